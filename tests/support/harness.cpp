@@ -1,1 +1,116 @@
-// harness: filled in below
+#include "support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+
+namespace nestling::testing {
+
+TempDir::TempDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/nestling-test-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) throw std::runtime_error("cannot create a temporary directory");
+    path_ = buf.data();
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+Harness::Harness(std::uint64_t seed) : engine_(seed) {
+    engine_.log().set_sink([this](const std::string& line) { log_.push_back(line); });
+}
+
+Harness::~Harness() {
+    if (content_errors_expected_) return;
+    for (const auto& line : log_)
+        if (line.rfind("content error: ", 0) == 0) ADD_FAILURE() << line;
+}
+
+void Harness::add_scene(const std::string& name, SceneContent content) {
+    engine_.scenes().add_extra(name, std::move(content));
+}
+
+void Harness::open(const std::string& name) {
+    ASSERT_TRUE(engine_.scenes().load(name)) << "no scene " << name;
+    tick();
+}
+
+void Harness::tick(int n) {
+    for (int i = 0; i < n; ++i) engine_.tick();
+}
+
+void Harness::seconds(float s) {
+    tick(static_cast<int>(std::ceil(static_cast<double>(s) / Time::kTick - 1e-6)));
+}
+
+Object& Harness::obj(const std::string& name) {
+    Object* o = engine_.try_find(name);
+    if (!o) {
+        ADD_FAILURE() << "no active object named " << name;
+        // A stand-in, so the test can go on and report everything it finds.
+        return engine_.create_persistent("(missing " + name + ")");
+    }
+    return *o;
+}
+
+Vec2 Harness::screen_of_world(Vec2 world) { return main_view(engine_).world_to_screen(world); }
+
+Vec2 Harness::screen_of(const Object& o) {
+    if (o.transform.has_rect()) {
+        const Rect r = o.transform.local_rect();
+        return screen_of_world(o.transform.transform_point({r.x + r.w / 2, r.y + r.h / 2}));
+    }
+    return screen_of_world(o.transform.position().xy());
+}
+
+void Harness::press(Vec2 s) {
+    pointer_ = s;
+    engine_.input().press(s);
+    tick();
+}
+
+void Harness::move(Vec2 s) {
+    pointer_ = s;
+    engine_.input().move(s);
+    tick();
+}
+
+void Harness::release() {
+    engine_.input().release(pointer_);
+    tick();
+}
+
+void Harness::tap(Vec2 s) {
+    press(s);
+    release();
+}
+
+void Harness::drag(Vec2 from, Vec2 to, int steps) {
+    press(from);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    release();
+}
+
+void Harness::back() {
+    engine_.input().back();
+    tick();
+}
+
+bool Harness::logged(const std::string& line) const {
+    return std::find(log_.begin(), log_.end(), line) != log_.end();
+}
+
+}  // namespace nestling::testing

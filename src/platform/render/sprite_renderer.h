@@ -3,6 +3,7 @@
 // clamps). A negative scale mirrors it.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/drawable.h"
 #include "platform/render/sprite.h"
 
 namespace nestling {
@@ -10,14 +11,13 @@ namespace nestling {
 // How a sprite reacts to sprite masks.
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
-class SpriteRenderer : public Cloneable<SpriteRenderer> {
+class SpriteRenderer : public Cloneable<SpriteRenderer, Drawable> {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(Sprite s, int order = 0) : sprite(std::move(s)), sorting_order(order) {}
+    explicit SpriteRenderer(Sprite s, int order = 0) : sprite(std::move(s)) { sorting_order = order; }
 
     Sprite sprite;
     Color color{};
-    int sorting_order = 0;
     MaskInteraction mask_interaction = MaskInteraction::None;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/render/drawable.h"
 #include "platform/render/sprite.h"
 
 namespace nestling {
@@ -25,8 +26,9 @@ public:
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
-class Image : public Cloneable<Image> {
+class Image : public Cloneable<Image, Drawable> {
 public:
+    bool canvas_graphic() const override { return true; }
     Image() = default;
     explicit Image(Sprite s) : sprite(std::move(s)) {}
 
@@ -47,8 +49,9 @@ private:
 
 enum class TextAlign { Left, Center, Right };
 
-class Text : public Cloneable<Text> {
+class Text : public Cloneable<Text, Drawable> {
 public:
+    bool canvas_graphic() const override { return true; }
     Text() = default;
     explicit Text(std::string s, float size = 40.0f) : text(std::move(s)), font_size(size) {}
 

@@ -7,9 +7,9 @@
 
 namespace nestling {
 namespace {
-// Waits are compared with this slack so that a wait of exactly n ticks ends on the n-th tick
-// although n x (1/60) and the summed clock differ in the last bit.
-constexpr double kSlack = 1e-9;
+// Waits are compared with this slack so that a wait of exactly n ticks ends on the n-th tick:
+// 0.1f is 0.1 + 1.5e-9 and the summed clock drifts in its last bits, while a tick is 16.7 ms.
+constexpr double kSlack = 1e-5;
 }  // namespace
 
 void Wait::await_suspend(Routine::Handle h) const {

@@ -1,0 +1,101 @@
+// Behaviour lifecycle: awake, enable, start once, disable, destroy, and adding at run time.
+#include <gtest/gtest.h>
+
+#include "platform/core/behaviour.h"
+#include "support/harness.h"
+
+namespace nestling {
+namespace {
+
+struct Counts : Behaviour {
+    int awake_n = 0, enable_n = 0, start_n = 0, update_n = 0, disable_n = 0, destroy_n = 0;
+    void awake() override { ++awake_n; }
+    void on_enable() override { ++enable_n; }
+    void start() override { ++start_n; }
+    void update() override { ++update_n; }
+    void on_disable() override { ++disable_n; }
+    void on_destroy() override { ++destroy_n; }
+};
+
+struct Fixture : ::testing::Test {
+    testing::Harness h;
+    Counts* c = nullptr;
+    Object* board = nullptr;
+    void SetUp() override {
+        h.add_scene("S", [this](Scene& s) {
+            board = &s.create("board");
+            c = &board->add<Counts>();
+            board->set_active(false);
+        });
+        h.open("S");
+    }
+};
+
+TEST_F(Fixture, StartRunsOnceOnFirstActivation) {
+    h.tick(3);
+    EXPECT_EQ(c->awake_n, 0);  // inactive from the start: not even awake
+    board->set_active(true);
+    EXPECT_EQ(c->awake_n, 1);
+    EXPECT_EQ(c->enable_n, 1);
+    EXPECT_EQ(c->start_n, 0);  // on the next tick
+    h.tick();
+    EXPECT_EQ(c->start_n, 1);
+    EXPECT_EQ(c->update_n, 1);
+    board->set_active(false);
+    board->set_active(true);  // switched on a second time: enabled again, not started again
+    h.tick(2);
+    EXPECT_EQ(c->awake_n, 1);
+    EXPECT_EQ(c->enable_n, 2);
+    EXPECT_EQ(c->disable_n, 1);
+    EXPECT_EQ(c->start_n, 1);
+    EXPECT_EQ(c->update_n, 3);
+}
+
+TEST_F(Fixture, DisabledBehaviourAndInactiveParentDoNotUpdate) {
+    board->set_active(true);
+    h.tick();
+    c->set_enabled(false);
+    EXPECT_EQ(c->disable_n, 1);
+    h.tick(2);
+    EXPECT_EQ(c->update_n, 1);
+    c->set_enabled(true);
+    Object& parent = h.engine().scenes().active()->create("parent");
+    board->set_parent(&parent);
+    parent.set_active(false);  // hiding an ancestor disables it too
+    EXPECT_EQ(c->disable_n, 2);
+    EXPECT_FALSE(board->active_in_hierarchy());
+    h.tick();
+    EXPECT_EQ(c->update_n, 1);
+}
+
+TEST_F(Fixture, AddedAtRunTimeStartsOnTheNextTick) {
+    board->set_active(true);
+    h.tick();
+    struct Late : Behaviour {};
+    Late& late = board->add<Late>();
+    EXPECT_FALSE(late.started());
+    h.tick();
+    EXPECT_TRUE(late.started());
+}
+
+TEST_F(Fixture, UnloadDisablesAndDestroys) {
+    board->set_active(true);
+    h.tick();
+    Ref<Component> ref = c->ref<Component>();
+    int disables = 0, destroys = 0;
+    struct Spy : Behaviour {
+        int* d; int* x;
+        Spy(int* a, int* b) : d(a), x(b) {}
+        void on_disable() override { ++*d; }
+        void on_destroy() override { ++*x; }
+    };
+    board->add<Spy>(&disables, &destroys);
+    h.add_scene("Other", [](Scene&) {});
+    h.open("Other");
+    EXPECT_EQ(disables, 1);
+    EXPECT_EQ(destroys, 1);
+    EXPECT_FALSE(ref);  // weak handles read as empty once the owner is gone
+}
+
+}  // namespace
+}  // namespace nestling

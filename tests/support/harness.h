@@ -1,0 +1,85 @@
+#pragma once
+// Plays the engine headless, the way a child would: taps, presses and drags go through the same
+// routing as real input. Every content error logged during a test fails it, unless the test says
+// it expects them.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+
+namespace nestling::testing {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class Harness {
+public:
+    explicit Harness(std::uint64_t seed = 1);
+    ~Harness();
+
+    Engine& engine() { return engine_; }
+    const std::filesystem::path& data_dir() const { return data_.path(); }
+
+    // Scenes: register content, then open one (it is live after the tick this runs).
+    void add_scene(const std::string& name, SceneContent content);
+    void open(const std::string& name);
+    std::string scene_name() { return engine_.scenes().active_name(); }
+
+    // Time.
+    void tick(int n = 1);
+    void seconds(float s);  // as many ticks as make up s seconds of real time
+
+    // Objects. obj() fails the test when the name is not an active object.
+    Object& obj(const std::string& name);
+    Object* find(const std::string& name) { return engine_.try_find(name); }
+    // Where an object is on screen: the centre of an interface rectangle, or a world position.
+    Vec2 screen_of(const Object& o);
+    Vec2 screen_of(const std::string& name) { return screen_of(obj(name)); }
+    Vec2 screen_of_world(Vec2 world);
+
+    // Gestures. Each runs the ticks it needs: a press and a release take one tick each; a drag
+    // moves in `steps` motions, one tick each.
+    void press(Vec2 screen);
+    void move(Vec2 screen);
+    void release();
+    void tap(Vec2 screen);
+    void tap(const std::string& name) { tap(screen_of(name)); }
+    void drag(Vec2 from, Vec2 to, int steps = 10);
+    void drag(const std::string& name, Vec2 to_screen, int steps = 10) {
+        drag(screen_of(name), to_screen, steps);
+    }
+    void drag_to(const std::string& name, const std::string& target, int steps = 10) {
+        drag(screen_of(name), screen_of(target), steps);
+    }
+    void back();
+
+    // What the game said.
+    const std::vector<std::string>& log_lines() const { return log_; }
+    bool logged(const std::string& line) const;
+    // A test about content errors takes them over instead of failing on them.
+    void expect_content_errors() { content_errors_expected_ = true; }
+
+private:
+    TempDir data_;
+    Engine engine_;
+    std::vector<std::string> log_;
+    Vec2 pointer_{};
+    bool content_errors_expected_ = false;
+};
+
+}  // namespace nestling::testing
