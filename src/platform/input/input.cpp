@@ -134,15 +134,15 @@ std::vector<Behaviour*> Input::live_handlers() {
         Collider* c = o->get<Collider>();
         if (!c || !c->enabled()) return out;
     }
-    for (auto& c : o->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            if (b->enabled() && !b->destroy_pending() && b->wants_pointer()) out.push_back(b);
+    for (auto& r : capture_handlers_)
+        if (Behaviour* b = r.get(); b && b->enabled() && !b->destroy_pending()) out.push_back(b);
     return out;
 }
 
 void Input::drop_capture() {
     if (auto* b = static_cast<Button*>(capture_button_.get())) b->pressed = false;
     capture_.reset();
+    capture_handlers_.clear();
     capture_button_.reset();
     capture_scroll_.reset();
     capture_from_collider_ = false;
@@ -167,6 +167,11 @@ void Input::on_press(Vec2 s) {
         t.button->pressed = true;
         return;
     }
+    if (!t.object) return;
+    for (auto& c : t.object->components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            if (b->enabled() && !b->destroy_pending() && b->wants_pointer())
+                capture_handlers_.push_back(b->ref<Behaviour>());
     for (Behaviour* b : live_handlers()) b->on_pointer_down(ev);
 }
 

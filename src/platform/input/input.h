@@ -77,8 +77,8 @@ private:
     void on_move(Vec2 s);
     void on_release(Vec2 s);
     PointerEvent make_event(Vec2 s) const;
-    // The capture's pointer behaviours still able to take events; empty when the capture lost
-    // its behaviour or collider (then the capture is dropped).
+    // The behaviours that took the press and can still take events; empty when the capture lost
+    // them or its collider (then the capture is dropped).
     std::vector<Behaviour*> live_handlers();
     void drop_capture();
     void scroll_by(Vec2 delta);
@@ -90,6 +90,7 @@ private:
     bool held_ = false, went_down_ = false, went_up_ = false, back_pressed_ = false;
 
     Ref<Object> capture_;
+    std::vector<Ref<Behaviour>> capture_handlers_;
     Ref<Component> capture_button_;
     Ref<Component> capture_scroll_;
     bool capture_from_collider_ = false;
