@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -52,6 +54,19 @@ public:
     Services& services() { return *services_; }
 
     void tick(double real_seconds = Time::kTick);
+
+    // One shared instance of T for the life of the engine (the run), made on first use with
+    // T's defaults. For run state that no scene owns.
+    template <class T>
+    T& run_state() {
+        const std::type_index key(typeid(T));
+        for (auto& [k, p] : run_state_)
+            if (k == key) return *static_cast<T*>(p.get());
+        auto p = std::make_shared<T>();
+        T& ref = *p;
+        run_state_.emplace_back(key, std::move(p));
+        return ref;
+    }
 
     // Lookup by exact name or tag over the active scene, then the persistent objects; active
     // objects only, first match in hierarchy order. find() reports a miss as a content error;
@@ -115,6 +130,7 @@ private:
     std::vector<std::weak_ptr<Behaviour>> behaviours_;  // in order of attaching
     std::vector<std::weak_ptr<Object>> doomed_objects_;
     std::vector<std::weak_ptr<Component>> doomed_components_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> run_state_;
 };
 
 }  // namespace nestling
