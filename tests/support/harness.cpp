@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/core/services.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 
@@ -26,8 +27,20 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-Harness::Harness(std::uint64_t seed) : engine_(seed) {
+Harness::Harness(std::uint64_t seed) : data_dir_(temp_.path()), engine_(seed) { wire(); }
+
+Harness::Harness(std::uint64_t seed, const std::filesystem::path& data_dir)
+    : data_dir_(data_dir), engine_(seed) {
+    wire();
+}
+
+void Harness::wire() {
     engine_.log().set_sink([this](const std::string& line) { log_.push_back(line); });
+    store_ = std::make_unique<Store>(data_dir_ / "settings.db", engine_.log());
+    Services& s = engine_.services();
+    s.store_ptr = store_.get();
+    s.ads_ptr = &ads_;
+    s.device_ptr = &device_;
 }
 
 Harness::~Harness() {

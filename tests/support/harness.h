@@ -12,6 +12,9 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/store/store.h"
+#include "support/fakes/recording_ads.h"
+#include "support/fakes/recording_device.h"
 
 namespace nestling::testing {
 
@@ -30,10 +33,15 @@ private:
 class Harness {
 public:
     explicit Harness(std::uint64_t seed = 1);
+    // A run on an existing data directory, as a new start of the game on the same device.
+    Harness(std::uint64_t seed, const std::filesystem::path& data_dir);
     ~Harness();
 
     Engine& engine() { return engine_; }
-    const std::filesystem::path& data_dir() const { return data_.path(); }
+    const std::filesystem::path& data_dir() const { return data_dir_; }
+    Store& store() { return *store_; }
+    RecordingAds& ads() { return ads_; }
+    RecordingDevice& device() { return device_; }
 
     // Scenes: register content, then open one (it is live after the tick this runs).
     void add_scene(const std::string& name, SceneContent content);
@@ -75,8 +83,14 @@ public:
     void expect_content_errors() { content_errors_expected_ = true; }
 
 private:
-    TempDir data_;
+    void wire();
+
+    TempDir temp_;
+    std::filesystem::path data_dir_;
     Engine engine_;
+    std::unique_ptr<Store> store_;
+    RecordingAds ads_;
+    RecordingDevice device_;
     std::vector<std::string> log_;
     Vec2 pointer_{};
     bool content_errors_expected_ = false;

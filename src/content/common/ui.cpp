@@ -1,0 +1,45 @@
+#include "content/common/ui.h"
+
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+
+namespace nestling::ui {
+
+Object& canvas(Scene& scene, const std::string& name, int sorting_order) {
+    Object& c = scene.create(name);
+    c.add<Canvas>().sorting_order = sorting_order;
+    c.transform.set_rect({1280, 800});
+    const float s = 1.0f / Canvas::kUnitsPerWorldUnit;
+    c.transform.set_local_scale({s, s, 1});
+    return c;
+}
+
+Object& image(Scene& scene, Object& parent, const std::string& name, Vec2 at, Vec2 size,
+              Color color, const Sprite& sprite) {
+    Object& o = scene.create(name, &parent);
+    o.transform.set_rect(size);
+    o.transform.set_local_position({at.x, at.y, 0});
+    Image& img = o.add<Image>(sprite);
+    img.color = color;
+    return o;
+}
+
+Object& text(Scene& scene, Object& parent, const std::string& name, const std::string& words,
+             Vec2 at, Vec2 size, float font_size, Color color) {
+    Object& o = scene.create(name, &parent);
+    o.transform.set_rect(size);
+    o.transform.set_local_position({at.x, at.y, 0});
+    Text& t = o.add<Text>(words, font_size);
+    t.color = color;
+    return o;
+}
+
+Object& button(Scene& scene, Object& parent, const std::string& name, Vec2 at, Vec2 size,
+               Color color, const std::string& caption, const Sprite& sprite) {
+    Object& o = image(scene, parent, name, at, size, color, sprite);
+    o.add<Button>();
+    if (!caption.empty()) text(scene, o, "Text", caption, {0, 0}, size, size.y * 0.45f, {1, 1, 1, 1});
+    return o;
+}
+
+}  // namespace nestling::ui
