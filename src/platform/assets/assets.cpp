@@ -1,0 +1,96 @@
+#include "platform/assets/assets.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "platform/core/log.h"
+
+namespace nestling {
+
+Assets::Assets(std::filesystem::path directory, Log& log)
+    : directory_(std::move(directory)), log_(log) {
+    const std::filesystem::path index_file = directory_ / "index.txt";
+    std::ifstream in(index_file);
+    if (!in) {
+        log_.content_error("assets: no index at " + index_file.string() +
+                           "; every picture is empty and every sound silent");
+        return;
+    }
+    index_ = read_asset_index(in, index_file.string());
+    index_read_ = true;
+    for (const std::string& error : index_.errors) log_.content_error("assets: " + error);
+}
+
+std::filesystem::path Assets::beside_executable() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "assets";  // relative to the working directory
+    return program.parent_path() / "assets";
+}
+
+Sprite Assets::picture(const std::string& path) {
+    const BakedAsset* asset = find(path, Want::picture);
+    if (!asset) return {};
+    Sprite sprite;
+    sprite.path = path;
+    sprite.width = asset->width;
+    sprite.height = asset->height;
+    return sprite;
+}
+
+std::string Assets::sound(const std::string& path) {
+    const BakedAsset* asset = find(path, Want::sound);
+    return asset ? (directory_ / asset->file).string() : std::string();
+}
+
+std::string Assets::file_for(const std::string& path) {
+    const BakedAsset* asset = find(path, Want::any);
+    return asset ? (directory_ / asset->file).string() : std::string();
+}
+
+std::vector<std::string> Assets::check() {
+    std::vector<std::string> missing;
+    for (const auto& [path, asset] : index_.assets) {
+        if (!find(path, Want::any)) missing.push_back(path);
+    }
+    return missing;
+}
+
+const BakedAsset* Assets::find(const std::string& path, Want want) {
+    const auto it = index_.assets.find(path);
+    if (it == index_.assets.end()) {
+        if (index_read_) report(path, "is not in the catalogue");
+        return nullptr;
+    }
+    const BakedAsset& asset = it->second;
+    const bool is_picture = asset.kind == BakedAsset::Kind::picture;
+    if (want == Want::picture && !is_picture) {
+        report(path, "is a sound, not a picture");
+        return nullptr;
+    }
+    if (want == Want::sound && is_picture) {
+        report(path, "is a picture, not a sound");
+        return nullptr;
+    }
+    const auto [known, first_time] = file_readable_.try_emplace(path, false);
+    if (first_time) known->second = readable(asset);
+    if (!known->second) {
+        report(path, "has no readable baked file " + (directory_ / asset.file).string());
+        return nullptr;
+    }
+    return &asset;
+}
+
+bool Assets::readable(const BakedAsset& asset) const {
+    const std::filesystem::path file = directory_ / asset.file;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return false;
+    if (std::filesystem::file_size(file, error) == 0 || error) return false;
+    return static_cast<bool>(std::ifstream(file, std::ios::binary));
+}
+
+void Assets::report(const std::string& path, const std::string& why) {
+    if (reported_.insert(path).second) log_.content_error("asset '" + path + "' " + why);
+}
+
+}  // namespace nestling

@@ -1,0 +1,60 @@
+#pragma once
+// The run-time asset catalogue: resource paths ("crib/On", "sounds/pop") to the pictures and
+// sounds the build baked, read from the index in the baked directory. The renderer and the
+// audio load the files; this only says which file and what size.
+//
+// A path that is not catalogued, or whose baked file is missing or unreadable, is reported
+// once as a content error naming it; it then reads as an empty picture or as silence, never a
+// crash.
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/assets/asset_index.h"
+#include "platform/render/sprite.h"
+
+namespace nestling {
+
+class Log;
+
+class Assets {
+public:
+    // Reads DIRECTORY/index.txt. A missing or unreadable index is one content error; every
+    // lookup then misses (silently, since that one line already says why).
+    Assets(std::filesystem::path directory, Log& log);
+
+    // The baked directory of an installed or built game: "assets" beside the running program.
+    static std::filesystem::path beside_executable();
+
+    // The picture at `path` at its baked size, 100 pixels per unit; empty when missing.
+    Sprite picture(const std::string& path);
+    // The WAV file of the sound at `path`; empty (silence) when missing.
+    std::string sound(const std::string& path);
+    // The baked file of any catalogued path; empty when missing.
+    std::string file_for(const std::string& path);
+
+    // Every catalogued path whose baked file is missing or unreadable, each reported once. Run
+    // at start so a broken build shows all its holes at once.
+    std::vector<std::string> check();
+
+    const std::filesystem::path& directory() const { return directory_; }
+    const AssetIndex& index() const { return index_; }
+
+private:
+    enum class Want { picture, sound, any };
+    // The indexed asset if it is there, of the wanted kind and its file is readable.
+    const BakedAsset* find(const std::string& path, Want want);
+    bool readable(const BakedAsset& asset) const;
+    void report(const std::string& path, const std::string& why);
+
+    std::filesystem::path directory_;
+    Log& log_;
+    AssetIndex index_;
+    bool index_read_ = false;
+    std::unordered_map<std::string, bool> file_readable_;  // looked at once per path
+    std::unordered_set<std::string> reported_;             // paths already named on the log
+};
+
+}  // namespace nestling
