@@ -37,7 +37,9 @@ Harness::Harness(std::uint64_t seed, const std::filesystem::path& data_dir)
 void Harness::wire() {
     engine_.log().set_sink([this](const std::string& line) { log_.push_back(line); });
     store_ = std::make_unique<Store>(data_dir_ / "settings.db", engine_.log());
+    assets_ = std::make_unique<Assets>(Assets::beside_executable(), engine_.log());
     Services& s = engine_.services();
+    s.assets_ptr = assets_.get();
     s.store_ptr = store_.get();
     s.ads_ptr = &ads_;
     s.device_ptr = &device_;

@@ -12,6 +12,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/assets/assets.h"
 #include "platform/store/store.h"
 #include "support/fakes/recording_ads.h"
 #include "support/fakes/recording_device.h"
@@ -89,6 +90,7 @@ private:
     std::filesystem::path data_dir_;
     Engine engine_;
     std::unique_ptr<Store> store_;
+    std::unique_ptr<Assets> assets_;
     RecordingAds ads_;
     RecordingDevice device_;
     std::vector<std::string> log_;
