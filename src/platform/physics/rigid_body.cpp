@@ -19,8 +19,9 @@ void RigidBody::on_attached() { engine().physics().add(*this); }
 void RigidBody::on_detached() { engine().physics().remove(*this); }
 
 Collider* RigidBody::feet() const {
-    for (Collider* c : object().get_all<Collider>())
-        if (!c->is_trigger && c->takes_part()) return c;
+    for (const auto& comp : object().components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && !c->is_trigger && c->takes_part())
+            return c;
     return nullptr;
 }
 
@@ -34,7 +35,7 @@ bool RigidBody::advance(float dt, const std::vector<std::shared_ptr<Collider>>& 
 
     Collider* own = feet();
     if (own && moved.y < 0.0f) {
-        const WorldShape& body = own->world_shape();
+        const WorldShape& body = own->shape_;
         const Rect before = body.bounds();
         const float bottom = before.y + moved.y;
         const float left = before.x + moved.x, right = left + before.w;

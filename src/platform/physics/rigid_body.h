@@ -18,7 +18,6 @@
 namespace nestling {
 
 class Collider;
-class Physics;
 
 class RigidBody : public Cloneable<RigidBody> {
 public:
