@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(Triggers2D, BeginsWhenSwitchedOnOverAnotherThenStaysWithoutBeginningAgain) {
-    Object& a = box("a", {0, 0});
+    box("a", {0, 0});
     Object& b = box("b", {0.5f, 0});
     b.get<Collider>()->set_enabled(false);
     EXPECT_EQ(tick(), EventLog{});
@@ -51,7 +51,12 @@ TEST_F(Triggers2D, BeginsWhenSwitchedOnOverAnotherThenStaysWithoutBeginningAgain
     // Moving within the contact is no new begin.
     b.transform.set_position({-0.5f, 0.2f, 0});
     EXPECT_EQ(tick(), (EventLog{"a stay b", "b stay a"}));
-    (void)a;
+
+    // Off and on again is a new contact.
+    b.transform.set_position({3, 0, 0});
+    EXPECT_EQ(tick(), (EventLog{"a exit b", "b exit a"}));
+    b.transform.set_position({0.5f, 0, 0});
+    EXPECT_EQ(tick(), (EventLog{"a enter b", "b enter a"}));
 }
 
 TEST_F(Triggers2D, ActivatingAnObjectOverAnotherBegins) {
