@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_order.h"
@@ -81,7 +82,7 @@ PointerTarget Input::target_at(Vec2 s) {
         best = it->object;
         break;
     }
-    for (Collider* c : engine_.physics().overlap_point_all(w, ~0u)) {
+    for (Collider* c : engine_.physics().colliders_at(w, ~0u)) {
         Object& o = c->object();
         if (!takes_pointer(o)) continue;
         const DrawKey k = key_of(o, list).value_or(DrawKey{0, o.transform.position().z, -1});

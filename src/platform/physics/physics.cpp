@@ -1,0 +1,97 @@
+#include "platform/physics/physics.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+
+namespace nestling {
+
+Physics::Physics(Engine& engine) : engine_(engine) {}
+Physics::~Physics() = default;
+
+void Physics::add(Collider& c) {
+    c.serial_ = next_serial_++;
+    c.detached_ = false;
+    c.detached_from_ = nullptr;
+    colliders_.push_back(std::static_pointer_cast<Collider>(c.shared_from_this()));
+}
+
+void Physics::remove(Collider& c) {
+    c.detached_ = true;
+    c.detached_from_ = c.object().scene();
+    departed_.push_back(c.object().shared_from_this());
+    std::erase_if(colliders_, [&](const std::weak_ptr<Collider>& w) {
+        const auto p = w.lock();
+        return !p || p.get() == &c;
+    });
+}
+
+void Physics::add(RigidBody& b) {
+    bodies_.push_back(std::static_pointer_cast<RigidBody>(b.shared_from_this()));
+}
+
+void Physics::remove(RigidBody& b) {
+    std::erase_if(bodies_, [&](const std::weak_ptr<RigidBody>& w) {
+        const auto p = w.lock();
+        return !p || p.get() == &b;
+    });
+}
+
+void Physics::step() {
+    kept_.swap(departed_);
+    present_.clear();
+    for (const auto& w : colliders_) {
+        auto c = w.lock();
+        if (!c || !c->takes_part()) continue;
+        c->world_shape();
+        present_.push_back(std::move(c));
+    }
+
+    const float dt = engine_.time().delta_time();
+    bool moved = false;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const auto b = bodies_[i].lock();
+        if (b && in_play(*b) && b->advance(dt, present_)) moved = true;
+    }
+    if (moved)
+        for (const auto& c : present_) c->world_shape();
+
+    triggers_.step(present_, engine_.scenes().active());
+    present_.clear();
+    kept_.clear();
+}
+
+template <class Fn>
+void Physics::for_each_hit(Vec2 point, std::uint32_t layer_mask, Fn&& fn) {
+    for (const auto& w : colliders_) {
+        const auto c = w.lock();
+        if (!c || !c->takes_part()) continue;
+        const int layer = c->object().layer;
+        if (layer < 0 || layer > 31 || !((layer_mask >> layer) & 1u)) continue;
+        if (c->world_shape().contains(point) && !fn(*c)) return;
+    }
+}
+
+std::vector<Collider*> Physics::colliders_at(Vec2 point, std::uint32_t layer_mask) {
+    std::vector<Collider*> hits;
+    for_each_hit(point, layer_mask, [&](Collider& c) {
+        hits.push_back(&c);
+        return true;
+    });
+    return hits;
+}
+
+Collider* Physics::collider_2d_at(Vec2 point, std::uint32_t layer_mask) {
+    Collider* hit = nullptr;
+    for_each_hit(point, layer_mask, [&](Collider& c) {
+        if (c.is_3d()) return true;
+        hit = &c;
+        return false;
+    });
+    return hit;
+}
+
+}  // namespace nestling

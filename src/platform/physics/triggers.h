@@ -1,0 +1,57 @@
+#pragma once
+// Trigger contacts from one physics step to the next, and the events they send.
+//
+// A pair of colliders is in contact while their world shapes overlap, at least one of them is a
+// trigger, both are of the same world (2D or 3D) and they sit on different objects. Each step:
+//   begin  for a pair in contact now and not at the previous step (also when one of the two
+//          was just switched on, activated or added over the other);
+//   stay   for a pair in contact now and at the previous step (no stay on the begin step);
+//   end    for a pair in contact at the previous step and not now: they parted, or one of them
+//          was disabled, deactivated or destroyed (a pending destroy is enough). When a scene
+//          is unloaded its contacts end silently.
+// Order of sending: every end, then every begin, then every stay; within each, pairs in order of
+// their older collider's registration, then the younger's; within a pair, the older collider's
+// object first. On an object, each enabled behaviour in the order of its components, with the
+// other collider as argument. A collider hears its events only while it takes part (see
+// Collider), checked before every call, so a handler that disables or destroys a collider (its
+// own or another's) stops the events still due to it in this step.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace nestling {
+
+class Collider;
+class Scene;
+
+class Triggers {
+public:
+    // `present`: the colliders taking part, their world shapes built this step.
+    void step(const std::vector<std::shared_ptr<Collider>>& present, const Scene* active_scene);
+
+private:
+    struct Proxy {
+        float min_x, max_x;
+        std::uint32_t index;  // into present
+    };
+    struct Pair {
+        std::uint64_t older, younger;  // serials
+        std::uint32_t older_index, younger_index;
+    };
+    // Holds both colliders so that neither goes away while its events are sent.
+    struct Contact {
+        std::uint64_t older, younger;
+        std::shared_ptr<Collider> a, b;  // a is the older
+        bool fresh;                       // began this step
+    };
+    void find_pairs(const std::vector<std::shared_ptr<Collider>>& present);
+    void update_contacts(const std::vector<std::shared_ptr<Collider>>& present);
+    void send(const Scene* active_scene);
+
+    // Scratch and state, reused from step to step: no allocation in steady state.
+    std::vector<Proxy> proxies_;
+    std::vector<Pair> pairs_;
+    std::vector<Contact> contacts_, next_, ended_;
+};
+
+}  // namespace nestling
