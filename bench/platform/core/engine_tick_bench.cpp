@@ -1,0 +1,70 @@
+// A whole engine tick over a synthetic scene: 300 objects with a sprite and a behaviour, 100 of
+// them trigger boxes drifting about, 200 tweens looping forever. Reports the median tick.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/tween/tweens.h"
+
+namespace nestling {
+namespace {
+
+// Moves a little every tick, as a dragged or bobbing item does.
+class Drift : public Behaviour {
+public:
+    float phase = 0.0f;
+    int hits = 0;
+    void update() override {
+        phase += engine().time().delta_time();
+        Vec3 p = object().transform.local_position();
+        p.x += 0.01f * ((static_cast<int>(phase * 2.0f) & 1) ? 1.0f : -1.0f);
+        object().transform.set_local_position(p);
+    }
+    void on_trigger_enter(Collider&) override { ++hits; }
+};
+
+void build(Scene& s) {
+    Engine& e = s.engine();
+    for (int i = 0; i < 300; ++i) {
+        Object& o = s.create("item" + std::to_string(i));
+        o.transform.set_local_position({static_cast<float>(i % 20) * 0.8f - 8.0f,
+                                        static_cast<float>(i / 20) * 0.66f - 5.0f, 0.0f});
+        o.add<SpriteRenderer>().sorting_order = i % 7;
+        o.add<Drift>();
+        if (i < 100) o.add<BoxCollider2D>(Vec2{0.7f, 0.7f}).is_trigger = true;
+        if (i >= 100) {
+            const Vec3 p = o.transform.local_position();
+            e.tweens().move_local(o, {p.x, p.y + 0.3f, 0.0f}, 1.0f).loops(-1, Loop::Yoyo);
+        }
+    }
+}
+
+void BM_EngineTick(benchmark::State& state) {
+    Engine e(7);
+    e.scenes().add_to_build("Synthetic", build);
+    e.scenes().load("Synthetic");
+    for (int i = 0; i < 120; ++i) e.tick();  // settle: starts, first contacts
+    std::vector<double> ms;
+    ms.reserve(100000);
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        e.tick();
+        const auto t1 = std::chrono::steady_clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["budget_ms"] = 0.2;
+}
+BENCHMARK(BM_EngineTick)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace nestling
