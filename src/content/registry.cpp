@@ -2,14 +2,24 @@
 
 #include <string>
 
+#include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
 #include "platform/core/scene_manager.h"
 #include "shell/build_list.h"
 
 namespace nestling {
+namespace {
+
+SceneContent content_for(std::string_view name) {
+    if (name == "Boot") return boot_content;
+    if (name == "Loading") return loading_content;
+    return coming_soon(std::string(name));
+}
+
+}  // namespace
 
 void register_game_scenes(SceneManager& scenes) {
-    for (std::string_view name : kBuildList) scenes.add_to_build(std::string(name), coming_soon(std::string(name)));
+    for (std::string_view name : kBuildList) scenes.add_to_build(std::string(name), content_for(name));
 }
 
 }  // namespace nestling

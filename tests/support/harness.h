@@ -86,14 +86,16 @@ public:
 private:
     void wire();
 
+    // Everything the engine reaches is declared before it, so the engine (whose teardown runs
+    // on_disable and on_destroy handlers) goes first.
     TempDir temp_;
     std::filesystem::path data_dir_;
-    Engine engine_;
+    std::vector<std::string> log_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Assets> assets_;
     RecordingAds ads_;
     RecordingDevice device_;
-    std::vector<std::string> log_;
+    Engine engine_;
     Vec2 pointer_{};
     bool content_errors_expected_ = false;
 };

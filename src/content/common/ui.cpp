@@ -1,22 +1,32 @@
 #include "content/common/ui.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 
 namespace nestling::ui {
 
-Object& canvas(Scene& scene, const std::string& name, int sorting_order) {
-    Object& c = scene.create(name);
+namespace {
+Object& make_canvas(Object& c, int sorting_order) {
     c.add<Canvas>().sorting_order = sorting_order;
     c.transform.set_rect({1280, 800});
     const float s = 1.0f / Canvas::kUnitsPerWorldUnit;
     c.transform.set_local_scale({s, s, 1});
     return c;
 }
+}  // namespace
 
-Object& image(Scene& scene, Object& parent, const std::string& name, Vec2 at, Vec2 size,
+Object& canvas(Scene& scene, const std::string& name, int sorting_order) {
+    return make_canvas(scene.create(name), sorting_order);
+}
+
+Object& persistent_canvas(Engine& engine, const std::string& name, int sorting_order) {
+    return make_canvas(engine.create_persistent(name), sorting_order);
+}
+
+Object& image(Object& parent, const std::string& name, Vec2 at, Vec2 size,
               Color color, const Sprite& sprite) {
-    Object& o = scene.create(name, &parent);
+    Object& o = parent.create_child(name);
     o.transform.set_rect(size);
     o.transform.set_local_position({at.x, at.y, 0});
     Image& img = o.add<Image>(sprite);
@@ -24,9 +34,9 @@ Object& image(Scene& scene, Object& parent, const std::string& name, Vec2 at, Ve
     return o;
 }
 
-Object& text(Scene& scene, Object& parent, const std::string& name, const std::string& words,
+Object& text(Object& parent, const std::string& name, const std::string& words,
              Vec2 at, Vec2 size, float font_size, Color color) {
-    Object& o = scene.create(name, &parent);
+    Object& o = parent.create_child(name);
     o.transform.set_rect(size);
     o.transform.set_local_position({at.x, at.y, 0});
     Text& t = o.add<Text>(words, font_size);
@@ -34,11 +44,11 @@ Object& text(Scene& scene, Object& parent, const std::string& name, const std::s
     return o;
 }
 
-Object& button(Scene& scene, Object& parent, const std::string& name, Vec2 at, Vec2 size,
+Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size,
                Color color, const std::string& caption, const Sprite& sprite) {
-    Object& o = image(scene, parent, name, at, size, color, sprite);
+    Object& o = image(parent, name, at, size, color, sprite);
     o.add<Button>();
-    if (!caption.empty()) text(scene, o, "Text", caption, {0, 0}, size, size.y * 0.45f, {1, 1, 1, 1});
+    if (!caption.empty()) text(o, "Text", caption, {0, 0}, size, size.y * 0.45f, {1, 1, 1, 1});
     return o;
 }
 

@@ -9,23 +9,26 @@
 
 namespace nestling {
 
+class Engine;
 class Scene;
 class Object;
 
 namespace ui {
 
-// A full-screen interface layer at `sorting_order`.
+// A full-screen interface layer at `sorting_order`, in the scene or, for the overlays that
+// outlive scenes, persistent.
 Object& canvas(Scene& scene, const std::string& name, int sorting_order);
+Object& persistent_canvas(Engine& engine, const std::string& name, int sorting_order);
 
 // An image of `size` centred at `at` in its parent.
-Object& image(Scene& scene, Object& parent, const std::string& name, Vec2 at, Vec2 size,
+Object& image(Object& parent, const std::string& name, Vec2 at, Vec2 size,
               Color color = {}, const Sprite& sprite = {});
 
-Object& text(Scene& scene, Object& parent, const std::string& name, const std::string& words,
+Object& text(Object& parent, const std::string& name, const std::string& words,
              Vec2 at, Vec2 size, float font_size, Color color = {0.25f, 0.2f, 0.3f, 1.0f});
 
 // An image that is a button, with an optional caption as its child "Text".
-Object& button(Scene& scene, Object& parent, const std::string& name, Vec2 at, Vec2 size,
+Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size,
                Color color, const std::string& caption = "", const Sprite& sprite = {});
 
 }  // namespace ui

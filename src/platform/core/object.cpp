@@ -53,6 +53,13 @@ std::size_t Object::sibling_index() const {
     return 0;
 }
 
+Object& Object::create_child(std::string child_name) {
+    if (scene_) return scene_->create(std::move(child_name), this);
+    Object& o = engine_->create_persistent(std::move(child_name));
+    o.set_parent(this, false);
+    return o;
+}
+
 void Object::set_parent(Object* new_parent, bool keep_world) {
     if (new_parent == parent_) return;
     for (Object* p = new_parent; p; p = p->parent_)

@@ -47,6 +47,8 @@ public:
     Object* child_named(const std::string& child_name) const;
     // Index among the parent's children (or the roots of its scene).
     std::size_t sibling_index() const;
+    // A new last child, in this object's scene (or persistent, like this object).
+    Object& create_child(std::string child_name);
     // Moves the object under a new parent (nullptr: a root of its scene). With keep_world the
     // world position, rotation and scale stay as they were and the local values compensate.
     void set_parent(Object* new_parent, bool keep_world = true);

@@ -1,0 +1,65 @@
+#include "content/shell/ads_overlay_content.h"
+
+#include "content/common/palette.h"
+#include "content/common/ui.h"
+#include "platform/assets/assets.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/services.h"
+#include "platform/render/widgets.h"
+#include "shell/ads_overlay.h"
+
+namespace nestling {
+namespace {
+
+constexpr Color kDim{0.2f, 0.15f, 0.25f, 0.85f};
+
+// A picture that takes no taps, so a banner never blocks the game under it.
+Object& decor(Object& parent, const char* name, Vec2 at, Vec2 size, Color color, const Sprite& sprite = {}) {
+    Object& o = ui::image(parent, name, at, size, color, sprite);
+    o.get<Image>()->raycast_target = false;
+    return o;
+}
+
+}  // namespace
+
+AdsOverlay& build_ads_overlay(Engine& e) {
+    Assets& art = e.services().assets();
+    Object& c = ui::persistent_canvas(e, "AdsOverlay", 300);
+
+    Object& banner = decor(c, "Banner", {0, -355}, {760, 90}, palette::kWhite);
+    decor(banner, "BannerIcon", {-330, 0}, {76, 76}, palette::kWhite, art.picture("emoji/bubbles"));
+    ui::text(banner, "BannerText", "Try Baby Bath in Nestling!", {40, 0}, {640, 80}, 40, palette::kPlum);
+
+    Object& mrec = decor(c, "MREC", {0, 180}, {300, 250}, palette::kWhite);
+    decor(mrec, "MRECIcon", {0, 30}, {150, 150}, palette::kWhite, art.picture("emoji/duck"));
+    ui::text(mrec, "MRECText", "Bath time fun!", {0, -85}, {280, 50}, 34, palette::kPlum);
+
+    // Full-screen panels take every tap while shown: the game waits under them.
+    Object& inter = ui::image(c, "Interstitial", {0, 0}, {1280, 800}, kDim);
+    ui::image(inter, "InterstitialCard", {0, 0}, {760, 560}, palette::kCream);
+    ui::image(inter, "InterstitialPicture", {0, 60}, {300, 300}, palette::kWhite, art.picture("emoji/baby"));
+    ui::text(inter, "InterstitialText", "Care for the baby in Nestling!", {0, -170}, {700, 70}, 46, palette::kPlum);
+    Object& close = ui::button(inter, "InterstitialClose", {330, 230}, {90, 90}, palette::kBerry, "X");
+
+    Object& rewarded = ui::image(c, "RewardedPanel", {0, 0}, {1280, 800}, kDim);
+    ui::image(rewarded, "RewardedCard", {0, 0}, {560, 420}, palette::kCream);
+    ui::image(rewarded, "RewardedStar", {0, 70}, {180, 180}, palette::kWhite, art.picture("emoji/star"));
+    Object& count = ui::text(rewarded, "Countdown", "3", {0, -110}, {400, 100}, 90, palette::kBerry);
+
+    Object& toast = decor(c, "Toast", {0, -250}, {820, 100}, kDim);
+    ui::text(toast, "ToastText", "Sorry, No Internet Connection!", {0, 0}, {800, 90}, 44, palette::kWhite);
+
+    auto& overlay = c.add<AdsOverlay>();
+    overlay.Banner = banner.ref();
+    overlay.MREC = mrec.ref();
+    overlay.Interstitial = inter.ref();
+    overlay.InterstitialClose = close.get<Button>()->ref<Button>();
+    overlay.RewardedPanel = rewarded.ref();
+    overlay.Countdown = count.get<Text>()->ref<Text>();
+    overlay.Toast = toast.ref();
+    for (Object* o : {&banner, &mrec, &inter, &rewarded, &toast}) o->set_active(false);
+    return overlay;
+}
+
+}  // namespace nestling
