@@ -1,0 +1,41 @@
+#include "progress/coin_counter.h"
+
+#include <cstdio>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
+#include "platform/core/services.h"
+#include "platform/render/widgets.h"
+#include "platform/store/store.h"
+#include "shell/saved_keys.h"
+
+namespace nestling {
+namespace {
+
+Routine refresh_forever(Engine& engine, Ref<Text> text) {
+    for (;;) {
+        if (Text* t = text.get()) t->text = format_coins(total_coins(engine));
+        co_await wait(0.01f);
+    }
+}
+
+}  // namespace
+
+std::string format_coins(int coins) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, coins < 0 ? "-%02d" : "%02d", coins < 0 ? -coins : coins);
+    return buf;
+}
+
+int total_coins(Engine& engine) { return engine.services().store().get_int(saved_keys::kTotalCoins); }
+
+void add_coins(Engine& engine, int delta) {
+    Store& s = engine.services().store();
+    s.set_int(saved_keys::kTotalCoins, s.get_int(saved_keys::kTotalCoins) + delta);
+}
+
+void start_coin_counter(Behaviour& owner, Ref<Text> text) {
+    owner.start_routine(refresh_forever(owner.engine(), std::move(text)));
+}
+
+}  // namespace nestling

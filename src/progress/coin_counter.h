@@ -1,0 +1,24 @@
+#pragma once
+// The coin counter every scene shows: the saved "TotalCoins", at least two digits ("05", "120"),
+// refreshed every 0.01 s by a timed sequence of the scene's controller.
+#include <string>
+
+#include "platform/core/ref.h"
+
+namespace nestling {
+
+class Behaviour;
+class Engine;
+class Text;
+
+// "{0:00}": zero-padded to two digits; negative balances keep their sign ("-05").
+std::string format_coins(int coins);
+
+// The saved balance.
+int total_coins(Engine& engine);
+void add_coins(Engine& engine, int delta);
+
+// Starts, on `owner`, the sequence that keeps `text` showing the balance. It ends with the owner.
+void start_coin_counter(Behaviour& owner, Ref<Text> text);
+
+}  // namespace nestling
