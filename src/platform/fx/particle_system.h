@@ -60,10 +60,10 @@ struct ParticleSettings {
     float sway_frequency = 1.0f;
 
     float size_min = 0.2f, size_max = 0.2f;   // at birth
-    std::vector<Key<float>> size_over_life;   // factor on the birth size; empty: constant
+    std::vector<Key<float>> size_over_life{}; // factor on the birth size; empty: constant
 
-    std::vector<Color> colors;                // each particle picks one; empty: white
-    std::vector<Key<Color>> color_over_life;  // multiplies the picked colour; empty: none
+    std::vector<Color> colors{};              // each particle picks one; empty: white
+    std::vector<Key<Color>> color_over_life{};// multiplies the picked colour; empty: none
     // With sprites that have colours of their own (emoji), false keeps them: only the alpha of
     // the picked colour applies. Soft dots always take the full colour.
     bool tint_sprites = true;
