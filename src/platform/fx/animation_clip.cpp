@@ -14,23 +14,23 @@ float Clip::duration() const {
 }
 
 Track bob(float height, float period, std::string target) {
-    return {Channel::Offset,
+    return {TrackChannel::Offset,
             {{0.0f, {0, 0}}, {period * 0.5f, {0, height}}, {period, {0, 0}}},
             Ease::Smooth, std::move(target), {}};
 }
 
 Track move_by(Vec2 offset, float duration, std::string target) {
-    return {Channel::Offset, {{0.0f, {0, 0}}, {duration, offset}}, Ease::Smooth,
+    return {TrackChannel::Offset, {{0.0f, {0, 0}}, {duration, offset}}, Ease::Smooth,
             std::move(target), {}};
 }
 
 Track squash(Vec2 factor, float period, std::string target) {
-    return {Channel::Scale, {{0.0f, {1, 1}}, {period * 0.5f, factor}, {period, {1, 1}}},
+    return {TrackChannel::Scale, {{0.0f, {1, 1}}, {period * 0.5f, factor}, {period, {1, 1}}},
             Ease::Smooth, std::move(target), {}};
 }
 
 Track wiggle(float degrees, float period, std::string target) {
-    return {Channel::Rotation,
+    return {TrackChannel::Rotation,
             {{0.0f, {0, 0}},
              {period * 0.25f, {degrees, 0}},
              {period * 0.75f, {-degrees, 0}},
@@ -39,22 +39,23 @@ Track wiggle(float degrees, float period, std::string target) {
 }
 
 Track rotate(float degrees, float duration, std::string target) {
-    return {Channel::Rotation, {{0.0f, {0, 0}}, {duration, {degrees, 0}}}, Ease::Linear,
+    return {TrackChannel::Rotation, {{0.0f, {0, 0}}, {duration, {degrees, 0}}}, Ease::Linear,
             std::move(target), {}};
 }
 
 Track fade(float from, float to, float duration, std::string target) {
-    return {Channel::Alpha, {{0.0f, {from, 0}}, {duration, {to, 0}}}, Ease::Linear,
+    return {TrackChannel::Alpha, {{0.0f, {from, 0}}, {duration, {to, 0}}}, Ease::Linear,
             std::move(target), {}};
 }
 
 Track swap(std::vector<Sprite> frames, float frame_time, std::string target) {
-    Track t{Channel::Sprite, {}, Ease::Step, std::move(target), std::move(frames)};
+    Track t{TrackChannel::Sprite, {}, Ease::Step, std::move(target), std::move(frames)};
     const std::size_t n = t.sprites.size();
     for (std::size_t i = 0; i < n; ++i)
         t.keys.push_back({frame_time * static_cast<float>(i), {static_cast<float>(i), 0}});
     // A closing key so that the last frame keeps its time before the clip loops.
-    if (n > 0) t.keys.push_back({frame_time * static_cast<float>(n), {static_cast<float>(n - 1), 0}});
+    if (n > 0)
+        t.keys.push_back({frame_time * static_cast<float>(n), {static_cast<float>(n - 1), 0}});
     return t;
 }
 
@@ -67,11 +68,11 @@ std::vector<Key<Vec2>> on_then_off(float shown, float hidden) {
 }  // namespace
 
 Track blink(std::string target, float shown, float hidden) {
-    return {Channel::Visible, on_then_off(shown, hidden), Ease::Step, std::move(target), {}};
+    return {TrackChannel::Visible, on_then_off(shown, hidden), Ease::Step, std::move(target), {}};
 }
 
 Track blink_alpha(float shown, float hidden, std::string target) {
-    return {Channel::Alpha, on_then_off(shown, hidden), Ease::Step, std::move(target), {}};
+    return {TrackChannel::Alpha, on_then_off(shown, hidden), Ease::Step, std::move(target), {}};
 }
 
 }  // namespace nestling

@@ -18,7 +18,7 @@
 namespace nestling {
 
 // What a track drives, and how it reads the x and y of its keys.
-enum class Channel {
+enum class TrackChannel {
     Offset,    // added to the local position (x, y), in the parent's units
     Scale,     // factor on the local scale (x, y); 1 leaves it
     Rotation,  // degrees (x) added to the local rotation
@@ -28,7 +28,7 @@ enum class Channel {
 };
 
 struct Track {
-    Channel channel = Channel::Offset;
+    TrackChannel channel = TrackChannel::Offset;
     std::vector<Key<Vec2>> keys{};  // seconds into the clip, sorted
     Ease ease = Ease::Smooth;       // Visible and Sprite always step
     std::string target{};           // "" for the animator's object, else a child path "Head/Eyes"

@@ -23,32 +23,32 @@ Sprite* picture_of(Object& o) {
     return nullptr;
 }
 
-// The value a channel drives, as a Vec3 (single values in x). Not for Channel::Sprite.
-Vec3 read(Channel c, Object& o) {
+// The value a channel drives, as a Vec3 (single values in x). Not for TrackChannel::Sprite.
+Vec3 read(TrackChannel c, Object& o) {
     switch (c) {
-        case Channel::Offset: return o.transform.local_position();
-        case Channel::Scale: return o.transform.local_scale();
-        case Channel::Rotation: return {o.transform.local_rotation(), 0, 0};
-        case Channel::Alpha: {
+        case TrackChannel::Offset: return o.transform.local_position();
+        case TrackChannel::Scale: return o.transform.local_scale();
+        case TrackChannel::Rotation: return {o.transform.local_rotation(), 0, 0};
+        case TrackChannel::Alpha: {
             const Color* tint = tint_of(o);
             return {tint ? tint->a : 0.0f, 0, 0};
         }
-        case Channel::Visible: return {o.active_self() ? 1.0f : 0.0f, 0, 0};
-        case Channel::Sprite: break;
+        case TrackChannel::Visible: return {o.active_self() ? 1.0f : 0.0f, 0, 0};
+        case TrackChannel::Sprite: break;
     }
     return {};
 }
 
-void write(Channel c, Object& o, Vec3 v) {
+void write(TrackChannel c, Object& o, Vec3 v) {
     switch (c) {
-        case Channel::Offset: o.transform.set_local_position(v); break;
-        case Channel::Scale: o.transform.set_local_scale(v); break;
-        case Channel::Rotation: o.transform.set_local_rotation(v.x); break;
-        case Channel::Alpha:
+        case TrackChannel::Offset: o.transform.set_local_position(v); break;
+        case TrackChannel::Scale: o.transform.set_local_scale(v); break;
+        case TrackChannel::Rotation: o.transform.set_local_rotation(v.x); break;
+        case TrackChannel::Alpha:
             if (Color* tint = tint_of(o)) tint->a = v.x;
             break;
-        case Channel::Visible: o.set_active(v.x >= 0.5f); break;
-        case Channel::Sprite: break;
+        case TrackChannel::Visible: o.set_active(v.x >= 0.5f); break;
+        case TrackChannel::Sprite: break;
     }
 }
 
@@ -138,22 +138,22 @@ void Animator::bind(const Track& track, Binding& b) {
         log.content_error(where + "no child \"" + track.target + "\"");
         return;
     }
-    if (track.channel == Channel::Visible && o == &object()) {
+    if (track.channel == TrackChannel::Visible && o == &object()) {
         log.content_error(where + "a blink cannot hide the animator's own object");
         return;
     }
-    if ((track.channel == Channel::Alpha && !tint_of(*o)) ||
-        (track.channel == Channel::Sprite && !picture_of(*o))) {
+    if ((track.channel == TrackChannel::Alpha && !tint_of(*o)) ||
+        (track.channel == TrackChannel::Sprite && !picture_of(*o))) {
         log.content_error(where + "\"" + o->name + "\" has no picture to animate");
         return;
     }
     b.target = o->ref();
-    if (track.channel == Channel::Sprite) {
+    if (track.channel == TrackChannel::Sprite) {
         b.start_sprite = b.written_sprite = *picture_of(*o);
     } else {
         b.start = b.written = read(track.channel, *o);
     }
-    b.applied = track.channel == Channel::Scale ? Vec2{1, 1} : Vec2{0, 0};
+    b.applied = track.channel == TrackChannel::Scale ? Vec2{1, 1} : Vec2{0, 0};
 }
 
 void Animator::leave() {
@@ -163,8 +163,8 @@ void Animator::leave() {
         const Binding& b = bindings_[i];
         Object* o = b.target.get();
         if (!o) continue;
-        const Channel c = clip.tracks[i].channel;
-        if (c == Channel::Sprite) {
+        const TrackChannel c = clip.tracks[i].channel;
+        if (c == TrackChannel::Sprite) {
             Sprite* s = picture_of(*o);
             if (s && *s == b.written_sprite) *s = b.start_sprite;
         } else if (read(c, *o) == b.written) {
@@ -182,11 +182,12 @@ void Animator::apply(float t) {
 void Animator::apply_track(const Track& track, Binding& b, float t) {
     Object* o = b.target.get();
     if (!o || track.keys.empty()) return;
-    const bool steps = track.channel == Channel::Visible || track.channel == Channel::Sprite;
+    const bool steps =
+        track.channel == TrackChannel::Visible || track.channel == TrackChannel::Sprite;
     const Vec2 v = sample(track.keys, t, steps ? Ease::Step : track.ease, b.applied);
     Transform& tf = o->transform;
     switch (track.channel) {
-        case Channel::Offset: {
+        case TrackChannel::Offset: {
             Vec3 p = tf.local_position();
             p.x += v.x - b.applied.x;
             p.y += v.y - b.applied.y;
@@ -194,7 +195,7 @@ void Animator::apply_track(const Track& track, Binding& b, float t) {
             b.written = p;
             break;
         }
-        case Channel::Scale: {
+        case TrackChannel::Scale: {
             Vec3 s = tf.local_scale();
             s.x += b.start.x * (v.x - b.applied.x);
             s.y += b.start.y * (v.y - b.applied.y);
@@ -202,25 +203,26 @@ void Animator::apply_track(const Track& track, Binding& b, float t) {
             b.written = s;
             break;
         }
-        case Channel::Rotation: {
+        case TrackChannel::Rotation: {
             const float r = tf.local_rotation() + (v.x - b.applied.x);
             tf.set_local_rotation(r);
             b.written = {r, 0, 0};
             break;
         }
-        case Channel::Alpha:
+        case TrackChannel::Alpha:
             b.written = {v.x, 0, 0};
             write(track.channel, *o, b.written);
             break;
-        case Channel::Visible:
+        case TrackChannel::Visible:
             b.written = {v.x >= 0.5f ? 1.0f : 0.0f, 0, 0};
             write(track.channel, *o, b.written);
             break;
-        case Channel::Sprite: {
+        case TrackChannel::Sprite: {
             Sprite* s = picture_of(*o);
             if (!s || track.sprites.empty()) break;
             const int last = static_cast<int>(track.sprites.size()) - 1;
-            *s = track.sprites[static_cast<std::size_t>(std::clamp(static_cast<int>(v.x), 0, last))];
+            const int frame = std::clamp(static_cast<int>(v.x), 0, last);
+            *s = track.sprites[static_cast<std::size_t>(frame)];
             b.written_sprite = *s;
             break;
         }
@@ -236,7 +238,8 @@ bool Animator::fire_events(float from, float to) {
     for (const ClipEvent& e : clip.events) {
         if (e.time > to || e.time < from || (e.time == from && !fresh)) continue;
         bool handled = false;
-        for (Behaviour* b : object().get_all<Behaviour>()) handled = b->fire_event(e.handler) || handled;
+        for (Behaviour* b : object().get_all<Behaviour>())
+            handled = b->fire_event(e.handler) || handled;
         if (!handled)
             engine().log().content_error("animation event \"" + e.handler + "\" of state \"" +
                                          current_state() + "\" on \"" + object().name +

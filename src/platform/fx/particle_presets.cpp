@@ -123,7 +123,8 @@ ParticleSettings bubbles() {
     s.sway = 0.2f, s.sway_frequency = 1.4f;
     s.size_min = 0.25f, s.size_max = 0.6f;
     s.size_over_life = {{0.0f, 0.4f}, {0.2f, 1.0f}, {0.9f, 1.1f}, {1.0f, 1.3f}};
-    s.colors = {{0.55f, 0.85f, 1.0f, 0.8f}, {0.75f, 0.95f, 1.0f, 0.75f}, {0.95f, 0.75f, 1.0f, 0.75f}};
+    s.colors = {{0.55f, 0.85f, 1.0f, 0.8f}, {0.75f, 0.95f, 1.0f, 0.75f},
+                {0.95f, 0.75f, 1.0f, 0.75f}};
     s.color_over_life = fade_out(0.88f);  // a quick pop at the end
     s.tint_sprites = false;
     return s;

@@ -1,7 +1,7 @@
 #pragma once
 // Parameter sets for the effects scenes use. Content makes an effect with
 //
-//     o.add<ParticleSystem>(celebration(Celebration::Stars), {Sprite{"emoji/star"}});
+//     o.add<ParticleSystem>(celebration(Celebration::Stars), std::vector<Sprite>{{"emoji/star"}});
 //
 // giving the pictures as resource paths; without pictures the particles are soft dots in the
 // preset's colours. Units are the world's (the camera shows 16 x 10).

@@ -27,7 +27,8 @@ float RecordingAudio::length_of(const std::string& clip) {
 
 void RecordingAudio::play(const AudioSource& source, const std::string& clip, bool loop) {
     channels_[&source] = {time_.real_clock(), length_of(clip), loop, false};
-    played_.push_back({clip, source.object().name, time_.tick_count(), loop, output_volume() > 0.0f});
+    played_.push_back(
+        {clip, source.object().name, time_.tick_count(), loop, output_volume() > 0.0f});
 }
 
 void RecordingAudio::stop(const AudioSource& source) {

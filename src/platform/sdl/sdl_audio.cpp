@@ -85,7 +85,8 @@ void SdlAudio::play(const AudioSource& source, const std::string& clip, bool loo
 }
 
 void SdlAudio::stop(const AudioSource& source) {
-    if (auto it = channels_.find(&source); open_ && it != channels_.end()) Mix_HaltChannel(it->second);
+    auto it = channels_.find(&source);
+    if (open_ && it != channels_.end()) Mix_HaltChannel(it->second);
 }
 
 bool SdlAudio::is_playing(const AudioSource& source) const {

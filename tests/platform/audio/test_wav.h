@@ -12,7 +12,8 @@ namespace nestling::testing {
 // `extra_chunk` puts a LIST chunk of odd length before the data, as many tools write.
 inline void write_wav(const std::filesystem::path& file, float seconds, int rate = 22050,
                       bool extra_chunk = false) {
-    const auto samples = static_cast<std::uint32_t>(std::lround(seconds * static_cast<float>(rate)));
+    const auto samples =
+        static_cast<std::uint32_t>(std::lround(seconds * static_cast<float>(rate)));
     std::vector<std::int16_t> pcm(samples);
     for (std::uint32_t i = 0; i < samples; ++i)
         pcm[i] = static_cast<std::int16_t>(2000.0 * std::sin(i * 0.06));

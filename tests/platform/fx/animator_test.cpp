@@ -195,7 +195,8 @@ TEST_F(Animators, EachChannelDrivesItsProperty) {
     eyes.set_parent(&mom);
     anim.add_state("Squash", {.tracks = {squash({1.1f, 0.9f}, 1.0f)}});
     anim.add_state("Fade", {.tracks = {fade(1.0f, 0.0f, 1.0f)}, .loop = false});
-    anim.add_state("Swap", {.tracks = {swap({Sprite{"bird/1"}, Sprite{"bird/closed_eye1"}}, 0.5f)}});
+    anim.add_state("Swap",
+                   {.tracks = {swap({Sprite{"bird/1"}, Sprite{"bird/closed_eye1"}}, 0.5f)}});
     anim.add_state("Blink", {.tracks = {blink("Eyes", 0.8f, 0.2f)}});
     anim.add_state("Spin", {.tracks = {rotate(360.0f, 1.0f)}});
     h.tick();

@@ -65,8 +65,8 @@ TEST(ParticlePresets, SceneEffectsLoopUntilStoppedThenDrain) {
 TEST(ParticlePresets, EmojiSpritesKeepTheirColoursConfettiIsTinted) {
     testing::Harness h;
     Object& o = h.engine().create_persistent("fx");
-    ParticleSystem& stars = o.add<ParticleSystem>(celebration(Celebration::Stars),
-                                                  std::vector<Sprite>{{"emoji/star"}, {"emoji/glowing star"}});
+    const std::vector<Sprite> star_pictures{{"emoji/star"}, {"emoji/glowing star"}};
+    ParticleSystem& stars = o.add<ParticleSystem>(celebration(Celebration::Stars), star_pictures);
     ParticleSystem& confetti = o.add<ParticleSystem>(celebration(Celebration::Confetti),
                                                      std::vector<Sprite>{{"fx/confetti"}});
     h.tick();

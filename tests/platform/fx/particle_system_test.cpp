@@ -219,7 +219,8 @@ TEST_F(Particles, DirectionTurnsWithTheEmitterWithinItsSpread) {
     h.tick();
     for (const Particle& p : ps.particles()) {
         EXPECT_GT(p.position.x, 0.0f);
-        EXPECT_LE(std::abs(p.position.y), p.position.x * std::tan(30.0f * 3.14159265f / 180.0f) + 1e-4f);
+        const float half_spread = 30.0f * 3.14159265f / 180.0f;
+        EXPECT_LE(std::abs(p.position.y), p.position.x * std::tan(half_spread) + 1e-4f);
     }
 }
 
