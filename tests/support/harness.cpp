@@ -38,8 +38,12 @@ void Harness::wire() {
     engine_.log().set_sink([this](const std::string& line) { log_.push_back(line); });
     store_ = std::make_unique<Store>(data_dir_ / "settings.db", engine_.log());
     assets_ = std::make_unique<Assets>(Assets::beside_executable(), engine_.log());
+    audio_ = std::make_unique<RecordingAudio>(
+        engine_.time(), [a = assets_.get()](const std::string& clip) { return a->sound(clip); },
+        &engine_.log());
     Services& s = engine_.services();
     s.assets_ptr = assets_.get();
+    s.audio_ptr = audio_.get();
     s.store_ptr = store_.get();
     s.ads_ptr = &ads_;
     s.device_ptr = &device_;

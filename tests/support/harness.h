@@ -13,6 +13,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/assets/assets.h"
+#include "platform/headless/recording_audio.h"
 #include "platform/store/store.h"
 #include "support/fakes/recording_ads.h"
 #include "support/fakes/recording_device.h"
@@ -43,6 +44,7 @@ public:
     Store& store() { return *store_; }
     RecordingAds& ads() { return ads_; }
     RecordingDevice& device() { return device_; }
+    RecordingAudio& audio() { return *audio_; }
 
     // Scenes: register content, then open one (it is live after the tick this runs).
     void add_scene(const std::string& name, SceneContent content);
@@ -93,6 +95,7 @@ private:
     std::vector<std::string> log_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Assets> assets_;
+    std::unique_ptr<RecordingAudio> audio_;
     RecordingAds ads_;
     RecordingDevice device_;
     Engine engine_;

@@ -23,7 +23,7 @@ struct Walker {
         }
         for (auto& comp : o.components()) {
             auto* d = dynamic_cast<Drawable*>(comp.get());
-            if (!d || !d->enabled() || d->destroy_pending()) continue;
+            if (!d || !comp->enabled() || comp->destroy_pending()) continue;
             if (d->canvas_graphic()) {
                 if (!canvas) continue;  // an interface graphic outside any canvas is not drawn
                 out.push_back({d, &o, canvas, canvas->sorting_order, canvas_z, sequence++});

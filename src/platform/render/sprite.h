@@ -12,7 +12,7 @@ struct Sprite {
     std::string path;             // resource path; empty for no picture
     int width = 0, height = 0;    // pixels
     float pixels_per_unit = 100;  // world units = pixels / pixels_per_unit
-    std::shared_ptr<PixelTexture> pixels;  // set for writable pictures only
+    std::shared_ptr<PixelTexture> pixels{};  // set for writable pictures only
 
     bool empty() const { return path.empty() && !pixels; }
     // Size in local units of the object that shows it.

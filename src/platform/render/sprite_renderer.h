@@ -11,7 +11,7 @@ namespace nestling {
 // How a sprite reacts to sprite masks.
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
-class SpriteRenderer : public Cloneable<SpriteRenderer, Drawable> {
+class SpriteRenderer : public Cloneable<SpriteRenderer>, public Drawable {
 public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(Sprite s, int order = 0) : sprite(std::move(s)) { sorting_order = order; }

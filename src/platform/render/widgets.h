@@ -26,7 +26,7 @@ public:
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
-class Image : public Cloneable<Image, Drawable> {
+class Image : public Cloneable<Image>, public Drawable {
 public:
     bool canvas_graphic() const override { return true; }
     Image() = default;
@@ -49,7 +49,7 @@ private:
 
 enum class TextAlign { Left, Center, Right };
 
-class Text : public Cloneable<Text, Drawable> {
+class Text : public Cloneable<Text>, public Drawable {
 public:
     bool canvas_graphic() const override { return true; }
     Text() = default;
