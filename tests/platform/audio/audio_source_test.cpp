@@ -129,8 +129,8 @@ TEST_F(Sounds, ASourceWithoutAClipIsAContentError) {
 }
 
 TEST(SoundsWithoutService, SourcesAreSilent) {
-    testing::Harness h;
-    Object& o = h.engine().create_persistent("DragSound");
+    Engine e;
+    Object& o = e.create_persistent("DragSound");
     AudioSource& s = o.add<AudioSource>("sounds/drag");
     s.play();
     EXPECT_FALSE(s.is_playing());
