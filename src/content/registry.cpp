@@ -4,6 +4,7 @@
 
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
+#include "content/shell/splash_content.h"
 #include "platform/core/scene_manager.h"
 #include "shell/build_list.h"
 
@@ -11,6 +12,7 @@ namespace nestling {
 namespace {
 
 SceneContent content_for(std::string_view name) {
+    if (name == "Splash") return splash_content;
     if (name == "Boot") return boot_content;
     if (name == "Loading") return loading_content;
     return coming_soon(std::string(name));
