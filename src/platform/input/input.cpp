@@ -236,12 +236,8 @@ void Input::scroll_by(Vec2 delta) {
     Vec3 p = content->transform.local_position();
     if (sv->horizontal) p.x += local.x;
     if (sv->vertical) p.y += local.y;
-    // Keep the content overlapping the viewport: no further than its own width past either edge.
-    const Vec2 view = sv->object().transform.size();
-    const Vec2 size = content->transform.size();
-    const float max_x = std::max(0.0f, (size.x - view.x) / 2), max_y = std::max(0.0f, (size.y - view.y) / 2);
-    if (sv->horizontal) p.x = std::clamp(p.x, -max_x, max_x);
-    if (sv->vertical) p.y = std::clamp(p.y, -max_y, max_y);
+    if (sv->horizontal) p.x = std::clamp(p.x, sv->min_position.x, sv->max_position.x);
+    if (sv->vertical) p.y = std::clamp(p.y, sv->min_position.y, sv->max_position.y);
     content->transform.set_local_position(p);
 }
 

@@ -80,13 +80,16 @@ private:
     std::vector<std::function<void()>> listeners_;
 };
 
-// A scrolling viewport over its content object. Switched off, it ignores drags and leaves the
-// content where tweens put it.
+// A scrolling viewport over its content object. Dragging moves the content's local position
+// within [min_position, max_position] (per scrolling axis). Switched off, it ignores drags and
+// leaves the content where tweens put it; it never pulls the content back by itself.
 class ScrollView : public Cloneable<ScrollView> {
 public:
     Ref<Object> content;
     bool horizontal = true;
     bool vertical = false;
+    Vec2 min_position{};
+    Vec2 max_position{};
     void remap(const ObjectMap& m) override { m.remap(content); }
 };
 

@@ -116,3 +116,36 @@ TEST_F(Pointer, BackKeyAndPollingLastOneTick) {
 
 }  // namespace
 }  // namespace nestling
+
+namespace nestling {
+namespace {
+
+TEST(Scroll, DragOnAButtonScrollsWithinBoundsAndDoesNotClick) {
+    testing::Harness h;
+    int clicks = 0;
+    h.add_scene("Strip", [&](Scene& s) {
+        Object& c = canvas(s, "Canvas", 0);
+        Object& view = panel(s, "Scroller", c, {0, 0}, {1280, 400});
+        Object& content = s.create("Content", &view);
+        content.transform.set_rect({3000, 400});
+        auto& sv = view.add<ScrollView>();
+        sv.content = content.ref();
+        sv.max_position = {300, 0};
+        panel(s, "Game1", content, {0, 0}, {200, 200}).add<Button>().add_listener([&] { ++clicks; });
+    });
+    h.open("Strip");
+    const Vec2 p = h.screen_of("Game1");
+    h.drag(p, {p.x + 200, p.y}, 4);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(h.obj("Content").transform.local_position().x, 200.0f);
+    h.drag(h.screen_of("Game1"), {1200, p.y}, 4);
+    EXPECT_FLOAT_EQ(h.obj("Content").transform.local_position().x, 300.0f);  // clamped
+    h.obj("Scroller").get<ScrollView>()->set_enabled(false);
+    h.drag(h.screen_of("Game1"), {100, p.y}, 4);
+    EXPECT_FLOAT_EQ(h.obj("Content").transform.local_position().x, 300.0f);  // switched off
+    h.tap("Game1");
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace nestling
