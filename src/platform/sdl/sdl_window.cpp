@@ -139,11 +139,16 @@ void SdlWindow::run(Engine& engine, FrameRenderer& frame, const Hooks& hooks) {
             if (quit_asked()) return;
         }
 
-        frame.draw();
-        if (hooks.after_draw) hooks.after_draw(frame.letterbox());
-        SDL_RenderPresent(renderer_);
+        // A minimised window shows nothing and its present may not wait for the display: the
+        // game keeps ticking, paced by a sleep.
+        const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+        if (!minimised) {
+            frame.draw();
+            if (hooks.after_draw) hooks.after_draw(frame.letterbox());
+            SDL_RenderPresent(renderer_);
+        }
         if (quit_asked()) return;
-        if (!vsync_) {
+        if (!vsync_ || minimised) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < Time::kTick) SDL_Delay(static_cast<Uint32>((Time::kTick - spent) * 1000.0));
         }
