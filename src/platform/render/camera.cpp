@@ -5,11 +5,16 @@
 
 namespace nestling {
 
-View main_view(Engine& engine) {
+const Camera* main_camera(Engine& engine) {
     for (Object* o : engine.find_all_with_tag("MainCamera"))
-        if (auto* cam = o->get<Camera>(); cam && cam->enabled())
-            return {o->transform.position().xy(), cam->half_height};
-    return {};
+        if (auto* cam = o->get<Camera>(); cam && cam->enabled()) return cam;
+    return nullptr;
+}
+
+View main_view(Engine& engine) {
+    const Camera* cam = main_camera(engine);
+    if (!cam) return {};
+    return {cam->object().transform.position().xy(), cam->half_height};
 }
 
 }  // namespace nestling

@@ -38,7 +38,10 @@ struct View {
 };
 
 class Engine;
-// The view of the active camera (the first active object tagged "MainCamera" with a Camera).
+// The active camera: the first active object tagged "MainCamera" with an enabled Camera;
+// nullptr when there is none.
+const Camera* main_camera(Engine& engine);
+// The view of the active camera, or the default view.
 View main_view(Engine& engine);
 
 }  // namespace nestling

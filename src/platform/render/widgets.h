@@ -34,6 +34,7 @@ public:
 
     Sprite sprite;   // empty: a plain rectangle of `color`
     Color color{};
+    float corner_radius = 0.0f;  // canvas units; rounds the corners of a plain rectangle
     FillMethod fill_method = FillMethod::None;
     // 0..1; horizontal fills from the left, vertical from the bottom, radial clockwise from the
     // top. Writes are clamped: a bar asked to show 1.02 shows full.

@@ -1,0 +1,156 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/scenes.h"
+#include "content/shell/ads_overlay_content.h"
+#include "platform/assets/assets.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/core/services.h"
+#include "platform/headless/headless_loop.h"
+#include "platform/headless/headless_screen.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/shot_recorder.h"
+#include "platform/sdl/bundled_files.h"
+#include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/store/store.h"
+#include "shell/ads_manager.h"
+
+namespace nestling {
+namespace {
+
+// A headless run without --ticks stops here: ten minutes of game time.
+constexpr std::uint64_t kHeadlessTickBound = 60ull * 60ull * 10ull;
+
+// The first scene of the build list; the showcase while the game has registered none.
+std::string start_scene(const Options& o, const SceneManager& scenes) {
+    if (!o.scene.empty()) return o.scene;
+    const std::string first = scenes.name_at(0);
+    return first.empty() ? "Showcase" : first;
+}
+
+// What the engine reaches outside itself. Made after the engine (they log through it) and
+// destroyed after it (its teardown runs handlers that still call them).
+struct AppServices {
+    std::unique_ptr<Store> store;
+    std::unique_ptr<Assets> assets;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<SdlDevice> device;
+    std::unique_ptr<AdsManager> ads;
+};
+
+void wire(Engine& engine, AppServices& s, const Options& o, bool& quit) {
+    Log& log = engine.log();
+    std::error_code ec;
+    std::filesystem::create_directories(o.data_dir, ec);
+    s.store = std::make_unique<Store>(std::filesystem::path(o.data_dir) / "settings.db", log);
+    s.assets = std::make_unique<Assets>(Assets::beside_executable(), log);
+    for (const std::string& missing : s.assets->check()) log.info("missing asset: " + missing);
+    auto sound_file = [a = s.assets.get()](const std::string& clip) { return a->sound(clip); };
+    if (o.headless) s.audio = std::make_unique<RecordingAudio>(engine.time(), sound_file, &log);
+    else s.audio = std::make_unique<SdlAudio>(sound_file, log);
+    s.audio->set_muted(o.mute);
+    s.device = std::make_unique<SdlDevice>(log, [&quit] { quit = true; }, SdlDevice::default_pictures_dir());
+    s.ads = std::make_unique<AdsManager>(engine, AdsManager::Options{o.ads, o.offline}, build_ads_overlay);
+
+    Services& services = engine.services();
+    services.store_ptr = s.store.get();
+    services.assets_ptr = s.assets.get();
+    services.audio_ptr = s.audio.get();
+    services.device_ptr = s.device.get();
+    services.ads_ptr = s.ads.get();
+}
+
+PictureResolver picture_resolver(Assets& assets) {
+    return [&assets](const std::string& path) { return assets.file_for(path); };
+}
+
+int run_headless_app(Engine& engine, AppServices& s, const Options& o, const bool& quit) {
+    std::unique_ptr<HeadlessScreen> screen;
+    std::unique_ptr<ShotRecorder> shots;
+    auto need_screen = [&] {
+        if (!screen) screen = std::make_unique<HeadlessScreen>(engine, picture_resolver(*s.assets), bundled_font_file());
+        return screen.get();
+    };
+    if (!o.shots_dir.empty()) {
+        need_screen();
+        shots = std::make_unique<ShotRecorder>(engine, o.shots_dir);
+    }
+    auto take_due_shots = [&] {
+        if (shots && shots->due()) shots->save(screen->draw());
+    };
+    run_headless(engine, {o.ticks.value_or(kHeadlessTickBound), [&] { return quit; },
+                          [&] {
+                              if (s.device->screenshot_requested())
+                                  s.device->save_screenshot(need_screen()->draw());
+                              if (!shots) return;
+                              shots->after_tick();
+                              take_due_shots();
+                          }});
+    if (shots) {
+        shots->settle_now();
+        take_due_shots();
+    }
+    return 0;
+}
+
+int run_window_app(Engine& engine, AppServices& s, const Options& o, const bool& quit) {
+    std::string error;
+    auto window = SdlWindow::open({o.width, o.height, o.fullscreen}, error);
+    if (!window) {
+        std::fprintf(stderr, "nestling: no display (%s); run it with --headless\n", error.c_str());
+        return 2;
+    }
+    engine.log().info("window: " + window->description());
+    FrameRenderer frame(engine, window->renderer(), picture_resolver(*s.assets), bundled_font_file());
+    std::unique_ptr<ShotRecorder> shots;
+    if (!o.shots_dir.empty()) shots = std::make_unique<ShotRecorder>(engine, o.shots_dir);
+    std::uint64_t ticks = 0;
+    window->run(engine, frame,
+                {[&] { return quit || (o.ticks && ticks >= *o.ticks); },
+                 [&] {
+                     ++ticks;
+                     if (shots) shots->after_tick();
+                 },
+                 [&](const Letterbox& box) {
+                     const bool screenshot = s.device->screenshot_requested();
+                     if (!screenshot && (!shots || !shots->due())) return;
+                     SDL_Surface* f = window->read_frame(box);
+                     if (screenshot) s.device->save_screenshot(f);
+                     if (shots && shots->due()) shots->save(f);
+                     SDL_FreeSurface(f);
+                 }});
+    return 0;
+}
+
+}  // namespace
+
+int run_app(const Options& o) {
+    AppServices services;
+    Engine engine(o.seed);
+    bool quit = false;
+    wire(engine, services, o, quit);
+
+    register_scenes(engine.scenes());
+    const std::string start = start_scene(o, engine.scenes());
+    if (!engine.scenes().has(start)) {
+        std::fprintf(stderr, "nestling: there is no scene named \"%s\"\n", start.c_str());
+        return 2;
+    }
+    if (o.headless)
+        engine.scenes().on_scene_active([](const Scene& s) {
+            std::printf("scene %s\n", s.name().c_str());
+            std::fflush(stdout);
+        });
+    engine.scenes().load(start);
+    return o.headless ? run_headless_app(engine, services, o, quit)
+                      : run_window_app(engine, services, o, quit);
+}
+
+}  // namespace nestling

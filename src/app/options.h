@@ -1,0 +1,42 @@
+#pragma once
+// The command line of `nestling`.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nestling {
+
+struct Options {
+    bool headless = false;
+    std::string scene;      // start here; "" for the first scene of the build list
+    std::string shots_dir;  // "" for no screenshots
+    int width = 1280, height = 800;
+    bool fullscreen = false;
+    std::string data_dir;
+    bool mute = false;
+    std::uint64_t seed = 1;
+    std::optional<std::uint64_t> ticks;  // stop after this many ticks
+    bool ads = true;       // --ads house (default) or --ads off
+    bool offline = false;  // behave as with no network: rewarded ads cannot be had
+    bool help = false;
+};
+
+// The environment the defaults come from: XDG_DATA_HOME and HOME, empty when unset.
+struct OptionEnvironment {
+    std::string xdg_data_home;
+    std::string home;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // set when the command line is wrong
+};
+
+// `args` without the program name.
+ParsedOptions parse_options(const std::vector<std::string>& args, const OptionEnvironment& env);
+// Saved settings go to $XDG_DATA_HOME/nestling, else ~/.local/share/nestling, else ./nestling-data.
+std::string default_data_dir(const OptionEnvironment& env);
+std::string usage();
+
+}  // namespace nestling

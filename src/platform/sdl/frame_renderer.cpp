@@ -1,0 +1,329 @@
+#include "platform/sdl/frame_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/fx/particle_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/fill_geometry.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/widgets.h"
+
+namespace nestling {
+namespace {
+
+constexpr float kPressedScale = 0.94f;
+constexpr float kPressedShade = 0.75f;
+
+SDL_Color to_sdl(float r, float g, float b, float a) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); };
+    return {byte(r), byte(g), byte(b), byte(a)};
+}
+
+// The view's world-to-screen mapping as an affine map, read off the view itself.
+Affine2 as_affine(const View& v) {
+    const Vec2 o = v.world_to_screen({0.0f, 0.0f});
+    const Vec2 x = v.world_to_screen({1.0f, 0.0f}) - o, y = v.world_to_screen({0.0f, 1.0f}) - o;
+    return {x.x, x.y, y.x, y.y, o.x, o.y};
+}
+
+Affine2 scale_about(Vec2 c, float s) {
+    return {s, 0.0f, 0.0f, s, c.x * (1.0f - s), c.y * (1.0f - s)};
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {};
+    return out;
+}
+
+// A sprite's rectangle in its object's local units, centred: its declared size, else the size of
+// the picture it resolved to.
+Rect sprite_rect(const Sprite& s, const Picture& p) {
+    const float w = s.width > 0 ? s.world_width() : static_cast<float>(p.width) / s.pixels_per_unit;
+    const float h =
+        s.height > 0 ? s.world_height() : static_cast<float>(p.height) / s.pixels_per_unit;
+    return {-w / 2, -h / 2, w, h};
+}
+
+// The largest rectangle of the picture's aspect inside `r`, centred.
+Rect fit_aspect(Rect r, const Sprite& s, const Picture& p) {
+    const float pw = s.width > 0 ? static_cast<float>(s.width) : static_cast<float>(p.width);
+    const float ph = s.height > 0 ? static_cast<float>(s.height) : static_cast<float>(p.height);
+    if (pw <= 0.0f || ph <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return r;
+    const float k = std::min(r.w / pw, r.h / ph);
+    const float w = pw * k, h = ph * k;
+    return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(Engine& engine, SDL_Renderer* renderer, PictureResolver resolve,
+                             std::string font_file)
+    : engine_(engine),
+      renderer_(renderer),
+      textures_(renderer, std::move(resolve), engine.log()),
+      texts_(renderer, std::move(font_file), engine.log()),
+      masks_compositor_(renderer),
+      scenes_seen_(std::make_shared<int>(0)) {
+    engine.scenes().on_scene_active([seen = scenes_seen_](const Scene&) { ++*seen; });
+}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::draw() {
+    if (*scenes_seen_ != scenes_drawn_) {
+        scenes_drawn_ = *scenes_seen_;
+        textures_.release();
+        texts_.release();
+    }
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    letterbox_ = Letterbox::fit(ow, oh);
+    viewport_ = {letterbox_.x, letterbox_.y, letterbox_.w, letterbox_.h};
+
+    world_to_pixels_ = letterbox_.canvas_to_pixels() * as_affine(main_view(engine_));
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (viewport_.w != ow || viewport_.h != oh) {  // black bars around the screen
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    const Camera* cam = main_camera(engine_);
+    const Color bg = cam ? cam->background : Camera{}.background;
+    const SDL_Color b = to_sdl(bg.r, bg.g, bg.b, 1.0f);
+    SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+    SDL_RenderFillRect(renderer_, &viewport_);
+    clip_ = viewport_;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+
+    masks_.clear();
+    engine_.for_each_active([this](Object& o) {
+        for (SpriteMask* m : o.get_all<SpriteMask>())
+            if (m->enabled())
+                masks_.push_back({m, world_to_pixels_ * o.transform.local_to_world()});
+    });
+
+    build_draw_list(engine_, items_);
+    for (const DrawItem& item : items_) {
+        const Look look = look_of(item);
+        if (look.clip.w <= 0 || look.clip.h <= 0) continue;
+        set_clip(look.clip);
+        const Affine2 to_pixels =
+            world_to_pixels_ * look.press * item.object->transform.local_to_world();
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(item.drawable)) {
+            if (s->mask_interaction == MaskInteraction::None)
+                draw_sprite(*s, to_pixels, look);
+            else
+                draw_masked(*s, to_pixels, look);
+        } else if (auto* img = dynamic_cast<const Image*>(item.drawable)) {
+            draw_image(*img, *item.object, to_pixels, look);
+        } else if (auto* t = dynamic_cast<const Text*>(item.drawable)) {
+            draw_text(*t, *item.object, to_pixels, look);
+        } else if (auto* p = dynamic_cast<const ParticleSystem*>(item.drawable)) {
+            draw_particles(*p, look);
+        }
+    }
+    texts_.end_frame();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+FrameRenderer::Look FrameRenderer::look_of(const DrawItem& item) const {
+    Look look;
+    look.clip = viewport_;
+    bool button_found = false;
+    for (const Object* o = item.object; o; o = o->parent()) {
+        if (!button_found)
+            if (const Button* b = o->get<Button>()) {
+                button_found = true;
+                if (!b->interactable || !b->enabled()) {
+                    look.tone = Tone::Greyed;
+                } else if (b->pressed) {
+                    look.tone = Tone::Pressed;
+                    const Rect r = o->transform.local_rect();
+                    look.press =
+                        scale_about(o->transform.transform_point({r.x + r.w / 2, r.y + r.h / 2}),
+                                    kPressedScale);
+                }
+            }
+        if (o->get<ScrollView>())
+            look.clip = intersect(
+                look.clip, bounds_in_pixels(o->transform.local_rect(),
+                                            world_to_pixels_ * o->transform.local_to_world()));
+    }
+    return look;
+}
+
+void FrameRenderer::set_clip(const SDL_Rect& clip) {
+    if (SDL_RectEquals(&clip, &clip_)) return;
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+SDL_Color FrameRenderer::shade(Color c, Tone tone) {
+    float r = clamp01(c.r), g = clamp01(c.g), b = clamp01(c.b), a = clamp01(c.a);
+    if (tone == Tone::Pressed) {
+        r *= kPressedShade;
+        g *= kPressedShade;
+        b *= kPressedShade;
+    } else if (tone == Tone::Greyed) {
+        const float l = 0.30f * r + 0.59f * g + 0.11f * b;
+        auto grey = [l](float v) { return (0.15f * v + 0.85f * l) * 0.75f; };
+        r = grey(r);
+        g = grey(g);
+        b = grey(b);
+        a *= 0.8f;
+    }
+    return to_sdl(r, g, b, a);
+}
+
+void FrameRenderer::fill_rect(Rect local, const Affine2& to_pixels, const Picture* picture,
+                              SDL_Color colour) {
+    fill(rect_outline(local), to_pixels, picture, local, colour);
+}
+
+SDL_Rect FrameRenderer::bounds_in_pixels(Rect r, const Affine2& to_pixels) const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 p : rect_outline(r)) {
+        const Vec2 q = to_pixels.apply(p);
+        x0 = std::min(x0, q.x);
+        y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x);
+        y1 = std::max(y1, q.y);
+    }
+    const int ix = static_cast<int>(std::floor(x0)), iy = static_cast<int>(std::floor(y0));
+    return {ix, iy, static_cast<int>(std::ceil(x1)) - ix, static_cast<int>(std::ceil(y1)) - iy};
+}
+
+void FrameRenderer::fill(const std::vector<Vec2>& fan, const Affine2& to_pixels,
+                         const Picture* picture, Rect uv_rect, SDL_Color colour) {
+    if (fan.size() < 3 || colour.a == 0) return;
+    vertices_.clear();
+    indices_.clear();
+    for (Vec2 p : fan) {
+        const Vec2 q = to_pixels.apply(p);
+        SDL_Vertex v{{q.x, q.y}, colour, {0.0f, 0.0f}};
+        if (picture) {
+            // SDL refuses the whole call for a coordinate a rounding step outside 0..1.
+            const float u = clamp01((p.x - uv_rect.x) / uv_rect.w);
+            const float up = clamp01((p.y - uv_rect.y) / uv_rect.h);
+            v.tex_coord = {u, picture->bottom_up ? up : 1.0f - up};
+        }
+        vertices_.push_back(v);
+    }
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
+        indices_.push_back(0);
+        indices_.push_back(i);
+        indices_.push_back(i + 1);
+    }
+    // Untextured triangles blend by the renderer's draw mode, which the background fill and
+    // the mask passes change.
+    if (!picture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, picture ? picture->texture : nullptr, vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void FrameRenderer::draw_sprite(const SpriteRenderer& s, const Affine2& to_pixels,
+                                const Look& look) {
+    const Picture* p = textures_.picture(s.sprite);
+    if (!p) return;
+    fill_rect(sprite_rect(s.sprite, *p), to_pixels, p, shade(s.color, look.tone));
+}
+
+void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixels,
+                                const Look& look) {
+    const bool inside = s.mask_interaction == MaskInteraction::VisibleInsideMask;
+    std::vector<const Mask*> active;
+    for (const Mask& m : masks_)
+        if (s.sorting_order >= m.mask->back_order && s.sorting_order <= m.mask->front_order)
+            active.push_back(&m);
+    if (active.empty()) {
+        if (!inside) draw_sprite(s, to_pixels, look);
+        return;
+    }
+    if (!masks_compositor_.available()) {
+        if (!warned_no_masks_)
+            engine_.log().info("this renderer cannot draw into textures; sprite masks are ignored");
+        warned_no_masks_ = true;
+        draw_sprite(s, to_pixels, look);
+        return;
+    }
+    const Picture* p = textures_.picture(s.sprite);
+    if (!p) return;
+    const Rect r = sprite_rect(s.sprite, *p);
+    const SDL_Rect box = intersect(bounds_in_pixels(r, to_pixels), look.clip);
+    if (box.w <= 0 || box.h <= 0) return;
+    const SDL_Color colour = shade(s.color, look.tone);
+    masks_compositor_.composite(
+        box, inside, look.clip,
+        [&](bool shadow) {
+            fill_rect(r, to_pixels, p, shadow ? SDL_Color{0, 0, 0, colour.a} : colour);
+        },
+        [&](Uint8 grey) {
+            for (const Mask* m : active)
+                if (const Picture* sil = textures_.silhouette(m->mask->sprite))
+                    fill_rect(sprite_rect(m->mask->sprite, *sil), m->to_pixels, sil,
+                              SDL_Color{grey, grey, grey, 255});
+        });
+}
+
+void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine2& to_pixels,
+                               const Look& look) {
+    Rect r = o.transform.local_rect();
+    const Picture* p = nullptr;
+    if (!image.sprite.empty()) {
+        p = textures_.picture(image.sprite);
+        if (!p) return;
+        if (image.preserve_aspect) r = fit_aspect(r, image.sprite, *p);
+    }
+    const auto outline = rounded_rect_outline(r, p ? 0.0f : image.corner_radius);
+    fill(fill_fan(outline, r, image.fill_method, image.fill_amount()), to_pixels, p, r,
+         shade(image.color, look.tone));
+}
+
+void FrameRenderer::draw_text(const Text& text, const Object& o, const Affine2& to_pixels,
+                              const Look& look) {
+    const Vec2 up = to_pixels.apply_vector({0.0f, 1.0f});
+    const float pixels_per_unit = std::sqrt(up.x * up.x + up.y * up.y);
+    const int size = static_cast<int>(std::lround(text.font_size * pixels_per_unit));
+    if (size < 2) return;
+    const Rect r = o.transform.local_rect();
+    const int wrap = o.transform.has_rect()
+                         ? std::max(1, static_cast<int>(std::lround(r.w * pixels_per_unit)))
+                         : 0;
+    const SDL_Color colour = shade(text.color, look.tone);
+    const Picture* p = texts_.get(text.text, size, colour, wrap, text.align);
+    if (!p) return;
+    const float w = static_cast<float>(p->width) / pixels_per_unit;
+    const float h = static_cast<float>(p->height) / pixels_per_unit;
+    const float x = text.align == TextAlign::Left    ? r.x
+                    : text.align == TextAlign::Right ? r.x + r.w - w
+                                                     : r.x + (r.w - w) / 2;
+    fill_rect({x, r.y + (r.h - h) / 2, w, h}, to_pixels, p, {255, 255, 255, colour.a});
+}
+
+void FrameRenderer::draw_particles(const ParticleSystem& ps, const Look& look) {
+    for (const Particle& pt : ps.particles()) {
+        const Sprite* sprite = nullptr;
+        if (pt.sprite_index >= 0 && pt.sprite_index < static_cast<int>(ps.sprites.size()))
+            sprite = &ps.sprites[static_cast<std::size_t>(pt.sprite_index)];
+        const Picture* p = sprite ? textures_.picture(*sprite) : nullptr;
+        float aspect = 1.0f;
+        if (p) {
+            const Rect r = sprite_rect(*sprite, *p);
+            aspect = r.w / r.h;
+        } else {
+            p = textures_.soft_dot();
+            if (!p) return;
+        }
+        const Affine2 m = world_to_pixels_ * look.press *
+                          Affine2::trs(pt.position, pt.rotation, {pt.size * aspect, pt.size});
+        fill_rect({-0.5f, -0.5f, 1.0f, 1.0f}, m, p, shade(pt.color, look.tone));
+    }
+}
+
+}  // namespace nestling

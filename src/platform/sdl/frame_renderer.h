@@ -1,0 +1,93 @@
+#pragma once
+// Draws the engine's frame through an SDL renderer: the one drawing code of both backends (the
+// window, and the headless screen that takes screenshots). Everything in the draw list is drawn
+// bottom to top through the main view, letterboxed at aspect 1.6 into the renderer's output:
+// sprites (tinted, clamped, mirrored by negative scale, rotated, cut by sprite masks), interface
+// images (sprite or plain rectangle, with fills), texts, buttons (darker and smaller while
+// pressed, greyed while not interactable), scroll views (their content clipped to their
+// rectangle) and particles.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/draw_order.h"
+#include "platform/render/letterbox.h"
+#include "platform/sdl/mask_compositor.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace nestling {
+
+class Engine;
+class SpriteRenderer;
+class SpriteMask;
+class Image;
+class Text;
+class ParticleSystem;
+
+class FrameRenderer {
+public:
+    // Loaded pictures are released each time a scene becomes active.
+    FrameRenderer(Engine& engine, SDL_Renderer* renderer, PictureResolver resolve,
+                  std::string font_file);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Draws into the renderer's current target; the caller presents or reads it.
+    void draw();
+    // Where the screen went in the last frame drawn.
+    const Letterbox& letterbox() const { return letterbox_; }
+
+private:
+    // How an item's widget ancestors change it: a pressed button shrinks its subtree, buttons
+    // tint it, scroll views clip it.
+    enum class Tone { Normal, Pressed, Greyed };
+    struct Look {
+        Affine2 press{};  // world to world
+        Tone tone = Tone::Normal;
+        SDL_Rect clip{};
+    };
+    struct Mask {
+        const SpriteMask* mask;
+        Affine2 to_pixels;
+    };
+
+    Look look_of(const DrawItem& item) const;
+    void set_clip(const SDL_Rect& clip);
+    void draw_sprite(const SpriteRenderer& s, const Affine2& to_pixels, const Look& look);
+    void draw_masked(const SpriteRenderer& s, const Affine2& to_pixels, const Look& look);
+    void draw_image(const Image& image, const Object& o, const Affine2& to_pixels,
+                    const Look& look);
+    void draw_text(const Text& text, const Object& o, const Affine2& to_pixels, const Look& look);
+    void draw_particles(const ParticleSystem& p, const Look& look);
+    // Fills a fan of local points: textured (uv from `uv_rect`) when `picture` is set.
+    void fill(const std::vector<Vec2>& fan, const Affine2& to_pixels, const Picture* picture,
+              Rect uv_rect, SDL_Color colour);
+    void fill_rect(Rect local, const Affine2& to_pixels, const Picture* picture, SDL_Color colour);
+    // The stored colour is clamped first; the widget tone then changes what is shown.
+    static SDL_Color shade(Color c, Tone tone);
+    SDL_Rect bounds_in_pixels(Rect local, const Affine2& to_pixels) const;
+
+    Engine& engine_;
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextCache texts_;
+    MaskCompositor masks_compositor_;
+    std::shared_ptr<int> scenes_seen_;  // bumped by the scene listener, which may outlive us
+    int scenes_drawn_ = 0;
+    bool warned_no_masks_ = false;
+
+    Letterbox letterbox_;
+    Affine2 world_to_pixels_{};
+    SDL_Rect viewport_{}, clip_{};
+    std::vector<DrawItem> items_;
+    std::vector<Mask> masks_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace nestling

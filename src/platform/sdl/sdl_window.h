@@ -1,0 +1,63 @@
+#pragma once
+// The desktop backend: a resizable window (the screen letterboxed at aspect 1.6 inside it), the
+// mouse and the first finger as the one pointer, Escape and the Android back key as "back",
+// closing the window as quit. Logic runs in fixed ticks of 1/60 s paced by real time; the
+// frame is drawn once per display frame (vsync, or a sleep when the renderer has none).
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/letterbox.h"
+
+namespace nestling {
+
+class Engine;
+class FrameRenderer;
+
+struct WindowConfig {
+    int width = 1280, height = 800;  // window size in screen points
+    bool fullscreen = false;
+};
+
+class SdlWindow {
+public:
+    // nullptr, with `error` saying why, when there is no display or no window can be made.
+    static std::unique_ptr<SdlWindow> open(const WindowConfig& config, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // The video driver and renderer in use, for the log.
+    const std::string& description() const { return description_; }
+
+    struct Hooks {
+        std::function<bool()> should_quit;  // asked after every tick and every frame
+        std::function<void()> after_tick;
+        // After the frame is drawn and before it is shown (screenshots read it here).
+        std::function<void(const Letterbox&)> after_draw;
+    };
+    // Runs until the window is closed or should_quit says so.
+    void run(Engine& engine, FrameRenderer& frame, const Hooks& hooks);
+
+    // What is on screen inside the letterbox, read back from the renderer; the caller frees it.
+    SDL_Surface* read_frame(const Letterbox& box) const;
+
+private:
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+        : window_(window), renderer_(renderer), vsync_(vsync) {}
+    // Queues the pointer and back events of one SDL event; false for a quit.
+    bool handle(const SDL_Event& e, Engine& engine, const Letterbox& box);
+    Vec2 window_to_canvas(float x, float y, const Letterbox& box) const;
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool vsync_;
+    std::string description_;
+    SDL_FingerID finger_ = 0;
+    bool finger_down_ = false;
+};
+
+}  // namespace nestling

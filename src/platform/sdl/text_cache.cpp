@@ -1,0 +1,84 @@
+#include "platform/sdl/text_cache.h"
+
+#include "platform/core/log.h"
+
+namespace nestling {
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string font_file, Log& log)
+    : renderer_(renderer), font_file_(std::move(font_file)), log_(log) {
+    TTF_Init();
+}
+
+TextCache::~TextCache() {
+    release();
+    for (auto& [size, f] : fonts_)
+        TTF_CloseFont(f);
+    TTF_Quit();
+}
+
+void TextCache::release() {
+    for (auto& [key, e] : texts_)
+        SDL_DestroyTexture(e.picture.texture);
+    texts_.clear();
+}
+
+void TextCache::end_frame() {
+    ++frame_;
+    if (frame_ % kKeepFrames != 0) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.last_used > kKeepFrames) {
+            SDL_DestroyTexture(it->second.picture.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TTF_Font* TextCache::font(int pixel_size) {
+    if (font_missing_) return nullptr;
+    if (auto it = fonts_.find(pixel_size); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(font_file_.c_str(), pixel_size);
+    if (!f) {
+        font_missing_ = true;
+        log_.info("cannot open the font " + font_file_ + ": " + TTF_GetError() +
+                  "; texts are not drawn");
+        return nullptr;
+    }
+    fonts_.emplace(pixel_size, f);
+    return f;
+}
+
+const Picture* TextCache::get(const std::string& text, int pixel_size, SDL_Color colour,
+                              int wrap_width, TextAlign align) {
+    if (text.empty() || pixel_size < 1) return nullptr;
+    colour.a = 255;
+    const Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+    Key key{text, pixel_size, rgb, wrap_width, static_cast<int>(align)};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.last_used = frame_;
+        return it->second.picture.texture ? &it->second.picture : nullptr;
+    }
+    TTF_Font* f = font(pixel_size);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                               : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                           : TTF_WRAPPED_ALIGN_CENTER);
+    Entry e;
+    e.last_used = frame_;
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), colour,
+                                                        static_cast<Uint32>(wrap_width))) {
+        e.picture.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        e.picture.width = s->w;
+        e.picture.height = s->h;
+        SDL_FreeSurface(s);
+        if (e.picture.texture) {
+            SDL_SetTextureBlendMode(e.picture.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.picture.texture, SDL_ScaleModeLinear);
+        }
+    }
+    auto& stored = texts_.emplace(std::move(key), e).first->second;
+    return stored.picture.texture ? &stored.picture : nullptr;
+}
+
+}  // namespace nestling

@@ -1,0 +1,182 @@
+#include "platform/sdl/texture_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/render/pixel_texture.h"
+#include "platform/render/sprite.h"
+
+namespace nestling {
+namespace {
+
+constexpr int kSoftDotSize = 64;
+
+void destroy(Picture& p) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p = {};
+}
+
+// Makes every pixel white, keeping its alpha. The surface must be RGBA32.
+void whiten(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
+    }
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, PictureResolver resolve, Log& log)
+    : renderer_(renderer), resolve_(std::move(resolve)), log_(log) {}
+
+TextureCache::~TextureCache() {
+    release();
+    destroy(soft_dot_);
+}
+
+void TextureCache::release() {
+    for (auto* m : {&by_path_, &silhouettes_})
+        for (auto& [path, p] : *m)
+            destroy(p);
+    for (auto* m : {&writable_, &writable_silhouettes_})
+        for (auto& [key, w] : *m)
+            destroy(w.picture);
+    by_path_.clear();
+    silhouettes_.clear();
+    writable_.clear();
+    writable_silhouettes_.clear();
+}
+
+Picture TextureCache::make_texture(SDL_Surface* surface) {
+    Picture p;
+    p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!p.texture) {
+        log_.info(std::string("cannot make a texture: ") + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    p.width = surface->w;
+    p.height = surface->h;
+    return p;
+}
+
+Picture TextureCache::load(const std::string& path, bool white) {
+    const std::string file = resolve_ ? resolve_(path) : std::string();
+    if (file.empty()) {
+        log_.info("no picture for \"" + path + "\"");
+        return {};
+    }
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        log_.info("cannot load picture \"" + path + "\" from " + file + ": " + IMG_GetError());
+        return {};
+    }
+    SDL_Surface* s = loaded;
+    if (white) {
+        s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!s) return {};
+        whiten(s);
+    }
+    Picture p = make_texture(s);
+    SDL_FreeSurface(s);
+    return p;
+}
+
+const Picture* TextureCache::writable(const std::shared_ptr<PixelTexture>& pixels, bool white) {
+    auto& table = white ? writable_silhouettes_ : writable_;
+    Writable& w = table[pixels.get()];
+    if (w.source.lock() != pixels) {  // new, or a new picture at a freed one's address
+        destroy(w.picture);
+        w.source = pixels;
+    }
+    const int width = pixels->width(), height = pixels->height();
+    if (width == 0 || height == 0) return nullptr;
+    const void* data = pixels->pixels().data();
+    const int pitch = width * 4;
+    if (white) {
+        if (!w.picture.texture) {
+            SDL_Surface* s =
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+            if (!s) return nullptr;
+            for (int y = 0; y < height; ++y)
+                std::copy_n(
+                    static_cast<const Uint8*>(data) + static_cast<std::ptrdiff_t>(y) * pitch, pitch,
+                    static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+            whiten(s);
+            w.picture = make_texture(s);
+            w.picture.bottom_up = true;
+            SDL_FreeSurface(s);
+        }
+        return w.picture.texture ? &w.picture : nullptr;
+    }
+    // Texture rows follow the picture's rows (the bottom row first); drawing flips them.
+    if (!w.picture.texture) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!t) {
+            log_.info(std::string("cannot make a writable texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        w.picture = {t, width, height, true};
+        SDL_UpdateTexture(t, nullptr, data, pitch);
+        pixels->clear_changed();
+    }
+    const PixelRect c = pixels->changed();
+    if (!c.empty()) {
+        const SDL_Rect r{c.x, c.y, c.w, c.h};
+        SDL_UpdateTexture(
+            w.picture.texture, &r,
+            static_cast<const Uint8*>(data) + static_cast<std::ptrdiff_t>(c.y) * pitch + c.x * 4,
+            pitch);
+        pixels->clear_changed();
+    }
+    return &w.picture;
+}
+
+const Picture* TextureCache::by_path(std::map<std::string, Picture>& table, const std::string& path,
+                                     bool white) {
+    if (path.empty()) return nullptr;
+    auto it = table.find(path);
+    if (it == table.end()) it = table.emplace(path, load(path, white)).first;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const Picture* TextureCache::picture(const Sprite& sprite) {
+    return sprite.pixels ? writable(sprite.pixels, false) : by_path(by_path_, sprite.path, false);
+}
+
+const Picture* TextureCache::silhouette(const Sprite& sprite) {
+    return sprite.pixels ? writable(sprite.pixels, true) : by_path(silhouettes_, sprite.path, true);
+}
+
+const Picture* TextureCache::soft_dot() {
+    if (!soft_dot_.texture) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSoftDotSize, kSoftDotSize, 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+        if (!s) return nullptr;
+        const float half = kSoftDotSize / 2.0f;
+        for (int y = 0; y < kSoftDotSize; ++y) {
+            auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+            for (int x = 0; x < kSoftDotSize; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+                const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+                const float fade = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
+                row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
+                row[4 * x + 3] = static_cast<Uint8>(std::lround(255.0f * std::sqrt(fade)));
+            }
+        }
+        soft_dot_ = make_texture(s);
+        SDL_FreeSurface(s);
+    }
+    return soft_dot_.texture ? &soft_dot_ : nullptr;
+}
+
+}  // namespace nestling

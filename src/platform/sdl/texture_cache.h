@@ -1,0 +1,63 @@
+#pragma once
+// The pictures of the frame as SDL textures: loaded once per resource path (through a resolver,
+// so the renderer does not depend on the asset catalogue), writable pictures uploaded by their
+// changed rectangle only, white silhouettes for sprite masks, and a soft dot for particles that
+// have no picture. Released when a scene unloads; a picture that cannot be loaded is logged once
+// and drawn as nothing.
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace nestling {
+
+class Log;
+class PixelTexture;
+struct Sprite;
+
+// Resource path ("crib/On") to a PNG file; "" when there is no such picture.
+using PictureResolver = std::function<std::string(const std::string& resource_path)>;
+
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // pixels
+    bool bottom_up = false;     // row 0 is the bottom row (writable pictures)
+};
+
+class TextureCache {
+public:
+    TextureCache(SDL_Renderer* renderer, PictureResolver resolve, Log& log);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // nullptr for an empty sprite or a picture that cannot be had.
+    const Picture* picture(const Sprite& sprite);
+    // The same picture in white, keeping its alpha: what a sprite mask covers.
+    const Picture* silhouette(const Sprite& sprite);
+    const Picture* soft_dot();
+
+    void release();
+
+private:
+    struct Writable {
+        std::weak_ptr<PixelTexture> source;
+        Picture picture;
+    };
+    const Picture* by_path(std::map<std::string, Picture>& table, const std::string& path,
+                           bool white);
+    Picture load(const std::string& path, bool white);
+    const Picture* writable(const std::shared_ptr<PixelTexture>& pixels, bool white);
+    Picture make_texture(SDL_Surface* surface);
+
+    SDL_Renderer* renderer_;
+    PictureResolver resolve_;
+    Log& log_;
+    std::map<std::string, Picture> by_path_, silhouettes_;
+    std::map<const PixelTexture*, Writable> writable_, writable_silhouettes_;
+    Picture soft_dot_;
+};
+
+}  // namespace nestling

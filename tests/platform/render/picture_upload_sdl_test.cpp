@@ -1,0 +1,141 @@
+// How pictures reach the screen: writable pictures upload their changed rectangle, pictures by
+// path come through the resolver and are released with their scene, and the screen is
+// letterboxed in outputs of another shape, texts included.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/headless/headless_screen.h"
+#include "platform/render/pixel_texture.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/widgets.h"
+#include "platform/sdl/bundled_files.h"
+#include "support/harness.h"
+
+namespace nestling {
+namespace {
+
+Rgba8 pixel_at(SDL_Surface* s, int x, int y) {
+    Uint32 v = 0;
+    std::memcpy(&v, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+    Rgba8 c;
+    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+// A 200 x 200 pixel picture at the centre of the screen: at 100 pixels per unit and 80 screen
+// pixels per unit it covers screen pixels 560..720 by 320..480.
+std::shared_ptr<PixelTexture> centre_picture(testing::Harness& h, Rgba8 colour) {
+    auto pixels = std::make_shared<PixelTexture>(200, 200);
+    pixels->fill({0, 0, 200, 200}, colour);
+    h.add_scene("Picture", [pixels](Scene& s) {
+        Sprite sprite;
+        sprite.width = sprite.height = 200;
+        sprite.pixels = pixels;
+        s.create("Picture").add<SpriteRenderer>(sprite);
+    });
+    h.open("Picture");
+    return pixels;
+}
+
+TEST(PictureUpload, WritablePictureShowsWritesAfterUploadingTheChangedRectangle) {
+    testing::Harness h;
+    auto pixels = centre_picture(h, {200, 0, 0, 255});
+    HeadlessScreen screen(h.engine(), {}, "");
+    SDL_Surface* s = screen.draw();
+    EXPECT_EQ(pixel_at(s, 640, 400), (Rgba8{200, 0, 0, 255}));
+    EXPECT_TRUE(pixels->changed().empty());
+
+    // Paint the bottom-left quarter of the picture; rows count from the bottom.
+    pixels->fill({0, 0, 100, 100}, {0, 0, 200, 255});
+    EXPECT_EQ(pixels->changed(), (PixelRect{0, 0, 100, 100}));
+    s = screen.draw();
+    EXPECT_TRUE(pixels->changed().empty());
+    EXPECT_EQ(pixel_at(s, 600, 460), (Rgba8{0, 0, 200, 255}));  // bottom left on screen
+    EXPECT_EQ(pixel_at(s, 680, 340), (Rgba8{200, 0, 0, 255}));  // top right kept
+}
+
+TEST(PictureUpload, PicturesByPathComeThroughTheResolverOncePerScene) {
+    testing::Harness h;
+    testing::TempDir dir;
+    const std::string file = (dir.path() / "dot.png").string();
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 160, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(png, file.c_str()), 0);
+    SDL_FreeSurface(png);
+
+    std::vector<std::string> asked;
+    auto resolve = [&](const std::string& path) {
+        asked.push_back(path);
+        return path == "dots/green" ? file : std::string();
+    };
+    auto scene = [](Scene& s) {
+        Sprite green;
+        green.path = "dots/green";
+        green.width = green.height = 200;
+        s.create("Green").add<SpriteRenderer>(green);
+        Sprite missing;
+        missing.path = "dots/missing";
+        s.create("Missing").add<SpriteRenderer>(missing, 1);
+    };
+    h.add_scene("A", scene);
+    h.add_scene("B", scene);
+    h.open("A");
+    HeadlessScreen screen(h.engine(), resolve, "");
+    screen.draw();
+    SDL_Surface* s = screen.draw();
+    EXPECT_EQ(pixel_at(s, 640, 400), (Rgba8{0, 160, 0, 255}));  // a missing picture draws nothing
+    EXPECT_EQ(asked, (std::vector<std::string>{"dots/green", "dots/missing"}));
+    EXPECT_TRUE(h.logged("no picture for \"dots/missing\""));
+
+    h.open("B");
+    screen.draw();
+    EXPECT_EQ(asked.size(), 4u);  // released with scene A, loaded again for B
+}
+
+TEST(PictureUpload, OtherOutputShapesAreLetterboxed) {
+    testing::Harness h;
+    centre_picture(h, {200, 0, 0, 255});
+    HeadlessScreen screen(h.engine(), {}, "", 1000,
+                          800);  // screen at 1000 x 625, bars above and below
+    SDL_Surface* s = screen.draw();
+    EXPECT_EQ(pixel_at(s, 500, 40), (Rgba8{0, 0, 0, 255}));     // top bar
+    EXPECT_EQ(pixel_at(s, 500, 760), (Rgba8{0, 0, 0, 255}));    // bottom bar
+    EXPECT_EQ(pixel_at(s, 500, 400), (Rgba8{200, 0, 0, 255}));  // the picture at the centre
+    // The picture spans 2 world units of 16 across 1000 pixels: 125 pixels.
+    EXPECT_EQ(pixel_at(s, 500 - 60, 400), (Rgba8{200, 0, 0, 255}));
+    EXPECT_NE(pixel_at(s, 500 - 66, 400), (Rgba8{200, 0, 0, 255}));
+}
+
+TEST(PictureUpload, TextsAreDrawnAtEveryOutputScale) {
+    // Scaled outputs put texts at fractional pixels, where rounding once pushed texture
+    // coordinates past 1 and SDL dropped the text.
+    testing::Harness h;
+    h.add_scene("Label", [](Scene& s) {
+        Object& canvas = s.create("Canvas");
+        canvas.transform.set_local_scale({1.0f / 80.0f, 1.0f / 80.0f, 1.0f});
+        canvas.transform.set_rect({1280.0f, 800.0f});
+        canvas.add<Canvas>();
+        Object& o = s.create("Label", &canvas);
+        o.transform.set_rect({250.0f, 46.0f});
+        auto& t = o.add<Text>("left", 34.0f);
+        t.align = TextAlign::Left;
+        t.color = {0.0f, 0.0f, 0.0f, 1.0f};
+    });
+    h.open("Label");
+    for (auto [w, h_] : {std::pair{1280, 800}, {1000, 800}, {700, 900}, {1920, 1080}, {333, 777}}) {
+        HeadlessScreen screen(h.engine(), {}, bundled_font_file(), w, h_);
+        SDL_Surface* s = screen.draw();
+        const Letterbox box = Letterbox::fit(w, h_);
+        int ink = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x)
+                ink += pixel_at(s, x, y).r < 128;
+        EXPECT_GT(ink, 10) << w << "x" << h_;
+    }
+}
+
+}  // namespace
+}  // namespace nestling
