@@ -81,6 +81,7 @@ int run_headless_app(Engine& engine, AppServices& s, const Options& o, const boo
     if (!o.shots_dir.empty()) {
         need_screen();
         shots = std::make_unique<ShotRecorder>(engine, o.shots_dir);
+        engine.on_step_finished([r = shots.get()](const std::string& step) { r->step_finished(step); });
     }
     auto take_due_shots = [&] {
         if (shots && shots->due()) shots->save(screen->draw());
@@ -110,7 +111,10 @@ int run_window_app(Engine& engine, AppServices& s, const Options& o, const bool&
     engine.log().info("window: " + window->description());
     FrameRenderer frame(engine, window->renderer(), picture_resolver(*s.assets), bundled_font_file());
     std::unique_ptr<ShotRecorder> shots;
-    if (!o.shots_dir.empty()) shots = std::make_unique<ShotRecorder>(engine, o.shots_dir);
+    if (!o.shots_dir.empty()) {
+        shots = std::make_unique<ShotRecorder>(engine, o.shots_dir);
+        engine.on_step_finished([r = shots.get()](const std::string& step) { r->step_finished(step); });
+    }
     std::uint64_t ticks = 0;
     window->run(engine, frame,
                 {[&] { return quit || (o.ticks && ticks >= *o.ticks); },

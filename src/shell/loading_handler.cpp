@@ -57,6 +57,7 @@ Routine LoadingHandeler_LW::preload() {
     if (Button* b = loadingButton.get()) b->set_enabled(true);
     if (Object* o = loadingGameObject.get()) o->set_active(false);
     if (Object* o = TapToContinueGameObject.get()) o->set_active(true);
+    engine().step_finished("loaded");
     co_await wait_realtime(10.0f);
     CallToNextScene();
 }

@@ -47,6 +47,7 @@ Routine SplashLumenWren::intro() {
         if (Object* w = picture.get()) shake_forever(*w);
         co_await wait(0.1f);
     }
+    engine().step_finished("logo");
 }
 
 }  // namespace nestling

@@ -1,5 +1,7 @@
 #include "content/common/ui.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -47,6 +49,7 @@ Object& text(Object& parent, const std::string& name, const std::string& words,
 Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size,
                Color color, const std::string& caption, const Sprite& sprite) {
     Object& o = image(parent, name, at, size, color, sprite);
+    if (sprite.empty()) o.get<Image>()->corner_radius = std::min(size.x, size.y) * 0.25f;
     o.add<Button>();
     if (!caption.empty()) text(o, "Text", caption, {0, 0}, size, size.y * 0.45f, {1, 1, 1, 1});
     return o;

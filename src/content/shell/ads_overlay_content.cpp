@@ -28,11 +28,13 @@ AdsOverlay& build_ads_overlay(Engine& e) {
     Object& c = ui::persistent_canvas(e, "AdsOverlay", 300);
 
     Object& banner = decor(c, "Banner", {0, -355}, {760, 90}, palette::kWhite);
+    banner.get<Image>()->corner_radius = 24;
     decor(banner, "BannerIcon", {-330, 0}, {76, 76}, palette::kWhite, art.picture("emoji/bubbles"));
     ui::text(banner, "BannerText", "Try Baby Bath in Nestling!", {40, 0}, {640, 80}, 40, palette::kPlum);
 
     Object& mrec = decor(c, "MREC", {0, 180}, {300, 250}, palette::kWhite);
-    decor(mrec, "MRECIcon", {0, 30}, {150, 150}, palette::kWhite, art.picture("emoji/duck"));
+    mrec.get<Image>()->corner_radius = 24;
+    decor(mrec, "MRECIcon", {0, 30}, {150, 150}, palette::kWhite, art.picture("emoji/bubbles"));
     ui::text(mrec, "MRECText", "Bath time fun!", {0, -85}, {280, 50}, 34, palette::kPlum);
 
     // Full-screen panels take every tap while shown: the game waits under them.

@@ -15,8 +15,10 @@ namespace {
 // A rounded frame with a filled bar inside; returns the bar's image.
 Image& progress_bar(Object& parent, Vec2 at) {
     Object& frame = ui::image(parent, "BarFrame", at, {760, 64}, palette::kWhite);
+    frame.get<Image>()->corner_radius = 32;
     Object& bar = ui::image(frame, "Bar", {0, 0}, {736, 44}, palette::kBerry);
     Image& img = *bar.get<Image>();
+    img.corner_radius = 22;
     img.fill_method = FillMethod::Horizontal;
     img.set_fill_amount(0.0f);
     return img;

@@ -21,7 +21,7 @@ void splash_content(Scene& s) {
     Assets& art = s.engine().services().assets();
     Object& c = ui::canvas(s, "Canvas", 0);
     ui::image(c, "Background", {0, 0}, {1280, 800}, palette::kCream);
-    ui::image(c, "Glow", {0, 40}, {1100, 560}, {1.0f, 0.9f, 0.7f, 0.6f});
+    ui::image(c, "Glow", {0, 40}, {1100, 560}, {1.0f, 0.9f, 0.7f, 0.6f}).get<Image>()->corner_radius = 140;
 
     auto& intro = s.create("SplashController").add<SplashLumenWren>();
     const char* letters[] = {"L", "U", "M", "E", "N"};

@@ -55,6 +55,15 @@ public:
 
     void tick(double real_seconds = Time::kTick);
 
+    // A step of a scene has finished ("germs", "logo"): a moment worth a screenshot. The game
+    // reports it; the app's screenshot recorder and tests listen.
+    void step_finished(const std::string& label) {
+        for (auto& fn : step_listeners_) fn(label);
+    }
+    void on_step_finished(std::function<void(const std::string&)> fn) {
+        step_listeners_.push_back(std::move(fn));
+    }
+
     // One shared instance of T for the life of the engine (the run), made on first use with
     // T's defaults. For run state that no scene owns.
     template <class T>
@@ -131,6 +140,7 @@ private:
     std::vector<std::weak_ptr<Object>> doomed_objects_;
     std::vector<std::weak_ptr<Component>> doomed_components_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> run_state_;
+    std::vector<std::function<void(const std::string&)>> step_listeners_;
 };
 
 }  // namespace nestling
