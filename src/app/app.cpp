@@ -101,13 +101,8 @@ int run_headless_app(Engine& engine, AppServices& s, const Options& o, const boo
     return 0;
 }
 
-int run_window_app(Engine& engine, AppServices& s, const Options& o, const bool& quit) {
-    std::string error;
-    auto window = SdlWindow::open({o.width, o.height, o.fullscreen}, error);
-    if (!window) {
-        std::fprintf(stderr, "nestling: no display (%s); run it with --headless\n", error.c_str());
-        return 2;
-    }
+int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> window,
+                   const Options& o, const bool& quit) {
     engine.log().info("window: " + window->description());
     FrameRenderer frame(engine, window->renderer(), picture_resolver(*s.assets), bundled_font_file());
     std::unique_ptr<ShotRecorder> shots;
@@ -136,6 +131,16 @@ int run_window_app(Engine& engine, AppServices& s, const Options& o, const bool&
 }  // namespace
 
 int run_app(const Options& o) {
+    // The display first: without one there is nothing to wire, and one line says so.
+    std::unique_ptr<SdlWindow> window;
+    if (!o.headless) {
+        std::string error;
+        window = SdlWindow::open({o.width, o.height, o.fullscreen}, error);
+        if (!window) {
+            std::fprintf(stderr, "nestling: no display (%s); run it with --headless\n", error.c_str());
+            return 2;
+        }
+    }
     AppServices services;
     Engine engine(o.seed);
     bool quit = false;
@@ -154,7 +159,7 @@ int run_app(const Options& o) {
         });
     engine.scenes().load(start);
     return o.headless ? run_headless_app(engine, services, o, quit)
-                      : run_window_app(engine, services, o, quit);
+                      : run_window_app(engine, services, std::move(window), o, quit);
 }
 
 }  // namespace nestling
