@@ -12,6 +12,8 @@
 #include "platform/core/scene.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/render/camera.h"
+#include "platform/assets/assets.h"
+#include "platform/core/services.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/sdl/bundled_files.h"
@@ -19,17 +21,19 @@
 namespace nestling {
 namespace {
 
-// From nothing to the showcase on screen: engine, scene content (its pictures are generated),
-// the first tick, the screen and its font, the first frame.
+// From nothing to the showcase on screen: engine, the baked catalogue, scene content, the first
+// tick, the screen and its font, the first frame.
 void StartToFirstFrame(benchmark::State& state) {
     const std::string font = bundled_font_file();
     for (auto _ : state) {
         Engine engine;
         engine.log().set_sink([](const std::string&) {});
+        Assets assets(Assets::beside_executable(), engine.log());
+        engine.services().assets_ptr = &assets;
         engine.scenes().add_extra("Showcase", build_showcase);
         engine.scenes().load("Showcase");
         engine.tick();
-        HeadlessScreen screen(engine, {}, font);
+        HeadlessScreen screen(engine, [&](const std::string& p) { return assets.file_for(p); }, font);
         benchmark::DoNotOptimize(screen.draw());
     }
 }
