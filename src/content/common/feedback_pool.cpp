@@ -1,0 +1,54 @@
+#include "content/common/feedback_pool.h"
+
+#include <string>
+
+#include "platform/assets/assets.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/core/services.h"
+#include "platform/fx/particle_presets.h"
+#include "platform/fx/particle_system.h"
+
+namespace nestling {
+namespace {
+
+Ref<AudioSource> sound(Object& parent, const std::string& name, const std::string& clip) {
+    Object& o = parent.create_child(name);
+    return o.add<AudioSource>(clip).ref<AudioSource>();
+}
+
+}  // namespace
+
+Feedback add_feedback_pool(Scene& scene) {
+    Assets& art = scene.engine().services().assets();
+    Object& root = scene.create("Feedback");
+    Feedback f;
+    for (int i = 1; i <= 4; ++i)
+        f.SoundsArray.push_back(sound(root, "Click" + std::to_string(i), "sounds/click" + std::to_string(i)));
+    int n = 0;
+    for (const char* line : {"next_one", "lets_go_on", "whats_next", "keep_going", "you_can_do_it"})
+        f.TaskArray.push_back(sound(root, "Task" + std::to_string(++n), std::string("voice/") + line));
+    n = 0;
+    for (const char* line : {"well_done", "great_job", "super", "wonderful", "yay"})
+        f.Appreciation.push_back(sound(root, "Praise" + std::to_string(++n), std::string("voice/") + line));
+
+    struct Kind { Celebration kind; const char* picture; };
+    const Kind kinds[] = {{Celebration::Confetti, ""},           {Celebration::Stars, "emoji/star"},
+                          {Celebration::Hearts, "emoji/heart"},  {Celebration::Balloons, "emoji/balloon"},
+                          {Celebration::Bubbles, "emoji/bubbles"}, {Celebration::Sparkles, "emoji/sparkles"}};
+    n = 0;
+    for (const Kind& k : kinds) {
+        Object& o = root.create_child("Celebration" + std::to_string(++n));
+        o.transform.set_position({0.0f, 1.5f, 0.0f});
+        std::vector<Sprite> pictures;
+        if (*k.picture) pictures.push_back(art.picture(k.picture));
+        auto& ps = o.add<ParticleSystem>(celebration(k.kind), pictures);
+        ps.sorting_order = 500;  // over everything a scene holds
+        f.TaskParticles.push_back(ps.ref<ParticleSystem>());
+    }
+    scene.create("DragSound").add<AudioSource>("sounds/pop");
+    return f;
+}
+
+}  // namespace nestling
