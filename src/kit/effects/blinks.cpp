@@ -9,69 +9,54 @@
 namespace nestling {
 namespace {
 
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+// Seconds a blink stays in one state, drawn uniformly with both ends included.
+struct Seconds {
+    float lo, hi;
+};
 
-// A wait of a random length in [lo, hi].
-Wait random_wait(Engine& e, float lo, float hi) { return wait(e.random().range(lo, hi)); }
-
-// The picture is held weakly: a sequence whose picture was taken away ends.
-template <class Picture>
-Routine blink_white(Engine& e, Ref<Picture> picture) {
+// Hides the picture, waits, shows it, waits, forever. The picture is held weakly: a sequence
+// whose picture was taken away ends.
+template <class Picture, class Show>
+Routine blink(Engine& e, Ref<Picture> picture, Show show, Seconds hidden, Seconds shown) {
     for (;;) {
         if (!picture) co_return;
-        picture->color = kClear;
-        co_await random_wait(e, 0.0f, 1.0f);
+        show(*picture, false);
+        co_await wait(e.random().range(hidden.lo, hidden.hi));
         if (!picture) co_return;
-        picture->color = kWhite;
-        co_await random_wait(e, 0.0f, 1.0f);
+        show(*picture, true);
+        co_await wait(e.random().range(shown.lo, shown.hi));
     }
+}
+
+template <class Picture>
+void white(Picture& p, bool shown) {
+    p.color = {1.0f, 1.0f, 1.0f, shown ? 1.0f : 0.0f};
+}
+
+void alpha(Image& i, bool shown) { i.color.a = shown ? 1.0f : 0.0f; }
+
+void switched(Image& i, bool shown) { i.set_enabled(shown); }
+
+template <class Picture, class Show>
+void start_blink(Behaviour& owner, const char* what, Show show, Seconds hidden, Seconds shown) {
+    if (auto* p = required<Picture>(owner.object(), what))
+        owner.start_routine(blink(owner.engine(), p->template ref<Picture>(), show, hidden, shown));
 }
 
 }  // namespace
 
 void BlinkEffect::start() {
-    if (auto* s = required<SpriteRenderer>(object(), "sprite"))
-        start_routine(blink_white(engine(), s->ref<SpriteRenderer>()));
+    start_blink<SpriteRenderer>(*this, "sprite", white<SpriteRenderer>, {0, 1}, {0, 1});
 }
 
-void Blink2::start() {
-    if (auto* i = required<Image>(object(), "image"))
-        start_routine(blink_white(engine(), i->ref<Image>()));
-}
+void Blink2::start() { start_blink<Image>(*this, "image", white<Image>, {0, 1}, {0, 1}); }
 
-void Blink3::on_enable() { start_routine(blink()); }
+void Blink3::on_enable() { start_blink<Image>(*this, "image", alpha, {0, 0.5f}, {0, 1}); }
 void Blink3::on_disable() { stop_all_routines(); }
 
-Routine Blink3::blink() {
-    Image* found = required<Image>(object(), "image");
-    if (!found) co_return;
-    Ref<Image> image = found->ref<Image>();
-    for (;;) {
-        if (!image) co_return;
-        image->color.a = 0.0f;
-        co_await random_wait(engine(), 0.0f, 0.5f);
-        if (!image) co_return;
-        image->color.a = 1.0f;
-        co_await random_wait(engine(), 0.0f, 1.0f);
-    }
+void Eyeblink::on_enable() {
+    start_blink<Image>(*this, "image", switched, {0.1f, 1}, {0.1f, 0.8f});
 }
-
-void Eyeblink::on_enable() { start_routine(blink()); }
 void Eyeblink::on_disable() { stop_all_routines(); }
-
-Routine Eyeblink::blink() {
-    Image* found = required<Image>(object(), "image");
-    if (!found) co_return;
-    Ref<Image> image = found->ref<Image>();
-    for (;;) {
-        if (!image) co_return;
-        image->set_enabled(false);
-        co_await random_wait(engine(), 0.1f, 1.0f);
-        if (!image) co_return;
-        image->set_enabled(true);
-        co_await random_wait(engine(), 0.1f, 0.8f);
-    }
-}
 
 }  // namespace nestling

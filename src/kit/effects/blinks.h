@@ -23,9 +23,6 @@ class Blink3 : public Behaviour {
 public:
     void on_enable() override;
     void on_disable() override;
-
-private:
-    Routine blink();
 };
 
 // From each enabling: the object's image (the closed-eye overlay) off for 0.1 to 1 s, then on
@@ -34,9 +31,6 @@ class Eyeblink : public Behaviour {
 public:
     void on_enable() override;
     void on_disable() override;
-
-private:
-    Routine blink();
 };
 
 }  // namespace nestling
