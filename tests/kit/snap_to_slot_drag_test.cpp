@@ -2,6 +2,8 @@
 // window during the drag, and the way home otherwise.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "kit/snap_to_slot_drag.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
@@ -11,15 +13,20 @@
 namespace nestling {
 namespace {
 
+// Counts outside the draggable, which is gone once placed.
 struct Filling : SnapToSlotDrag {
-    int placements = 0, releases = 0;
-    Object* slot_placed = nullptr;
+    static inline int placements = 0, releases = 0;
+    static inline std::string slot_placed;
+    static void reset() {
+        placements = releases = 0;
+        slot_placed.clear();
+    }
 
 protected:
     void released() override { ++releases; }
     void placed(Object& slot) override {
         ++placements;
-        slot_placed = &slot;
+        slot_placed = slot.name;
     }
 };
 
@@ -42,12 +49,11 @@ void snap_scene(Scene& s) {
 
 struct SnapToSlot : ::testing::Test {
     testing::Harness h;
-    Filling* drag = nullptr;
     void SetUp() override {
         h.add_scene("S", snap_scene);
         h.open("S");
         h.tick();
-        drag = h.obj("Tomato").get<Filling>();
+        Filling::reset();
     }
     SpriteRenderer& item() { return *h.obj("Tomato").get<SpriteRenderer>(); }
     SpriteRenderer& slot() { return *h.obj("Tomatoa").get<SpriteRenderer>(); }
@@ -63,8 +69,8 @@ TEST_F(SnapToSlot, HeldShowsTheGhostAboveEverythingAndReleasedGoesHome) {
     EXPECT_EQ(h.audio().play_count("sounds/pop"), 1);
     hold_at({kSlot.x - 1.5f, kSlot.y, 0});  // near, but outside the window
     h.release();
-    EXPECT_EQ(drag->placements, 0);
-    EXPECT_EQ(drag->releases, 1);
+    EXPECT_EQ(Filling::placements, 0);
+    EXPECT_EQ(Filling::releases, 1);
     EXPECT_EQ(h.obj("Tomato").transform.position(), kHome);
     EXPECT_EQ(slot().color.a, 0.0f);
     // Both go back to the item's own home order.
@@ -75,14 +81,14 @@ TEST_F(SnapToSlot, HeldShowsTheGhostAboveEverythingAndReleasedGoesHome) {
 TEST_F(SnapToSlot, PlacedTheMomentItGetsThereBeforeAnyRelease) {
     h.press(h.screen_of("Tomato"));
     hold_at({kSlot.x - 2.0f, kSlot.y - 2.0f, 0});
-    EXPECT_EQ(drag->placements, 0);
+    EXPECT_EQ(Filling::placements, 0);
     hold_at({kSlot.x - 1.3f, kSlot.y - 1.3f, 0});
-    ASSERT_EQ(drag->placements, 1);
-    EXPECT_EQ(drag->slot_placed, &h.obj("Tomatoa"));
+    ASSERT_EQ(Filling::placements, 1);
+    EXPECT_EQ(Filling::slot_placed, "Tomatoa");
     EXPECT_EQ(slot().color, (Color{1, 1, 1, 1}));
     EXPECT_EQ(h.find("Tomato"), nullptr);  // the item has gone; the slot shows it
     h.release();
-    EXPECT_EQ(drag->releases, 0);
+    EXPECT_EQ(Filling::releases, 0);
 }
 
 // The window is strict, 1.4 units on both axes: placed at 1.39, not at 1.4.
@@ -99,9 +105,10 @@ TEST(SnapToSlotWindow, IsStrictOnBothAxes) {
         h.add_scene("S", snap_scene);
         h.open("S");
         h.obj("Tomato").transform.set_position({kSlot.x + c.dx, kSlot.y + c.dy, 0});
+        Filling::reset();
         auto* drag = h.obj("Tomato").get<Filling>();
         EXPECT_EQ(drag->place_sprites("Tomato", "Tomatoa"), c.placed) << c.dx << ", " << c.dy;
-        EXPECT_EQ(drag->placements, c.placed ? 1 : 0);
+        EXPECT_EQ(Filling::placements, c.placed ? 1 : 0);
     }
 }
 

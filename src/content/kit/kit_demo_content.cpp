@@ -108,7 +108,7 @@ void add_shop(Builder& b, Object& hud, KitDemo& demo) {
 void add_hud(Builder& b, Object& hud, KitDemo& demo) {
     ui::text(hud, "Title", "Try the kit!", {0, 350}, {600, 70}, 54, palette::kPlum);
     ui::image(hud, "CoinIcon", {470, 350}, {64, 64}, palette::kWhite, b.art.picture("ui/coin"));
-    Object& coins = ui::text(hud, "CoinText", "00", {550, 350}, {120, 60}, 46, palette::kInk);
+    Object& coins = ui::text(hud, "CoinText", "00", {565, 350}, {120, 60}, 46, palette::kInk);
     demo.starstext = coins.get<Text>()->ref<Text>();
 
     Object& more = ui::button(hud, "CoinsAddButton", {330, 350}, {150, 72}, palette::kSun, "+40");
