@@ -13,7 +13,9 @@
 //     public:
 //         TowelCollider() : DropTarget(Who().own_name("towel").other_tag("Shower")) {}
 //     protected:
-//         void hit(Collider& drops) override { ... }
+//         void hit(Collider& drops) override {
+//             drops.object().get<SpriteRenderer>()->color.a -= 0.08f;  // a fade step
+//         }
 //     };
 //
 // The same test guards the overlap-continues and overlap-ends hooks, for the few targets that

@@ -13,11 +13,13 @@
 //
 // A scene's class sets Settings in its constructor and overrides only the hooks it needs:
 //
-//     class TowelDrag : public ReturnHomeDrag {
+//     class TowelDrag : public ReturnHomeDrag {  // hides its hint, slides along a rail
+//     public:
+//         TowelDrag() { settings.press_sound = "TowelSound"; }
 //     protected:
-//         void pressed() override { hide(hint()); }
-//         void released() override { show(hint()); }
-//         void follow(Vec3 p) override { follow_flat({std::clamp(p.x, -2.0f, 3.0f), p.y, 0}); }
+//         void pressed() override { object().child(0)->set_active(false); }
+//         void released() override { object().child(0)->set_active(true); }
+//         void follow(Vec3 p) override { follow_flat({std::clamp(p.x, -2.0f, 3.0f), -1.0f, 0}); }
 //     };
 #include "kit/draggable.h"
 

@@ -17,9 +17,11 @@
 //
 // A scene's class overrides placed() and whatever else differs:
 //
-//     class VegDrag : public SnapToSlotDrag {
+//     class VegDrag : public SnapToSlotDrag {  // later fillings lie on top
 //     protected:
-//         void placed(Object& slot) override { set_sorting_order(slot, ++count + 9); ... }
+//         void placed(Object& slot) override {
+//             set_sorting_order(slot, GameManager::Instance(engine()).VegCount++ + 9);
+//         }
 //     };
 #include <string>
 
