@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/kit/kit_demo_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
 #include "content/shell/splash_content.h"
@@ -22,6 +23,8 @@ SceneContent content_for(std::string_view name) {
 
 void register_game_scenes(SceneManager& scenes) {
     for (std::string_view name : kBuildList) scenes.add_to_build(std::string(name), content_for(name));
+    // Development scenes, reached by name (--scene).
+    scenes.add_extra("KitDemo", kit_demo_content);
 }
 
 }  // namespace nestling

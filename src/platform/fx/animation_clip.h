@@ -29,10 +29,10 @@ enum class TrackChannel {
 
 struct Track {
     TrackChannel channel = TrackChannel::Offset;
-    std::vector<Key<Vec2>> keys{};  // seconds into the clip, sorted
-    Ease ease = Ease::Smooth;       // Visible and Sprite always step
-    std::string target{};           // "" for the animator's object, else a child path "Head/Eyes"
-    std::vector<Sprite> sprites{};  // the frames of a Sprite track
+    std::vector<Key<Vec2>> keys{};   // seconds into the clip, sorted
+    KeyEase ease = KeyEase::Smooth;  // Visible and Sprite always step
+    std::string target{};            // "" for the animator's object, else a child path "Head/Eyes"
+    std::vector<Sprite> sprites{};   // the frames of a Sprite track
 };
 
 // At `time` seconds into each pass of the clip, the handler bound to `handler` is called on
