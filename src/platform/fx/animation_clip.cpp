@@ -16,17 +16,17 @@ float Clip::duration() const {
 Track bob(float height, float period, std::string target) {
     return {TrackChannel::Offset,
             {{0.0f, {0, 0}}, {period * 0.5f, {0, height}}, {period, {0, 0}}},
-            Ease::Smooth, std::move(target), {}};
+            KeyEase::Smooth, std::move(target), {}};
 }
 
 Track move_by(Vec2 offset, float duration, std::string target) {
-    return {TrackChannel::Offset, {{0.0f, {0, 0}}, {duration, offset}}, Ease::Smooth,
+    return {TrackChannel::Offset, {{0.0f, {0, 0}}, {duration, offset}}, KeyEase::Smooth,
             std::move(target), {}};
 }
 
 Track squash(Vec2 factor, float period, std::string target) {
     return {TrackChannel::Scale, {{0.0f, {1, 1}}, {period * 0.5f, factor}, {period, {1, 1}}},
-            Ease::Smooth, std::move(target), {}};
+            KeyEase::Smooth, std::move(target), {}};
 }
 
 Track wiggle(float degrees, float period, std::string target) {
@@ -35,21 +35,21 @@ Track wiggle(float degrees, float period, std::string target) {
              {period * 0.25f, {degrees, 0}},
              {period * 0.75f, {-degrees, 0}},
              {period, {0, 0}}},
-            Ease::Smooth, std::move(target), {}};
+            KeyEase::Smooth, std::move(target), {}};
 }
 
 Track rotate(float degrees, float duration, std::string target) {
-    return {TrackChannel::Rotation, {{0.0f, {0, 0}}, {duration, {degrees, 0}}}, Ease::Linear,
+    return {TrackChannel::Rotation, {{0.0f, {0, 0}}, {duration, {degrees, 0}}}, KeyEase::Linear,
             std::move(target), {}};
 }
 
 Track fade(float from, float to, float duration, std::string target) {
-    return {TrackChannel::Alpha, {{0.0f, {from, 0}}, {duration, {to, 0}}}, Ease::Linear,
+    return {TrackChannel::Alpha, {{0.0f, {from, 0}}, {duration, {to, 0}}}, KeyEase::Linear,
             std::move(target), {}};
 }
 
 Track swap(std::vector<Sprite> frames, float frame_time, std::string target) {
-    Track t{TrackChannel::Sprite, {}, Ease::Step, std::move(target), std::move(frames)};
+    Track t{TrackChannel::Sprite, {}, KeyEase::Step, std::move(target), std::move(frames)};
     const std::size_t n = t.sprites.size();
     for (std::size_t i = 0; i < n; ++i)
         t.keys.push_back({frame_time * static_cast<float>(i), {static_cast<float>(i), 0}});
@@ -68,11 +68,11 @@ std::vector<Key<Vec2>> on_then_off(float shown, float hidden) {
 }  // namespace
 
 Track blink(std::string target, float shown, float hidden) {
-    return {TrackChannel::Visible, on_then_off(shown, hidden), Ease::Step, std::move(target), {}};
+    return {TrackChannel::Visible, on_then_off(shown, hidden), KeyEase::Step, std::move(target), {}};
 }
 
 Track blink_alpha(float shown, float hidden, std::string target) {
-    return {TrackChannel::Alpha, on_then_off(shown, hidden), Ease::Step, std::move(target), {}};
+    return {TrackChannel::Alpha, on_then_off(shown, hidden), KeyEase::Step, std::move(target), {}};
 }
 
 }  // namespace nestling

@@ -30,7 +30,7 @@ enum class TrackChannel {
 struct Track {
     TrackChannel channel = TrackChannel::Offset;
     std::vector<Key<Vec2>> keys{};  // seconds into the clip, sorted
-    Ease ease = Ease::Smooth;       // Visible and Sprite always step
+    KeyEase ease = KeyEase::Smooth;  // Visible and Sprite always step
     std::string target{};           // "" for the animator's object, else a child path "Head/Eyes"
     std::vector<Sprite> sprites{};  // the frames of a Sprite track
 };

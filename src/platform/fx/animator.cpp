@@ -184,7 +184,7 @@ void Animator::apply_track(const Track& track, Binding& b, float t) {
     if (!o || track.keys.empty()) return;
     const bool steps =
         track.channel == TrackChannel::Visible || track.channel == TrackChannel::Sprite;
-    const Vec2 v = sample(track.keys, t, steps ? Ease::Step : track.ease, b.applied);
+    const Vec2 v = sample(track.keys, t, steps ? KeyEase::Step : track.ease, b.applied);
     Transform& tf = o->transform;
     switch (track.channel) {
         case TrackChannel::Offset: {

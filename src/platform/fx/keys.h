@@ -9,7 +9,7 @@
 
 namespace nestling {
 
-enum class Ease {
+enum class KeyEase {
     Linear,
     Smooth,  // slow out of one key and into the next (smoothstep): bobs and sways read as soft
     Step,    // holds each key's value until the next key
@@ -30,7 +30,7 @@ inline Color lerp(Color a, Color b, float t) {
 // The value at `time` of keys sorted by time: the first key's value before it, the last key's
 // after it, and `none` when there are no keys.
 template <class T>
-T sample(const std::vector<Key<T>>& keys, float time, Ease ease, T none) {
+T sample(const std::vector<Key<T>>& keys, float time, KeyEase ease, T none) {
     if (keys.empty()) return none;
     if (time <= keys.front().time) return keys.front().value;
     for (std::size_t i = 1; i < keys.size(); ++i) {
@@ -38,9 +38,9 @@ T sample(const std::vector<Key<T>>& keys, float time, Ease ease, T none) {
         if (time >= next.time) continue;
         // Here keys[i - 1].time <= time < next.time, so the span is positive.
         const Key<T>& prev = keys[i - 1];
-        if (ease == Ease::Step) return prev.value;
+        if (ease == KeyEase::Step) return prev.value;
         float u = (time - prev.time) / (next.time - prev.time);
-        if (ease == Ease::Smooth) u = u * u * (3.0f - 2.0f * u);
+        if (ease == KeyEase::Smooth) u = u * u * (3.0f - 2.0f * u);
         return lerp(prev.value, next.value, u);
     }
     return keys.back().value;

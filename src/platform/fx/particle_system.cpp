@@ -153,8 +153,8 @@ void ParticleSystem::look(Particle& p, const Motion& m) const {
     const float life = m.age / m.lifetime;
     const float sway = s.sway * std::sin(kTwoPi * s.sway_frequency * m.age + m.phase);
     p.position = m.origin + Vec2{sway, 0.0f};
-    p.size = m.birth_size * sample(s.size_over_life, life, Ease::Linear, 1.0f);
-    p.color = multiply(m.birth_color, sample(s.color_over_life, life, Ease::Linear, Color{}));
+    p.size = m.birth_size * sample(s.size_over_life, life, KeyEase::Linear, 1.0f);
+    p.color = multiply(m.birth_color, sample(s.color_over_life, life, KeyEase::Linear, Color{}));
     if (s.twinkle > 0.0f) {
         const float dip = 0.5f + 0.5f * std::sin(kTwoPi * s.twinkle_frequency * m.age + m.phase);
         p.color.a *= 1.0f - s.twinkle * dip;
