@@ -87,8 +87,8 @@ void build_popups(Object& c, MainMenu& menu, Assets& art) {
     const Sprite disc = art.picture("ui/disc");
 
     ui::Popup privacy = ui::popup(c, "PrivacyPopup", {760, 500}, palette::kCream);
-    ui::decor(privacy.card, "PrivacyPicture", {0, 140}, {150, 150}, {}, art.picture("emoji/shield"));
-    ui::text(privacy.card, "PrivacyText", kPrivacyText, {0, 10}, {660, 120}, 34, palette::kInk);
+    ui::decor(privacy.card, "PrivacyPicture", {0, 172}, {120, 120}, {}, art.picture("emoji/shield"));
+    ui::text(privacy.card, "PrivacyText", kPrivacyText, {0, 10}, {660, 170}, 34, palette::kInk);
     Object& visit = ui::round_button(privacy.card, "VisitSite", {-110, -160}, 120, palette::kSky, disc,
                                      art.picture("emoji/info"));
     ui::on_click(visit, menu, &MainMenu::VisitSite);
@@ -107,9 +107,9 @@ void build_popups(Object& c, MainMenu& menu, Assets& art) {
     menu.PopUps = {privacy.root.ref(), exit.root.ref()};
 
     ui::Popup credits = ui::popup(c, "CreditsPanel", {960, 620}, palette::kCream);
-    ui::decor(credits.card, "CreditsPicture", {0, 220}, {110, 110}, {}, art.picture("logo/wren"))
+    ui::decor(credits.card, "CreditsPicture", {0, 232}, {110, 110}, {}, art.picture("logo/wren"))
         .get<Image>()->preserve_aspect = true;
-    ui::text(credits.card, "CreditsText", kCreditsText, {0, -10}, {860, 320}, 30, palette::kInk);
+    ui::text(credits.card, "CreditsText", kCreditsText, {0, 15}, {880, 300}, 28, palette::kInk);
     Object& close = ui::round_button(credits.card, "CloseCredits", {0, -235}, 120, palette::kBerry, disc,
                                      art.picture("ui/no"));
     ui::on_click(close, menu, &MainMenu::CloseCredits);

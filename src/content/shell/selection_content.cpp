@@ -185,10 +185,11 @@ void build_popups(Object& c, SelectionScene& hub, Assets& art, const std::vector
 
     // [1] how to play: swipe the strip, tap a picture.
     ui::Popup help = ui::popup(c, "HelpPopup", {700, 460}, palette::kCream);
-    ui::decor(help.card, "HelpSwipe", {-150, 40}, {170, 170}, {}, art.picture("emoji/point_right"));
-    ui::decor(help.card, "HelpTap", {150, 40}, {170, 170}, {}, art.picture("emoji/point_up"));
-    ui::text(help.card, "HelpText", "Swipe to see more. Tap a picture to play!", {0, -140}, {640, 90}, 38,
-             palette::kPlum);
+    Object& swipe = ui::decor(help.card, "HelpSwipe", {-200, 40}, {170, 170}, {}, art.picture("emoji/point_right"));
+    swipe.add<Animator>().add_state("Swipe", Clip{.tracks = {move_by({120, 0}, 0.9f)}, .length = 1.3f});
+    Object& tap = ui::decor(help.card, "HelpTap", {170, 40}, {170, 170}, {}, art.picture("emoji/point_up"));
+    tap.add<Animator>().add_state("Tap", Clip{.tracks = {squash({0.85f, 0.85f}, 0.8f)}});
+    ui::text(help.card, "HelpText", "Swipe, then tap a picture!", {0, -140}, {640, 70}, 44, palette::kPlum);
     close_button(help.card, "Crosshalf", {300, 180}, hub, &SelectionScene::Crosshalf, art);
 
     // [2] rate us: five stars and a heart; yes opens the store page.
