@@ -166,11 +166,13 @@ int run_app(const Options& o) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     };
-    if (o.headless || o.demo) engine.scenes().on_scene_active([say](const Scene& s) { say("scene " + s.name()); });
+    if (o.headless || o.demo)
+        engine.scenes().on_scene_active([say](const Scene& s) { say("scene " + s.name()); });
     std::unique_ptr<autoplay::Demo> demo;
     if (o.demo)
-        demo = std::make_unique<autoplay::Demo>(engine, autoplay::game_players(),
-                                                autoplay::Demo::Options{.rounds = !o.headless, .say = say});
+        demo = std::make_unique<autoplay::Demo>(
+            engine, autoplay::game_players(),
+            autoplay::Demo::Options{.rounds = !o.headless, .say = say});
     engine.scenes().load(start);
     return o.headless ? run_headless_app(engine, services, o, quit, demo.get())
                       : run_window_app(engine, services, o, quit, demo.get());

@@ -12,7 +12,8 @@ namespace nestling::autoplay {
 namespace {
 
 bool on_screen(Vec2 p) {
-    return p.x >= 0.0f && p.x <= Camera::kScreenWidth && p.y >= 0.0f && p.y <= Camera::kScreenHeight;
+    return p.x >= 0.0f && p.x <= Camera::kScreenWidth && p.y >= 0.0f &&
+           p.y <= Camera::kScreenHeight;
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ Play Child::until(std::function<bool()> condition, float seconds, std::string wh
     const int limit = static_cast<int>(std::ceil(seconds * static_cast<float>(kTicksPerSecond)));
     for (int t = 0; !condition(); ++t) {
         if (t >= limit) {
-            fail("waited " + std::to_string(static_cast<int>(std::ceil(seconds))) + " s for " + what);
+            fail("waited " + std::to_string(static_cast<int>(std::ceil(seconds))) + " s for " +
+                 what);
             co_await ticks(1);  // a failed play never goes on
         }
         co_await ticks(1);

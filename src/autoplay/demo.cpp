@@ -16,8 +16,12 @@ struct Demo::Watch {
 };
 
 Demo::Demo(Engine& engine, Players players, Options options)
-    : engine_(engine), players_(std::move(players)), options_(std::move(options)), child_(engine),
-      watch_(std::make_shared<Watch>()), content_errors_(engine.log().content_errors()) {
+    : engine_(engine),
+      players_(std::move(players)),
+      options_(std::move(options)),
+      child_(engine),
+      watch_(std::make_shared<Watch>()),
+      content_errors_(engine.log().content_errors()) {
     std::weak_ptr<Watch> watch = watch_;
     engine_.scenes().on_scene_active([watch](const Scene&) {
         if (auto w = watch.lock()) ++w->activations;

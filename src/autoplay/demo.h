@@ -24,7 +24,7 @@ class Demo {
 public:
     enum class State { playing, complete, failed };
     struct Options {
-        bool rounds = false;                    // start again after each completed round
+        bool rounds = false;                          // start again after each completed round
         std::function<void(const std::string&)> say;  // the final line of each round
     };
 

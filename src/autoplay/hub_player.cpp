@@ -10,7 +10,7 @@ namespace {
 constexpr float kSwipe = 800.0f;        // screen units per swipe
 constexpr float kComfortLeft = 120.0f;  // a game nearer the edge than this is swiped in first
 constexpr float kComfortRight = 1160.0f;
-constexpr float kLockReach = 40.0f;     // a lock this close to a game's centre sits on it
+constexpr float kLockReach = 40.0f;  // a lock this close to a game's centre sits on it
 
 std::string played(const std::string& game) { return "played " + game; }
 
@@ -58,7 +58,8 @@ Play HubPlayer::swipe(Child& child, float dx) {
 Play HubPlayer::open_lock(Child& child, const Seen& game, bool& open) {
     auto lock_on_game = [&]() -> std::optional<Seen> {
         for (const Seen& lock : child.seen_starting_with("HubLock"))
-            if (std::fabs(lock.at.x - game.at.x) < kLockReach && std::fabs(lock.at.y - game.at.y) < kLockReach)
+            if (std::fabs(lock.at.x - game.at.x) < kLockReach &&
+                std::fabs(lock.at.y - game.at.y) < kLockReach)
                 return lock;
         return std::nullopt;
     };

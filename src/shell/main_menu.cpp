@@ -23,22 +23,30 @@ void MainMenu::start() {
     // Multi-touch needs no switch: the game has one pointer.
     engine().services().ads().HideBanner();
     if (Object* m = Mom.get()) {
-        if (auto* a = m->get<Animator>()) a->play("Menumom");
-        else engine().log().content_error("Mom has no animator");
+        if (auto* a = m->get<Animator>())
+            a->play("Menumom");
+        else
+            engine().log().content_error("Mom has no animator");
     }
     Tweens& tw = engine().tweens();
     for (const Ref<Object>& tire : {tire1, tire2})
         if (Object* t = tire.get())
-            tw.rotate_local(*t, -90.0f, kWheelSpeed).speed_based().ease(Ease::Linear).loops(-1, Loop::Restart);
+            tw.rotate_local(*t, -90.0f, kWheelSpeed)
+                .speed_based()
+                .ease(Ease::Linear)
+                .loops(-1, Loop::Restart);
     if (Object* pram = stroller.get()) {
-        tw.move_local(*pram, kStrollerStop, 2.0f).delay(1.0f).ease(Ease::Linear).on_complete([this] {
-            Tweens& t = engine().tweens();
-            for (const Ref<Object>& tire : {tire1, tire2})
-                if (Object* o = tire.get()) t.kill(*o);
-            if (Object* p = stroller.get())
-                if (auto* a = p->get<Animator>()) a->set_enabled(true);
-            engine().step_finished("pram");
-        });
+        tw.move_local(*pram, kStrollerStop, 2.0f)
+            .delay(1.0f)
+            .ease(Ease::Linear)
+            .on_complete([this] {
+                Tweens& t = engine().tweens();
+                for (const Ref<Object>& tire : {tire1, tire2})
+                    if (Object* o = tire.get()) t.kill(*o);
+                if (Object* p = stroller.get())
+                    if (auto* a = p->get<Animator>()) a->set_enabled(true);
+                engine().step_finished("pram");
+            });
     }
     if (!GameManager::Instance(engine()).SoundOn) set_sound_face(false);
 }
@@ -66,9 +74,12 @@ void MainMenu::set_sound_face(bool on) {
 void MainMenu::SoundsPlay() {
     const int r = engine().random().range(0, 3);
     engine().log().info(" Sound Played is = " + std::to_string(r));
-    AudioSource* s = static_cast<std::size_t>(r) < SoundsArray.size() ? SoundsArray[r].get() : nullptr;
-    if (s) s->play();
-    else engine().log().content_error("MainMenu has no click sound " + std::to_string(r));
+    AudioSource* s =
+        static_cast<std::size_t>(r) < SoundsArray.size() ? SoundsArray[r].get() : nullptr;
+    if (s)
+        s->play();
+    else
+        engine().log().content_error("MainMenu has no click sound " + std::to_string(r));
 }
 
 void MainMenu::Play() {

@@ -22,7 +22,7 @@ public:
 
     static inline Ref<MainMenu> instance;
 
-    std::vector<Ref<Object>> PopUps;  // [0] the privacy notice, [1] the exit confirmation
+    std::vector<Ref<Object>> PopUps;            // [0] the privacy notice, [1] the exit confirmation
     std::vector<Ref<AudioSource>> SoundsArray;  // clicks; one of the first three plays
     Ref<Object> stroller;  // its animation controller is off until the pram arrives
     Ref<Object> tire1, tire2;

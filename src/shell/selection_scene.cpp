@@ -67,8 +67,10 @@ void SelectionScene::start() {
     for (const Ref<Object>& b : babies) {
         Object* o = b.get();
         Animator* a = o ? o->get<Animator>() : nullptr;
-        if (a) a->play("BabySelection");
-        else e.log().content_error("a hub baby is missing or has no animator");
+        if (a)
+            a->play("BabySelection");
+        else
+            e.log().content_error("a hub baby is missing or has no animator");
     }
 
     if (Object* s = Scroller.get())
@@ -78,15 +80,19 @@ void SelectionScene::start() {
         e.tweens().move_local(*c, kContentFar, 3.0f).ease(Ease::Linear).on_complete([this] {
             drive_car();
             if (Object* content = Content.get())
-                engine().tweens().move_local(*content, {0, 0, 0}, 2.0f).ease(Ease::Linear).on_complete([this] {
-                    engine().step_finished("strip");
-                });
+                engine()
+                    .tweens()
+                    .move_local(*content, {0, 0, 0}, 2.0f)
+                    .ease(Ease::Linear)
+                    .on_complete([this] { engine().step_finished("strip"); });
         });
 
     Object* pacing_object = PopUpHandeler.get();
     auto* pacing = pacing_object ? pacing_object->get<PopupHandler_LW>() : nullptr;
-    if (pacing) pacing->set_enabled(GameManager::Instance(e).CHeckForPanels);
-    else e.log().content_error("the hub has no PopupHandler_LW");
+    if (pacing)
+        pacing->set_enabled(GameManager::Instance(e).CHeckForPanels);
+    else
+        e.log().content_error("the hub has no PopupHandler_LW");
 
     start_coin_counter(*this, starstext);
 }
@@ -119,8 +125,10 @@ void SelectionScene::YesRateApp() {
 
 void SelectionScene::hide(std::size_t popup) {
     Object* p = popup < PopUps.size() ? PopUps[popup].get() : nullptr;
-    if (p) p->set_active(false);
-    else engine().log().content_error("the hub has no popup " + std::to_string(popup));
+    if (p)
+        p->set_active(false);
+    else
+        engine().log().content_error("the hub has no popup " + std::to_string(popup));
 }
 
 void SelectionScene::CrossFull() { hide(0); }

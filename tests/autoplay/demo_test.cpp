@@ -34,7 +34,8 @@ Played play(testing::Harness& h, autoplay::Players players, const std::string& s
     // The scene manager keeps its listeners for the engine's life.
     auto scenes = std::make_shared<std::vector<std::string>>();
     h.engine().scenes().on_scene_active([scenes](const Scene& s) { scenes->push_back(s.name()); });
-    Demo demo(h.engine(), std::move(players), {.say = [&p](const std::string& l) { p.said.push_back(l); }});
+    Demo demo(h.engine(), std::move(players),
+              {.say = [&p](const std::string& l) { p.said.push_back(l); }});
     EXPECT_TRUE(h.engine().scenes().load(start));
     for (int t = 0; t < 60 * 60 * 30 && demo.state() == Demo::State::playing; ++t) {
         if (until_scenes && scenes->size() >= until_scenes) break;
@@ -52,15 +53,16 @@ TEST(ShellPlayers, EachFinishesItsSceneByItsOwnWayOut) {
         const char* target;  // the hub's choice for the loading screen
         const char* reaches;
     };
-    for (const Case c : {Case{"Splash", "", "Boot"}, Case{"Boot", "", "MainMenu"},
-                         Case{"MainMenu", "", "SelectionScene"}, Case{"SelectionScene", "", "Loading"},
-                         Case{"Loading", "BathScene", "BathScene"},
-                         Case{"HospitalScene", "", "SelectionScene"}}) {
+    for (const Case c :
+         {Case{"Splash", "", "Boot"}, Case{"Boot", "", "MainMenu"},
+          Case{"MainMenu", "", "SelectionScene"}, Case{"SelectionScene", "", "Loading"},
+          Case{"Loading", "BathScene", "BathScene"}, Case{"HospitalScene", "", "SelectionScene"}}) {
         testing::Harness h;
         register_game_scenes(h.engine().scenes());
         if (*c.target) GameManager::Instance(h.engine()).ScenetoLoad = c.target;
         const Played p = play(h, autoplay::game_players(), c.scene, 2);
-        EXPECT_EQ(p.state, Demo::State::playing) << c.scene << ": " << (p.said.empty() ? "" : p.said[0]);
+        EXPECT_EQ(p.state, Demo::State::playing)
+            << c.scene << ": " << (p.said.empty() ? "" : p.said[0]);
         EXPECT_EQ(p.scenes, (std::vector<std::string>{c.scene, c.reaches})) << c.scene;
         EXPECT_EQ(h.store().get_int("TotalCoins"), 0) << c.scene;
     }
@@ -102,11 +104,12 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     EXPECT_EQ(p.scenes.back(), "SelectionScene");
     ASSERT_EQ(p.said.size(), 1u);
     EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) + " coins=0");
-    for (const char* lock : {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
+    for (const char* lock :
+         {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
         EXPECT_EQ(h.store().get_int(lock), 1) << lock;
-    const auto interstitials = std::count_if(h.log_lines().begin(), h.log_lines().end(), [](const std::string& l) {
-        return l.rfind("Interstitial shown: ", 0) == 0;
-    });
+    const auto interstitials =
+        std::count_if(h.log_lines().begin(), h.log_lines().end(),
+                      [](const std::string& l) { return l.rfind("Interstitial shown: ", 0) == 0; });
     EXPECT_GE(interstitials, 2);  // and each was closed, or the demo would have stalled
 }
 
@@ -139,7 +142,8 @@ TEST_F(WholeDemo, APlayerThatDoesNotFinishInItsBoundFailsTheDemo) {
     players.add("Stuck", [] { return std::make_unique<autoplay::WaitingPlayer>(1.5f); });
     const Played p = play(h, std::move(players), "Stuck");
     EXPECT_EQ(p.state, Demo::State::failed);
-    EXPECT_EQ(p.said, (std::vector<std::string>{"demo failed: Stuck: did not finish within 1.5 s"}));
+    EXPECT_EQ(p.said,
+              (std::vector<std::string>{"demo failed: Stuck: did not finish within 1.5 s"}));
 }
 
 TEST_F(WholeDemo, AContentErrorFailsTheDemoNamingIt) {
@@ -151,14 +155,16 @@ TEST_F(WholeDemo, AContentErrorFailsTheDemoNamingIt) {
     autoplay::Players players;
     players.add<autoplay::WaitingPlayer>("Broken");
     const Played p = play(h, std::move(players), "Broken");
-    EXPECT_EQ(p.said, (std::vector<std::string>{
-                          "demo failed: Broken: content error: no active object named \"Missing\""}));
+    EXPECT_EQ(p.said,
+              (std::vector<std::string>{
+                  "demo failed: Broken: content error: no active object named \"Missing\""}));
 }
 
 TEST_F(WholeDemo, ASceneWithNoPlayerThatIsNotComingSoonFailsTheDemo) {
     h.add_scene("Unplayed", [](Scene& s) { s.create("Something"); });
     const Played p = play(h, autoplay::game_players(), "Unplayed");
-    EXPECT_EQ(p.said, (std::vector<std::string>{"demo failed: Unplayed: no player for this scene"}));
+    EXPECT_EQ(p.said,
+              (std::vector<std::string>{"demo failed: Unplayed: no player for this scene"}));
 }
 
 }  // namespace

@@ -83,15 +83,19 @@ TEST_F(Menu, BackKeyShowsTheExitConfirmationThatOnlyNoHides) {
 TEST_F(Menu, ButtonsOpenTheirPopupsAndAddresses) {
     struct Case {
         std::vector<std::string> taps;
-        std::string shows;           // popup shown after the taps ("" for none)
-        RecordedCall device;         // the last device call ({} for none)
-        std::string log;             // a developer line written ("" for none)
+        std::string shows;    // popup shown after the taps ("" for none)
+        RecordedCall device;  // the last device call ({} for none)
+        std::string log;      // a developer line written ("" for none)
         int clicks;
     };
     const Case cases[] = {
         {{"PrivacyButton"}, "PrivacyPopup", {}, "", 0},
         {{"PrivacyButton", "AcceptPrivacy"}, "", {}, "", 1},
-        {{"PrivacyButton", "VisitSite"}, "PrivacyPopup", {"open_url", h.ads().privacy_link}, "Privacy Link", 1},
+        {{"PrivacyButton", "VisitSite"},
+         "PrivacyPopup",
+         {"open_url", h.ads().privacy_link},
+         "Privacy Link",
+         1},
         {{"RateButton"}, "", {"open_url", h.ads().rate_link}, "Rating Link", 1},
         {{"MoreGames"}, "", {}, "", 1},
         {{"CreditsButton"}, "CreditsPanel", {}, "", 1},
@@ -115,7 +119,8 @@ TEST_F(Menu, ButtonsOpenTheirPopupsAndAddresses) {
             EXPECT_TRUE(fresh.logged(c.log)) << where;
         }
         int n = 0;
-        for (const PlayedSound& p : fresh.audio().played()) n += p.clip.rfind("sounds/click", 0) == 0;
+        for (const PlayedSound& p : fresh.audio().played())
+            n += p.clip.rfind("sounds/click", 0) == 0;
         EXPECT_EQ(n, c.clicks) << where;
     }
 }

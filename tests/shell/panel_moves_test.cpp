@@ -44,7 +44,8 @@ TEST(PanelMoves, EachSlidesItsFirstChildFromItsStartWhenShown) {
         EXPECT_EQ(inside.transform.local_position(), c.from) << c.panel;
         h.seconds(c.seconds / 2);
         const Vec3 half = inside.transform.local_position();
-        EXPECT_NEAR(half.y, (c.from.y + c.to.y) / 2, std::abs(c.to.y - c.from.y) * 0.05f + 0.01f) << c.panel;
+        EXPECT_NEAR(half.y, (c.from.y + c.to.y) / 2, std::abs(c.to.y - c.from.y) * 0.05f + 0.01f)
+            << c.panel;
         h.seconds(c.seconds / 2 + 0.02f);
         EXPECT_EQ(inside.transform.local_position(), c.to) << c.panel;
     }

@@ -45,12 +45,12 @@ struct Hub : ::testing::Test {
 
 TEST_F(Hub, EachIndexOfTheTableNamesItsScene) {
     const std::pair<int, const char*> table[] = {
-        {1, "HospitalScene"},  {2, "MiniGameCash"},        {3, "CookingScene"},
-        {4, "MomDressing"},    {5, "BabyRoomDecoration"},  {6, "BathScene"},
-        {7, "ClothWashing"},   {8, "PressingScene2"},      {9, "BabyCrawlingMiniGame"},
-        {10, "BabyDressing"},  {11, "DiaperScene"},        {12, "DrawingSelection"},
-        {20, "PlayingScene"},  {21, "BabyFeeding"},        {22, "BagPack"},
-        {24, "MomSpa"},        {26, "MomMakeOver"},        {27, "MomRoomDecoration"},
+        {1, "HospitalScene"}, {2, "MiniGameCash"},       {3, "CookingScene"},
+        {4, "MomDressing"},   {5, "BabyRoomDecoration"}, {6, "BathScene"},
+        {7, "ClothWashing"},  {8, "PressingScene2"},     {9, "BabyCrawlingMiniGame"},
+        {10, "BabyDressing"}, {11, "DiaperScene"},       {12, "DrawingSelection"},
+        {20, "PlayingScene"}, {21, "BabyFeeding"},       {22, "BagPack"},
+        {24, "MomSpa"},       {26, "MomMakeOver"},       {27, "MomRoomDecoration"},
     };
     h.ads().clear();
     for (const auto& [index, scene] : table) {
@@ -58,7 +58,8 @@ TEST_F(Hub, EachIndexOfTheTableNamesItsScene) {
         hub().SceneLoad(index);
         EXPECT_EQ(gm().ScenetoLoad, scene) << index;
         EXPECT_TRUE(gm().CHeckForPanels) << index;
-        EXPECT_EQ(h.ads().calls().back(), (RecordedCall{"ShowInterstitial", "SelectionScene"})) << index;
+        EXPECT_EQ(h.ads().calls().back(), (RecordedCall{"ShowInterstitial", "SelectionScene"}))
+            << index;
     }
     EXPECT_TRUE(h.logged("Baby Dressing Load"));
     for (int outside : {0, 13, 19, 23, 25, 28, -1}) {
@@ -134,8 +135,10 @@ TEST_F(Hub, TheRatePopupComesOnEveryThirdReturnFromAGameNotFromTheMenu) {
     h.tick();
     ASSERT_TRUE(shown("RatePopup"));
     h.tap("RateYes");
-    EXPECT_EQ(h.device().calls().back(),
-              (RecordedCall{"open_url", "https://play.google.com/store/apps/details?id=com.lumenwren.nestling"}));
+    EXPECT_EQ(
+        h.device().calls().back(),
+        (RecordedCall{"open_url",
+                      "https://play.google.com/store/apps/details?id=com.lumenwren.nestling"}));
     EXPECT_TRUE(h.logged("Rating Link"));
     EXPECT_FALSE(shown("RatePopup"));
 }

@@ -32,7 +32,8 @@ const char* const kPrivacyText =
 
 void build_mother(Object& c, MainMenu& menu, Assets& art) {
     Object& mom = ui::decor(c, "Mom", {10, 62}, {360, 600}, {}, art.picture("menu/mom"));
-    ui::decor(mom, "MomEyes", {0, 0}, {360, 600}, {}, art.picture("menu/mom_blink")).set_active(false);
+    ui::decor(mom, "MomEyes", {0, 0}, {360, 600}, {}, art.picture("menu/mom_blink"))
+        .set_active(false);
     auto& moves = mom.add<Animator>();
     moves.add_state("Menumom", Clip{.tracks = {bob(8.0f, 2.6f), blink("MomEyes", 0.15f, 3.2f)}});
     menu.Mom = mom.ref();
@@ -41,7 +42,8 @@ void build_mother(Object& c, MainMenu& menu, Assets& art) {
     Object& pram = ui::decor(c, "stroller", {kStrollerStart.x, kStrollerStart.y}, {420, 380}, {},
                              art.picture("menu/pram"));
     pram.transform.set_local_position(kStrollerStart);
-    menu.tire1 = ui::decor(pram, "tire1", {-100, -140}, {96, 96}, {}, art.picture("ui/wheel")).ref();
+    menu.tire1 =
+        ui::decor(pram, "tire1", {-100, -140}, {96, 96}, {}, art.picture("ui/wheel")).ref();
     menu.tire2 = ui::decor(pram, "tire2", {60, -140}, {96, 96}, {}, art.picture("ui/wheel")).ref();
     auto& rock = pram.add<Animator>();
     rock.add_state("Rock", Clip{.tracks = {wiggle(2.0f, 2.2f)}});
@@ -58,8 +60,8 @@ void build_buttons(Object& c, MainMenu& menu, Assets& art) {
     ui::on_click(play, menu, &MainMenu::Play);
 
     // The sound switch shows its state on its face, the image "sound" ("crib/On" or "crib/Off").
-    Object& sound = ui::round_button(c, "SoundButton", {-565, 325}, kSmallButton, palette::kSky, disc,
-                                     art.picture(MainMenu::kSoundOnSprite));
+    Object& sound = ui::round_button(c, "SoundButton", {-565, 325}, kSmallButton, palette::kSky,
+                                     disc, art.picture(MainMenu::kSoundOnSprite));
     sound.child(0)->name = "sound";
     ui::on_click(sound, menu, &MainMenu::SoundOnOff);
 
@@ -77,7 +79,8 @@ void build_buttons(Object& c, MainMenu& menu, Assets& art) {
     };
     float x = 182.0f;
     for (const Small& b : row) {
-        Object& o = ui::round_button(c, b.name, {x, -318}, kSmallButton, b.tint, disc, art.picture(b.picture));
+        Object& o = ui::round_button(c, b.name, {x, -318}, kSmallButton, b.tint, disc,
+                                     art.picture(b.picture));
         ui::on_click(o, menu, b.handler);
         x += 130.0f;
     }
@@ -87,13 +90,14 @@ void build_popups(Object& c, MainMenu& menu, Assets& art) {
     const Sprite disc = art.picture("ui/disc");
 
     ui::Popup privacy = ui::popup(c, "PrivacyPopup", {760, 500}, palette::kCream);
-    ui::decor(privacy.card, "PrivacyPicture", {0, 172}, {120, 120}, {}, art.picture("emoji/shield"));
+    ui::decor(privacy.card, "PrivacyPicture", {0, 172}, {120, 120}, {},
+              art.picture("emoji/shield"));
     ui::text(privacy.card, "PrivacyText", kPrivacyText, {0, 10}, {660, 170}, 34, palette::kInk);
-    Object& visit = ui::round_button(privacy.card, "VisitSite", {-110, -160}, 120, palette::kSky, disc,
-                                     art.picture("emoji/info"));
+    Object& visit = ui::round_button(privacy.card, "VisitSite", {-110, -160}, 120, palette::kSky,
+                                     disc, art.picture("emoji/info"));
     ui::on_click(visit, menu, &MainMenu::VisitSite);
-    Object& accept = ui::round_button(privacy.card, "AcceptPrivacy", {110, -160}, 140, palette::kGrass, disc,
-                                      art.picture("ui/yes"));
+    Object& accept = ui::round_button(privacy.card, "AcceptPrivacy", {110, -160}, 140,
+                                      palette::kGrass, disc, art.picture("ui/yes"));
     ui::on_click(accept, menu, &MainMenu::AcceptPrivacy);
 
     ui::Popup exit = ui::popup(c, "ExitPopup", {640, 460}, palette::kCream);
@@ -108,10 +112,11 @@ void build_popups(Object& c, MainMenu& menu, Assets& art) {
 
     ui::Popup credits = ui::popup(c, "CreditsPanel", {960, 620}, palette::kCream);
     ui::decor(credits.card, "CreditsPicture", {0, 232}, {110, 110}, {}, art.picture("logo/wren"))
-        .get<Image>()->preserve_aspect = true;
+        .get<Image>()
+        ->preserve_aspect = true;
     ui::text(credits.card, "CreditsText", kCreditsText, {0, 15}, {880, 300}, 28, palette::kInk);
-    Object& close = ui::round_button(credits.card, "CloseCredits", {0, -235}, 120, palette::kBerry, disc,
-                                     art.picture("ui/no"));
+    Object& close = ui::round_button(credits.card, "CloseCredits", {0, -235}, 120, palette::kBerry,
+                                     disc, art.picture("ui/no"));
     ui::on_click(close, menu, &MainMenu::CloseCredits);
     menu.Credits = credits.root.ref();
 }
@@ -132,7 +137,8 @@ void main_menu_content(Scene& s) {
     Object& sounds = s.create("ClickSounds");
     for (int i = 1; i <= 4; ++i) {
         Object& o = s.create("Click" + std::to_string(i), &sounds);
-        menu.SoundsArray.push_back(o.add<AudioSource>("sounds/click" + std::to_string(i)).ref<AudioSource>());
+        menu.SoundsArray.push_back(
+            o.add<AudioSource>("sounds/click" + std::to_string(i)).ref<AudioSource>());
     }
 }
 

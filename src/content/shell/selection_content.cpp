@@ -82,7 +82,8 @@ void lock_overlay(Object& entry, const char* name, SelectionScene& hub, Assets& 
     lock.add<Button>();
     lock.add<RewardedAdAdapter>().PlacementName = kLockPlacement;
     ui::decor(lock, "LockPicture", {0, 10}, {110, 110}, {}, art.picture("emoji/lock"));
-    Object& badge = ui::decor(lock, "VideoBadge", {62, -62}, {74, 74}, palette::kSun, art.picture("ui/disc"));
+    Object& badge =
+        ui::decor(lock, "VideoBadge", {62, -62}, {74, 74}, palette::kSun, art.picture("ui/disc"));
     ui::decor(badge, "VideoPicture", {0, 2}, {46, 46}, {}, art.picture("emoji/clapper"));
     hub.LockImagesBtn.push_back(lock.ref());
 }
@@ -105,8 +106,8 @@ void build_strip(Object& c, SelectionScene& hub, Assets& art) {
     const Sprite disc = art.picture("ui/disc");
     for (std::size_t k = 0; k < kHubOrder.size(); ++k) {
         const Entry& e = kEntries[k];
-        Object& b = ui::round_button(content, "Game" + std::to_string(e.index), entry_position(k), kEntrySize,
-                                     e.tint, disc, art.picture(e.picture));
+        Object& b = ui::round_button(content, "Game" + std::to_string(e.index), entry_position(k),
+                                     kEntrySize, e.tint, disc, art.picture(e.picture));
         const int index = e.index;
         Ref<SelectionScene> target = hub.ref<SelectionScene>();
         b.get<Button>()->add_listener([target, index] {
@@ -126,7 +127,8 @@ void build_street(Object& c, SelectionScene& hub, Assets& art) {
     Object& road = c.create_child("Road");
     road.transform.set_rect({1280, 200});
     road.transform.set_local_position({0, -200, 0});
-    Object& car = ui::decor(road, "car", {kCarStart.x, kCarStart.y}, {240, 150}, {}, art.picture("hub/car"));
+    Object& car =
+        ui::decor(road, "car", {kCarStart.x, kCarStart.y}, {240, 150}, {}, art.picture("hub/car"));
     hub.tire1 = ui::decor(car, "tire1", {-58, -47}, {54, 54}, {}, art.picture("ui/wheel")).ref();
     hub.tire2 = ui::decor(car, "tire2", {58, -47}, {54, 54}, {}, art.picture("ui/wheel")).ref();
     hub.car = car.ref();
@@ -145,7 +147,8 @@ void build_street(Object& c, SelectionScene& hub, Assets& art) {
 
 void build_top_bar(Object& c, SelectionScene& hub, Assets& art, std::vector<Object*>& opens) {
     const Sprite disc = art.picture("ui/disc");
-    Object& home = ui::round_button(c, "Home", {-565, 325}, 116, palette::kSky, disc, art.picture("emoji/home"));
+    Object& home = ui::round_button(c, "Home", {-565, 325}, 116, palette::kSky, disc,
+                                    art.picture("emoji/home"));
     ui::on_click(home, hub, &SelectionScene::Home);
     opens.push_back(&ui::round_button(c, "HelpButton", {-435, 325}, 116, palette::kMint, disc,
                                       art.picture("emoji/point_up")));
@@ -159,9 +162,10 @@ void build_top_bar(Object& c, SelectionScene& hub, Assets& art, std::vector<Obje
     opens.push_back(&coins);
 }
 
-void close_button(Object& card, const char* name, Vec2 at, SelectionScene& hub, void (SelectionScene::*handler)(),
-                  Assets& art) {
-    Object& x = ui::round_button(card, name, at, 110, palette::kBerry, art.picture("ui/disc"), art.picture("ui/no"));
+void close_button(Object& card, const char* name, Vec2 at, SelectionScene& hub,
+                  void (SelectionScene::*handler)(), Assets& art) {
+    Object& x = ui::round_button(card, name, at, 110, palette::kBerry, art.picture("ui/disc"),
+                                 art.picture("ui/no"));
     ui::on_click(x, hub, handler);
 }
 
@@ -180,25 +184,32 @@ void build_popups(Object& c, SelectionScene& hub, Assets& art, const std::vector
     ui::decor(coins.card, "CoinsPicture", {0, 70}, {200, 200}, {}, art.picture("ui/coin"));
     ui::decor(coins.card, "CoinsStar", {-170, 120}, {90, 90}, {}, art.picture("emoji/star"));
     ui::decor(coins.card, "CoinsHeart", {170, 120}, {90, 90}, {}, art.picture("emoji/heart"));
-    ui::text(coins.card, "CoinsText", "Finish a game to win coins!", {0, -110}, {620, 70}, 44, palette::kPlum);
+    ui::text(coins.card, "CoinsText", "Finish a game to win coins!", {0, -110}, {620, 70}, 44,
+             palette::kPlum);
     close_button(coins.card, "CrossFull", {300, 190}, hub, &SelectionScene::CrossFull, art);
 
     // [1] how to play: swipe the strip, tap a picture.
     ui::Popup help = ui::popup(c, "HelpPopup", {700, 460}, palette::kCream);
-    Object& swipe = ui::decor(help.card, "HelpSwipe", {-200, 40}, {170, 170}, {}, art.picture("emoji/point_right"));
-    swipe.add<Animator>().add_state("Swipe", Clip{.tracks = {move_by({120, 0}, 0.9f)}, .length = 1.3f});
-    Object& tap = ui::decor(help.card, "HelpTap", {170, 40}, {170, 170}, {}, art.picture("emoji/point_up"));
+    Object& swipe = ui::decor(help.card, "HelpSwipe", {-200, 40}, {170, 170}, {},
+                              art.picture("emoji/point_right"));
+    swipe.add<Animator>().add_state("Swipe",
+                                    Clip{.tracks = {move_by({120, 0}, 0.9f)}, .length = 1.3f});
+    Object& tap =
+        ui::decor(help.card, "HelpTap", {170, 40}, {170, 170}, {}, art.picture("emoji/point_up"));
     tap.add<Animator>().add_state("Tap", Clip{.tracks = {squash({0.85f, 0.85f}, 0.8f)}});
-    ui::text(help.card, "HelpText", "Swipe, then tap a picture!", {0, -140}, {640, 70}, 44, palette::kPlum);
+    ui::text(help.card, "HelpText", "Swipe, then tap a picture!", {0, -140}, {640, 70}, 44,
+             palette::kPlum);
     close_button(help.card, "Crosshalf", {300, 180}, hub, &SelectionScene::Crosshalf, art);
 
     // [2] rate us: five stars and a heart; yes opens the store page.
     ui::Popup rate = ui::popup(c, "RatePopup", {720, 480}, palette::kCream);
     for (int i = 0; i < 5; ++i)
-        ui::decor(rate.card, "RateStar" + std::to_string(i + 1), {-240.0f + 120.0f * static_cast<float>(i), 110},
-                  {100, 100}, {}, art.picture("emoji/star"));
+        ui::decor(rate.card, "RateStar" + std::to_string(i + 1),
+                  {-240.0f + 120.0f * static_cast<float>(i), 110}, {100, 100}, {},
+                  art.picture("emoji/star"));
     ui::decor(rate.card, "RateHeart", {0, -40}, {130, 130}, {}, art.picture("emoji/heart"));
-    Object& yes = ui::round_button(rate.card, "RateYes", {0, -170}, 130, palette::kGrass, disc, art.picture("ui/yes"));
+    Object& yes = ui::round_button(rate.card, "RateYes", {0, -170}, 130, palette::kGrass, disc,
+                                   art.picture("ui/yes"));
     ui::on_click(yes, hub, &SelectionScene::YesRateApp);
     ui::on_click(yes, hub, &SelectionScene::CrossRate);
     close_button(rate.card, "CrossRate", {310, 190}, hub, &SelectionScene::CrossRate, art);
