@@ -126,7 +126,7 @@ Animator& babble_about(Object& baby) {
 void build_street(Object& c, SelectionScene& hub, Assets& art) {
     Object& road = c.create_child("Road");
     road.transform.set_rect({1280, 200});
-    road.transform.set_local_position({0, -200, 0});
+    road.transform.set_local_position({0, -180, 0});
     Object& car =
         ui::decor(road, "car", {kCarStart.x, kCarStart.y}, {240, 150}, {}, art.picture("hub/car"));
     hub.tire1 = ui::decor(car, "tire1", {-58, -47}, {54, 54}, {}, art.picture("ui/wheel")).ref();
