@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "app/app_services.h"
 #include "app/scenes.h"
 #include "autoplay/demo.h"
 #include "autoplay/player.h"
@@ -36,38 +37,6 @@ std::string start_scene(const Options& o, const SceneManager& scenes) {
     if (!o.scene.empty()) return o.scene;
     const std::string first = scenes.name_at(0);
     return first.empty() ? "Showcase" : first;
-}
-
-// What the engine reaches outside itself. Made after the engine (they log through it) and
-// destroyed after it (its teardown runs handlers that still call them).
-struct AppServices {
-    std::unique_ptr<Store> store;
-    std::unique_ptr<Assets> assets;
-    std::unique_ptr<Audio> audio;
-    std::unique_ptr<SdlDevice> device;
-    std::unique_ptr<AdsManager> ads;
-};
-
-void wire(Engine& engine, AppServices& s, const Options& o, bool& quit) {
-    Log& log = engine.log();
-    std::error_code ec;
-    std::filesystem::create_directories(o.data_dir, ec);
-    s.store = std::make_unique<Store>(std::filesystem::path(o.data_dir) / "settings.db", log);
-    s.assets = std::make_unique<Assets>(Assets::beside_executable(), log);
-    for (const std::string& missing : s.assets->check()) log.info("missing asset: " + missing);
-    auto sound_file = [a = s.assets.get()](const std::string& clip) { return a->sound(clip); };
-    if (o.headless) s.audio = std::make_unique<RecordingAudio>(engine.time(), sound_file, &log);
-    else s.audio = std::make_unique<SdlAudio>(sound_file, log);
-    s.audio->set_muted(o.mute);
-    s.device = std::make_unique<SdlDevice>(log, [&quit] { quit = true; }, SdlDevice::default_pictures_dir());
-    s.ads = std::make_unique<AdsManager>(engine, AdsManager::Options{o.ads, o.offline}, build_ads_overlay);
-
-    Services& services = engine.services();
-    services.store_ptr = s.store.get();
-    services.assets_ptr = s.assets.get();
-    services.audio_ptr = s.audio.get();
-    services.device_ptr = s.device.get();
-    services.ads_ptr = s.ads.get();
 }
 
 PictureResolver picture_resolver(Assets& assets) {
@@ -158,7 +127,7 @@ int run_app(const Options& o) {
     AppServices services;
     Engine engine(o.seed);
     bool quit = false;
-    wire(engine, services, o, quit);
+    wire_services(engine, services, o, quit);
 
     register_scenes(engine.scenes());
     const std::string start = start_scene(o, engine.scenes());

@@ -1,0 +1,99 @@
+// Per built scene, while its player plays it headless: the tick cost (median and 99th
+// percentile), the time to build the scene and load its art (cold: its first load in the
+// process; warm: the next), and the cost of drawing one of its frames on the software renderer
+// at 1280 x 800. One line per figure, with its unit.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app_services.h"
+#include "app/scenes.h"
+#include "autoplay/demo.h"
+#include "platform/core/engine.h"
+#include "platform/headless/headless_screen.h"
+#include "platform/sdl/bundled_files.h"
+#include "shell/game_manager.h"
+
+namespace nestling {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+struct Target {
+    const char* scene;
+    const char* hub_choice;  // what the loading screen opens
+};
+
+void measure(const Target& t, const std::filesystem::path& data) {
+    Options o;
+    o.headless = true;
+    o.mute = true;
+    o.ads = false;  // interstitials would hold the player, not the engine
+    o.data_dir = (data / t.scene).string();
+    AppServices services;
+    Engine engine(1);
+    bool quit = false;
+    wire_services(engine, services, o, quit);
+    engine.log().set_sink([](const std::string&) {});
+    register_scenes(engine.scenes());
+    if (*t.hub_choice) GameManager::Instance(engine).ScenetoLoad = t.hub_choice;
+    HeadlessScreen screen(engine, [&](const std::string& p) { return services.assets->file_for(p); },
+                          bundled_font_file());
+
+    auto load = [&] {
+        const auto t0 = Clock::now();
+        engine.scenes().load(t.scene);
+        engine.tick();  // the load takes effect at the end of the tick
+        screen.draw();  // pictures are read on their first draw
+        return ms_since(t0);
+    };
+    const double cold = load();
+    autoplay::Demo demo(engine, autoplay::game_players(), {});
+    const double warm = load();
+
+    std::vector<double> ticks, frames;
+    for (int n = 0; n < 60 * 120 && engine.scenes().active_name() == t.scene &&
+                    demo.state() == autoplay::Demo::State::playing;
+         ++n) {
+        const auto t0 = Clock::now();
+        engine.tick();
+        ticks.push_back(ms_since(t0));
+        demo.after_tick();
+        if (n % 30 == 15) {
+            const auto f0 = Clock::now();
+            screen.draw();
+            frames.push_back(ms_since(f0));
+        }
+    }
+    std::printf("%s tick: median %.4f ms, p99 %.4f ms over %zu ticks (budget: median below 0.2 ms)\n",
+                t.scene, percentile(ticks, 0.5), percentile(ticks, 0.99), ticks.size());
+    std::printf("%s load: cold %.1f ms, warm %.1f ms (budget: warm below 20 ms)\n", t.scene, cold, warm);
+    std::printf("%s frame: median %.2f ms\n", t.scene, percentile(frames, 0.5));
+}
+
+}  // namespace
+}  // namespace nestling
+
+int main() {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "nestling-scene-bench";
+    std::filesystem::remove_all(data);
+    using nestling::Target;
+    for (const Target& t : {Target{"MainMenu", ""}, Target{"SelectionScene", ""},
+                            Target{"Loading", "BathScene"}})
+        nestling::measure(t, data);
+    std::filesystem::remove_all(data);
+    return 0;
+}
