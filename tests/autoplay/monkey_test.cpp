@@ -20,6 +20,8 @@ struct Case {
     const char* hub_choice;  // what the loading screen opens
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.scene; }
+
 class MonkeyTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MonkeyTest, TheSceneSurvivesAndCanStillBeFinished) {
