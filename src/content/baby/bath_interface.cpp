@@ -30,9 +30,10 @@ constexpr std::array<const char*, BabyBath::kToys> kToyPictures = {
     "emoji/duck", "emoji/whale", "emoji/fish", "emoji/sailboat",
     "emoji/octopus", "emoji/turtle", "emoji/crab", "emoji/speedboat",
 };
-// Where each floats in the tub (room canvas units), on the water either side of the baby.
+// Where each floats in the tub (room canvas units): on the water either side of the baby, drawn
+// behind the tub's front so that they sit in the water.
 constexpr std::array<Vec2, BabyBath::kToys> kToyPlaces = {{
-    {-232, -8}, {226, -4}, {-160, -34}, {158, -30}, {-282, -40}, {286, -38}, {-98, -44}, {96, -46},
+    {-200, -118}, {196, -114}, {-140, -130}, {142, -128}, {-252, -108}, {250, -110}, {-86, -140}, {88, -142},
 }};
 // The toys sold for coins: their button numbers, prices and saved keys.
 struct ToyOffer {
@@ -231,7 +232,7 @@ Object& add_panel(const Builder& b, Object& layer, const std::string& name, cons
 void add_floating_toys(const Builder& b, Object& room) {
     for (std::size_t i = 0; i < kToyPictures.size(); ++i) {
         Object& toy = b.sprite(room, "TubToy" + std::to_string(i + 1), kToyPictures[i], kToyPlaces[i],
-                               kFloatingToyOrder);
+                               kTubFrontOrder - 1);
         toy.transform.set_local_scale({0.8f, 0.8f, 1});
         toy.add<buttoneffect2>();  // bobbing on the water
         toy.set_active(false);

@@ -24,7 +24,6 @@ inline constexpr float kPixelsPerCanvasUnit = 100.0f / 80.0f;
 inline constexpr int kTubBackOrder = 1;
 inline constexpr int kBabyOrder = 2;
 inline constexpr int kTubFrontOrder = 10;
-inline constexpr int kFloatingToyOrder = 11;
 inline constexpr int kToolOrder = 15;
 inline constexpr int kArrowOrder = 20;
 
