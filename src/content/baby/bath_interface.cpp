@@ -139,7 +139,7 @@ void add_germ_pop(const Builder& b) {
     };
     bath.Indi1 = pointer("Indi1", {-95, 180}, "ui/point_down").ref();
     bath.Indi2 = pointer("Indi2", {105, 165}, "ui/point_down").ref();
-    bath.ArrowsForGerms = pointer("ArrowsForGerms", {0, -95}, "ui/point_up").ref();
+    bath.ArrowsForGerms = pointer("ArrowsForGerms", {0, -95}, "emoji/point_up").ref();
     pop.set_active(false);
 }
 
@@ -189,7 +189,7 @@ void add_toy_grid(const Builder& b, Object& hud) {
     }
 
     Object& arrow = ui::image(toys, "ArrowToyGrid", {-170, 120}, {90, 90}, palette::kWhite,
-                              b.art.picture("ui/point_right"));
+                              b.art.picture("emoji/point_right"));
     arrow.get<Image>()->raycast_target = false;
     arrow.add<LeftArrowEffect>();
     bath.ArrowToyGrid = arrow.ref();

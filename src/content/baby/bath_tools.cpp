@@ -35,7 +35,7 @@ ParticleSettings shower_burst() {
 
 // A hand under the tool, bobbing: "take me".
 Object& add_hint(const Builder& b, Object& tool, const std::string& name, Vec2 at) {
-    Object& hint = b.sprite(tool, name, "ui/point_up", at, kToolOrder + 1);
+    Object& hint = b.sprite(tool, name, "emoji/point_up", at, kToolOrder + 1);
     hint.add<DownArrowEffect>();
     hint.set_active(false);
     return hint;
@@ -85,7 +85,7 @@ Object& add_shower(const Builder& b, Object& room, Object& foam) {
     spout.sorting_order = kTubFrontOrder - 1;  // falls into the tub, behind its front
 
     Object& hint = ui::image(shower, "ShowerHint", {40, -130}, {80, 80}, {1, 1, 1, 1},
-                             b.art.picture("ui/point_up"));
+                             b.art.picture("emoji/point_up"));
     hint.add<DownArrowEffect>();
     hint.set_active(false);
 
