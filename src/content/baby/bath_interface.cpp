@@ -66,18 +66,16 @@ struct Bar {
     Image& fill;
 };
 
-Bar add_bar(const Builder& b, Object& hud, const std::string& name, Vec2 at,
-            const std::string& icon, Color colour) {
+Bar add_bar(const Builder& b, Object& hud, const std::string& name, Vec2 at, const std::string& icon) {
     Object& frame = ui::image(hud, name, at, {320, 72}, palette::kWhite);
     frame.get<Image>()->corner_radius = 36;
-    ui::image(frame, name + "Icon", {-124, 0}, {60, 60}, palette::kWhite, b.art.picture(icon))
-        .get<Image>()
-        ->preserve_aspect = true;
-    Object& track = ui::image(frame, name + "Track", {34, 0}, {224, 30}, {0.9f, 0.88f, 0.92f, 1});
-    track.get<Image>()->corner_radius = 15;
-    Object& fill = ui::image(track, name + "Fill", {0, 0}, {224, 30}, colour);
+    Object& picture = ui::image(frame, name + "Icon", {-124, 0}, {60, 60}, palette::kWhite, b.art.picture(icon));
+    picture.get<Image>()->preserve_aspect = true;
+    // The fill has the frame's size and sits inside its border.
+    const Vec2 size{224, 34};
+    ui::image(frame, name + "Track", {34, 0}, size, palette::kWhite, b.art.picture("props/bar_frame"));
+    Object& fill = ui::image(frame, name + "Fill", {34, 0}, size, palette::kWhite, b.art.picture("props/bar_fill"));
     Image& image = *fill.get<Image>();
-    image.corner_radius = 15;
     image.fill_method = FillMethod::Horizontal;
     image.set_fill_amount(0.0f);
     return {frame, image};
@@ -85,18 +83,17 @@ Bar add_bar(const Builder& b, Object& hud, const std::string& name, Vec2 at,
 
 void add_bars(const Builder& b, Object& hud) {
     BabyBath& bath = b.bath;
-    bath.Bar = add_bar(b, hud, "GermBar", {-190, 345}, "bath/germ", palette::kGrass).fill.ref<Image>();
+    bath.Bar = add_bar(b, hud, "GermBar", {-190, 345}, "props/germ").fill.ref<Image>();
     struct StepBar {
         const char* name;
         const char* icon;
-        Color colour;
         Ref<Object>& frame;
         Ref<Image>& fill;
     };
-    for (StepBar s : {StepBar{"SoapBar", "bath/soap", palette::kBerry, bath.SoapBar, bath.BarSoap},
-                      StepBar{"ShowerBar", "bath/shower", palette::kSky, bath.ShowerBar, bath.BarShower},
-                      StepBar{"TowelBar", "bath/towel", palette::kSun, bath.TowelBar, bath.BarTowel}}) {
-        Bar bar = add_bar(b, hud, s.name, {190, 345}, s.icon, s.colour);
+    for (StepBar s : {StepBar{"SoapBar", "props/soap", bath.SoapBar, bath.BarSoap},
+                      StepBar{"ShowerBar", "props/shower", bath.ShowerBar, bath.BarShower},
+                      StepBar{"TowelBar", "props/towel", bath.TowelBar, bath.BarTowel}}) {
+        Bar bar = add_bar(b, hud, s.name, {190, 345}, s.icon);
         bar.frame.set_active(false);
         s.frame = bar.frame.ref();
         s.fill = bar.fill.ref<Image>();
@@ -110,22 +107,20 @@ void add_germ_pop(const Builder& b) {
     Object& pop = ui::image(layer, "GermsPop", {0, 10}, {470, 470}, palette::kWhite,
                             b.art.picture("bath/germ_lens"));
     bath.GermsPop = pop.ref();
+    // Five germs of one kind, each its own size and tilt.
     struct Germ {
         Vec2 at;
-        Color tint;
+        float size;
         float turn;
     };
     const std::array<Germ, BabyBath::kGerms> germs = {{
-        {{-95, 95}, {1, 1, 1, 1}, 10},
-        {{105, 80}, {1.0f, 0.75f, 0.95f, 1}, -15},
-        {{0, -10}, {0.8f, 0.95f, 1.0f, 1}, 0},
-        {{-110, -110}, {1.0f, 1.0f, 0.6f, 1}, 20},
-        {{100, -115}, {0.95f, 0.8f, 1.0f, 1}, -8},
+        {{-95, 95}, 112, 10}, {{105, 80}, 100, -15}, {{0, -10}, 124, 0},
+        {{-110, -110}, 104, 20}, {{100, -115}, 116, -8},
     }};
     for (int k = 1; k <= BabyBath::kGerms; ++k) {
         const Germ& g = germs[static_cast<std::size_t>(k - 1)];
-        Object& germ = ui::button(pop, "Germ" + std::to_string(k), g.at, {110, 110}, g.tint, "",
-                                  b.art.picture("bath/germ"));
+        Object& germ = ui::button(pop, "Germ" + std::to_string(k), g.at, {g.size, g.size}, palette::kWhite,
+                                  "", b.art.picture("props/germ"));
         germ.transform.set_local_rotation(g.turn);
         germ.add<buttoneffect2>();
         on_click(germ, bath, [k](BabyBath& bb) { bb.GermsKilling(k); });

@@ -22,7 +22,7 @@ namespace {
 
 // Off the right edge of the screen, at the height of each tool's place.
 constexpr float kWaitingX = 820.0f;
-constexpr Vec2 kShowerHook{-420.0f, 215.0f};
+constexpr Vec2 kShowerHook{-400.0f, 190.0f};
 
 // A spray for each time the shower comes over the baby (the scene never stops the water, so it
 // must stop by itself).
@@ -42,18 +42,18 @@ Object& add_hint(const Builder& b, Object& tool, const std::string& name, Vec2 a
 }
 
 void add_magnifier(const Builder& b, Object& room) {
-    Object& m = b.sprite(room, "scanner", "bath/magnifier", {kWaitingX, 17}, kToolOrder);
+    Object& m = b.sprite(room, "scanner", "props/magnifier", {kWaitingX, 17}, kToolOrder);
     // The lens, up and to the left of the handle.
-    m.add<BoxCollider3D>(Vec3{96, 96, 200}, Vec3{-22, 22, 0}).is_trigger = true;
+    m.add<BoxCollider3D>(Vec3{100, 100, 200}, Vec3{-12, 12, 0}).is_trigger = true;
     m.add<scanner>();
     add_hint(b, m, "MagnifierHint", {30, -95});
     b.bath.Magnifire = m.ref();
 }
 
 Object& add_soap(const Builder& b, Object& room) {
-    Object& soap = b.sprite(room, "Soap", "bath/soap", {kWaitingX, 173}, kToolOrder);
+    Object& soap = b.sprite(room, "Soap", "props/soap", {kWaitingX, 173}, kToolOrder);
     soap.get<SpriteRenderer>()->color.a = 0.0f;  // shown when it is fetched
-    soap.add<BoxCollider2D>(Vec2{104, 84}).is_trigger = true;
+    soap.add<BoxCollider2D>(Vec2{120, 80}).is_trigger = true;
     soap.add<RazorCollider>().Baby = b.bath.Baby;
 
     Object& soap_bubbles = soap.create_child("SoapBuble");
@@ -69,22 +69,22 @@ Object& add_soap(const Builder& b, Object& room) {
 Object& add_shower(const Builder& b, Object& room, Object& foam) {
     Object& shower = room.create_child("shower");
     shower.transform.set_local_position({kShowerHook.x, kShowerHook.y, 0});
-    shower.transform.set_rect({200, 200});
+    shower.transform.set_rect({176, 256});
     shower.transform.set_local_scale({-1, 1, 1});  // the picture sprays to the left: mirrored, towards the tub
     shower.add<Canvas>().sorting_order = ShowerDrag::kShowerRestOrder;
-    shower.add<Image>(b.art.picture("bath/shower")).color = {1, 1, 1, 1};
-    // The spray under the head, lower left of the picture.
-    auto& spray = shower.add<BoxCollider2D>(Vec2{100, 90}, Vec2{-45, -45});
+    shower.add<Image>(b.art.picture("props/shower")).color = {1, 1, 1, 1};
+    // The spray under the head, which is at the picture's top left.
+    auto& spray = shower.add<BoxCollider2D>(Vec2{110, 100}, Vec2{-30, -10});
     spray.is_trigger = true;
     spray.set_enabled(false);  // switched on when the shower's step begins
 
     Object& water = shower.create_child("Water");
-    water.transform.set_local_position({-55, -40, 0});
-    water.transform.set_local_rotation(-30.0f);
+    water.transform.set_local_position({-34, 50, 0});
+    water.transform.set_local_rotation(-20.0f);
     auto& spout = water.add<ParticleSystem>(shower_burst());
     spout.sorting_order = kTubFrontOrder - 1;  // falls into the tub, behind its front
 
-    Object& hint = ui::image(shower, "ShowerHint", {40, -130}, {80, 80}, {1, 1, 1, 1},
+    Object& hint = ui::image(shower, "ShowerHint", {-30, -80}, {80, 80}, {1, 1, 1, 1},
                              b.art.picture("emoji/point_up"));
     hint.add<DownArrowEffect>();
     hint.set_active(false);
@@ -96,9 +96,9 @@ Object& add_shower(const Builder& b, Object& room, Object& foam) {
 }
 
 Object& add_towel(const Builder& b, Object& room) {
-    Object& towel = b.sprite(room, "towel", "bath/towel", {kWaitingX, 113}, kToolOrder);
+    Object& towel = b.sprite(room, "towel", "props/towel", {kWaitingX, 113}, kToolOrder);
     towel.get<SpriteRenderer>()->color.a = 0.0f;  // shown when it is fetched
-    towel.add<BoxCollider2D>(Vec2{150, 110}).is_trigger = true;
+    towel.add<BoxCollider2D>(Vec2{170, 120}).is_trigger = true;
     towel.add<TowelCollider>();
     add_hint(b, towel, "TowelHint", {20, -100});
     return towel;
