@@ -30,7 +30,7 @@ TEST(BathPlayer, BathesTheBabyAndLeavesForTheHubWithTwentyCoins) {
     }
     EXPECT_EQ(demo.state(), autoplay::Demo::State::playing) << (said.empty() ? "" : said.back());
     EXPECT_EQ(*scenes, (std::vector<std::string>{"BathScene", "SelectionScene"}));
-    EXPECT_EQ(steps, (std::vector<std::string>{"germs", "soap", "shower", "towel"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"germs", "soap", "shower", "towel", "toys"}));
     EXPECT_EQ(toys, 3);
     EXPECT_EQ(h.store().get_int("TotalCoins"), 20);
 }

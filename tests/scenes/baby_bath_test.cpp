@@ -2,6 +2,7 @@
 // and the ways out.
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_source.h"
 #include "platform/fx/animator.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/collider.h"
@@ -264,6 +265,88 @@ TEST_F(BabyBathScene, CelebrateLeadsToNextTwoSecondsLater) {
     h.seconds(0.2f);
     EXPECT_TRUE(h.obj("PizzaCoins").get<ScenetoolsExtra>()->enabled());
     EXPECT_EQ(bath().NextCount, 1);
+}
+
+}  // namespace
+}  // namespace nestling
+
+namespace nestling {
+namespace {
+
+using BathTools = testing::BathPlay;
+
+TEST_F(BathTools, ATowelPressedAndLetGoIsHomeWithItsOrderAndItsHint) {
+    find_germs();
+    kill_germs();
+    soap_all();
+    rinse();
+    h.seconds(1.5f);
+    Object& towel = h.obj("towel");
+    const Vec3 home = towel.transform.local_position();
+    h.audio().clear();
+    h.press(h.screen_of("towel"));
+    EXPECT_EQ(towel.get<SpriteRenderer>()->sorting_order, ReturnHomeDrag::kHeldSpriteOrder);
+    EXPECT_EQ(h.find("TowelHint"), nullptr);
+    EXPECT_EQ(h.audio().play_count("sounds/pop"), 1);  // "DragSound"
+    h.move(h.screen_of_world({6.0f, 3.0f}));
+    h.release();
+    EXPECT_EQ(towel.transform.local_position(), home);
+    EXPECT_EQ(towel.get<SpriteRenderer>()->sorting_order, 15);
+    EXPECT_NE(h.find("TowelHint"), nullptr);
+}
+
+TEST_F(BathTools, TheShowerLiftsItsLayerWhileHeldAndPlaysNoPickUpSound) {
+    find_germs();
+    kill_germs();
+    soap_all();
+    h.seconds(1.1f);
+    Object& shower = h.obj("shower");
+    const Vec3 home = shower.transform.local_position();
+    h.audio().clear();
+    h.press(h.screen_of("shower"));
+    EXPECT_EQ(shower.get<Canvas>()->sorting_order, ShowerDrag::kShowerHeldOrder);
+    EXPECT_EQ(h.find("ShowerHint"), nullptr);
+    EXPECT_EQ(h.audio().play_count("sounds/pop"), 0);
+    h.move(h.screen_of_world({-6.0f, -3.0f}));
+    EXPECT_EQ(shower.transform.local_position().z, 0.0f);
+    h.release();
+    EXPECT_EQ(shower.transform.local_position(), home);
+    EXPECT_EQ(shower.get<Canvas>()->sorting_order, ShowerDrag::kShowerRestOrder);
+    EXPECT_NE(h.find("ShowerHint"), nullptr);
+}
+
+// The juice scene's glass and washing powder, on a bench of their own: the glass hides the
+// juice scene's pointer only while that scene publishes it; the powder shows "Arrow" while held.
+TEST(BathDrags, TheGlassAndThePowderCasesServeTheOtherScenes) {
+    testing::Harness h;
+    h.add_scene("Bench", [](Scene& s) {
+        for (const char* name : {"Glass", "WashingPowder"}) {
+            Object& o = s.create(name);
+            o.transform.set_position({name[0] == 'G' ? -3.0f : 3.0f, 0, 0});
+            o.add<SpriteRenderer>(Sprite{"props/soap", 160, 110}, 5);
+            o.add<BoxCollider2D>();
+        }
+        s.create("DragSound").add<AudioSource>("sounds/pop");
+        s.create("Arrow").add<SpriteRenderer>(Sprite{"props/soap", 16, 16}, 1).color.a = 0.0f;
+        s.create("GlassToDrink");
+    });
+    h.open("Bench");
+    h.obj("Glass").add<BathDrag>();
+    h.obj("WashingPowder").add<ShowerDrag>();
+    h.tick();
+    const Vec2 glass = h.screen_of_world({-3.0f, 0});
+    h.tap(glass);  // nothing published: nothing to hide
+    BathDrag::GlassToDrink = h.obj("GlassToDrink").ref();
+    h.press(glass);
+    EXPECT_EQ(h.find("GlassToDrink"), nullptr);
+    h.release();
+    EXPECT_NE(h.find("GlassToDrink"), nullptr);
+    BathDrag::GlassToDrink.reset();
+
+    h.press(h.screen_of_world({3.0f, 0}));
+    EXPECT_EQ(h.obj("Arrow").get<SpriteRenderer>()->color, (Color{1, 1, 1, 1}));
+    h.release();
+    EXPECT_EQ(h.obj("Arrow").get<SpriteRenderer>()->color, (Color{1, 1, 1, 0}));
 }
 
 }  // namespace

@@ -354,8 +354,12 @@ void BabyBath::StarsCome() {
 }
 
 void BabyBath::NextBtn() {
-    if (NextCount++ == 0) switch_on_reward_board(StarsClick.get());
-    else engine().scenes().load("SelectionScene");
+    if (NextCount++ == 0) {
+        switch_on_reward_board(StarsClick.get());
+        engine().step_finished("toys");
+    } else {
+        engine().scenes().load("SelectionScene");
+    }
 }
 
 void BabyBath::Celebrate() {
