@@ -32,7 +32,8 @@ Play BathPlayer::play(Child& child) {
     co_await child.until([&] { return child.scene() != "BathScene"; }, 4.0f, "the way to the hub");
 }
 
-Play BathPlayer::hold_and_move(Child& child, Vec2 from, const std::vector<Vec2>& path, int motions) {
+Play BathPlayer::hold_and_move(Child& child, Vec2 from, const std::vector<Vec2>& path,
+                               int motions) {
     child.press(from);
     co_await child.ticks(1);
     co_await move_through(child, from, path, motions);
@@ -99,7 +100,8 @@ Play BathPlayer::wipe(Child& child, const char* tool, const char* bar, int most_
     for (int i = 0; i < most_entries && child.sees(bar); ++i)
         co_await move_through(child, beside, on_and_off, 4);
     child.release();
-    co_await child.until([&] { return !child.sees(bar); }, 1.0f, std::string("the ") + tool + " step's end");
+    co_await child.until([&] { return !child.sees(bar); }, 1.0f,
+                         std::string("the ") + tool + " step's end");
 }
 
 Play BathPlayer::toys(Child& child) {

@@ -126,10 +126,11 @@ TEST_F(WholeDemo, OfflineTheLockedGamesAreLeftOut) {
 TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
     std::vector<std::string> said;
     std::vector<int> coins;  // the saved balance as each line was said
-    Demo demo(h.engine(), autoplay::game_players(), {.rounds = true, .say = [&](const std::string& l) {
-                                                         said.push_back(l);
-                                                         coins.push_back(h.store().get_int("TotalCoins"));
-                                                     }});
+    auto say = [&](const std::string& l) {
+        said.push_back(l);
+        coins.push_back(h.store().get_int("TotalCoins"));
+    };
+    Demo demo(h.engine(), autoplay::game_players(), {.rounds = true, .say = say});
     ASSERT_TRUE(h.engine().scenes().load("SelectionScene"));
     for (int t = 0; t < 60 * 60 * 30 && said.size() < 2; ++t) {
         h.tick();

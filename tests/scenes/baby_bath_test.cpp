@@ -89,7 +89,8 @@ TEST_F(BabyBathScene, TheSoapStepEndsInTheUpdateAfterThe38thPatchWithTheBarFull)
     kill_germs();
     h.seconds(0.6f);
     std::vector<Vec2> patches;
-    for (Object* p : h.engine().find_all_with_tag("Soap")) patches.push_back(p->transform.position().xy());
+    for (Object* p : h.engine().find_all_with_tag("Soap"))
+        patches.push_back(p->transform.position().xy());
     ASSERT_EQ(patches.size(), 38u);
     h.press(h.screen_of_world(box_centre("Soap")));
     // Over one patch after another; the soap covers a few at a time.

@@ -24,8 +24,13 @@ constexpr float kPatchStep = 40.8f;
 constexpr float kPatchLeft = -166.0f;
 constexpr float kPatchTop = 179.6f;
 const std::vector<std::vector<int>> kPatchColumns = {
-    {4}, {3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8},
-    {1, 2, 3, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6},
+    {4},
+    {3, 4, 5, 6},
+    {1, 2, 3, 4, 5, 6, 7},
+    {1, 2, 3, 4, 5, 6, 7, 8},
+    {1, 2, 3, 5, 6, 7},
+    {1, 2, 3, 4, 5, 6, 7},
+    {2, 3, 4, 5, 6},
 };
 
 // The drops overlay's trigger: the baby's body, so that wiping across it enters it again and
@@ -63,8 +68,9 @@ void add_patches(const Builder& b, Object& baby) {
         for (int column : kPatchColumns[row]) {
             Object& patch = soapmask.create_child("FoamPatch" + std::to_string(++n));
             patch.tag = "Soap";
-            patch.transform.set_local_position({kPatchLeft + kPatchStep * static_cast<float>(column),
-                                                kPatchTop - kPatchStep * static_cast<float>(row), 0});
+            patch.transform.set_local_position(
+                {kPatchLeft + kPatchStep * static_cast<float>(column),
+                 kPatchTop - kPatchStep * static_cast<float>(row), 0});
             patch.add<SpriteMask>(shape);
             patch.add<BoxCollider2D>(Vec2{kPatchStep, kPatchStep}).is_trigger = true;
         }
@@ -79,8 +85,9 @@ void add_suit_areas(Object& baby) {
         Vec2 at;
         Vec2 size;
     };
-    for (const Area& a : {Area{"rightbtn", {120, 10}, {90, 130}}, Area{"leftbtn", {-120, 10}, {90, 130}},
-                          Area{"headbtn", {0, 150}, {130, 80}}}) {
+    for (const Area& a :
+         {Area{"rightbtn", {120, 10}, {90, 130}}, Area{"leftbtn", {-120, 10}, {90, 130}},
+          Area{"headbtn", {0, 150}, {130, 80}}}) {
         Object& o = baby.create_child(a.name);
         o.tag = "suit";
         o.transform.set_local_position({a.at.x, a.at.y, 0});
@@ -94,11 +101,13 @@ Object& add_baby(const Builder& b, Object& room) {
     b.sprite(room, "TubBack", "props/tub_back", kTubAt, kTubBackOrder);
     Object& baby = b.sprite(room, "Baby", "characters/baby_bath", kBabyAt, kBabyOrder);
     b.bath.Baby = baby.ref();
-    Object& eyes = b.sprite(baby, "BabyBlink", "characters/baby_bath_blink", {0, 0}, kBabyOrder + 1);
+    Object& eyes =
+        b.sprite(baby, "BabyBlink", "characters/baby_bath_blink", {0, 0}, kBabyOrder + 1);
     eyes.set_active(false);
     add_clips(baby);
 
-    overlay(b, baby, "Dirt", "characters/baby_dirt", kBabyOrder + 2, MaskInteraction::VisibleInsideMask);
+    overlay(b, baby, "Dirt", "characters/baby_dirt", kBabyOrder + 2,
+            MaskInteraction::VisibleInsideMask);
     Object& foam = overlay(b, baby, "Foam", "characters/baby_foam", kBabyOrder + 3,
                            MaskInteraction::VisibleOutsideMask);
     // A cap of bubbles on the head, small enough for the patches there to hide it.

@@ -62,7 +62,8 @@ void bath_content(Scene& s) {
     add_sounds(s, bath);
 
     Object& backdrop = ui::canvas(s, "Backdrop", -100);
-    ui::image(backdrop, "Bathroom", {0, 0}, {1280, 800}, palette::kWhite, art.picture("rooms/bathroom"))
+    ui::image(backdrop, "Bathroom", {0, 0}, {1280, 800}, palette::kWhite,
+              art.picture("rooms/bathroom"))
         .get<Image>()
         ->raycast_target = false;
 

@@ -27,13 +27,20 @@ constexpr int kPanelOrder = 140;
 
 // The toys, in the grid and in the tub, in the order of their buttons.
 constexpr std::array<const char*, BabyBath::kToys> kToyPictures = {
-    "emoji/duck", "emoji/whale", "emoji/fish", "emoji/sailboat",
+    "emoji/duck",    "emoji/whale",  "emoji/fish", "emoji/sailboat",
     "emoji/octopus", "emoji/turtle", "emoji/crab", "emoji/speedboat",
 };
 // Where each floats in the tub (room canvas units): on the water either side of the baby, drawn
 // behind the tub's front so that they sit in the water.
 constexpr std::array<Vec2, BabyBath::kToys> kToyPlaces = {{
-    {-200, -118}, {196, -114}, {-140, -130}, {142, -128}, {-252, -108}, {250, -110}, {-86, -140}, {88, -142},
+    {-200, -118},
+    {196, -114},
+    {-140, -130},
+    {142, -128},
+    {-252, -108},
+    {250, -110},
+    {-86, -140},
+    {88, -142},
 }};
 // The toys sold for coins: their button numbers, prices and saved keys.
 struct ToyOffer {
@@ -42,7 +49,9 @@ struct ToyOffer {
     const char* key;
 };
 constexpr std::array<ToyOffer, 3> kToyOffers = {{
-    {6, 10, "Lock_BathScene_Turtle"}, {7, 20, "Lock_BathScene_Crab"}, {8, 30, "Lock_BathScene_Speedboat"},
+    {6, 10, "Lock_BathScene_Turtle"},
+    {7, 20, "Lock_BathScene_Crab"},
+    {8, 30, "Lock_BathScene_Speedboat"},
 }};
 
 // The toy grid: a column of cells in a scrolling window; the content's rest place shows the
@@ -66,15 +75,19 @@ struct Bar {
     Image& fill;
 };
 
-Bar add_bar(const Builder& b, Object& hud, const std::string& name, Vec2 at, const std::string& icon) {
+Bar add_bar(const Builder& b, Object& hud, const std::string& name, Vec2 at,
+            const std::string& icon) {
     Object& frame = ui::image(hud, name, at, {320, 72}, palette::kWhite);
     frame.get<Image>()->corner_radius = 36;
-    Object& picture = ui::image(frame, name + "Icon", {-124, 0}, {60, 60}, palette::kWhite, b.art.picture(icon));
+    Object& picture =
+        ui::image(frame, name + "Icon", {-124, 0}, {60, 60}, palette::kWhite, b.art.picture(icon));
     picture.get<Image>()->preserve_aspect = true;
     // The fill has the frame's size and sits inside its border.
     const Vec2 size{224, 34};
-    ui::image(frame, name + "Track", {34, 0}, size, palette::kWhite, b.art.picture("props/bar_frame"));
-    Object& fill = ui::image(frame, name + "Fill", {34, 0}, size, palette::kWhite, b.art.picture("props/bar_fill"));
+    ui::image(frame, name + "Track", {34, 0}, size, palette::kWhite,
+              b.art.picture("props/bar_frame"));
+    Object& fill = ui::image(frame, name + "Fill", {34, 0}, size, palette::kWhite,
+                             b.art.picture("props/bar_fill"));
     Image& image = *fill.get<Image>();
     image.fill_method = FillMethod::Horizontal;
     image.set_fill_amount(0.0f);
@@ -114,13 +127,16 @@ void add_germ_pop(const Builder& b) {
         float turn;
     };
     const std::array<Germ, BabyBath::kGerms> germs = {{
-        {{-95, 95}, 112, 10}, {{105, 80}, 100, -15}, {{0, -10}, 124, 0},
-        {{-110, -110}, 104, 20}, {{100, -115}, 116, -8},
+        {{-95, 95}, 112, 10},
+        {{105, 80}, 100, -15},
+        {{0, -10}, 124, 0},
+        {{-110, -110}, 104, 20},
+        {{100, -115}, 116, -8},
     }};
     for (int k = 1; k <= BabyBath::kGerms; ++k) {
         const Germ& g = germs[static_cast<std::size_t>(k - 1)];
-        Object& germ = ui::button(pop, "Germ" + std::to_string(k), g.at, {g.size, g.size}, palette::kWhite,
-                                  "", b.art.picture("props/germ"));
+        Object& germ = ui::button(pop, "Germ" + std::to_string(k), g.at, {g.size, g.size},
+                                  palette::kWhite, "", b.art.picture("props/germ"));
         germ.transform.set_local_rotation(g.turn);
         germ.add<buttoneffect2>();
         on_click(germ, bath, [k](BabyBath& bb) { bb.GermsKilling(k); });
@@ -163,16 +179,16 @@ void add_toy_grid(const Builder& b, Object& hud) {
     for (int k = 1; k <= BabyBath::kToys; ++k) {
         const float y = height / 2 - kCellPitch / 2 - kCellPitch * static_cast<float>(k - 1);
         // The cell's mint ring shows once its toy is in the tub.
-        Object& cell = ui::image(content, "ToyCell" + std::to_string(k), {-kContentX, y}, {172, 172},
-                                 palette::kMint);
+        Object& cell = ui::image(content, "ToyCell" + std::to_string(k), {-kContentX, y},
+                                 {172, 172}, palette::kMint);
         cell.get<Image>()->corner_radius = 40;
         cell.get<Image>()->set_enabled(false);
-        Object& frame = ui::image(cell, "ToyFrame" + std::to_string(k), {0, 0}, {148, 148},
-                                  palette::kWhite);
+        Object& frame =
+            ui::image(cell, "ToyFrame" + std::to_string(k), {0, 0}, {148, 148}, palette::kWhite);
         frame.get<Image>()->corner_radius = 32;
-        Object& button = ui::button(frame, "ToyBtn" + std::to_string(k), {0, 0}, {124, 124},
-                                    palette::kWhite, "",
-                                    b.art.picture(kToyPictures[static_cast<std::size_t>(k - 1)]));
+        Object& button =
+            ui::button(frame, "ToyBtn" + std::to_string(k), {0, 0}, {124, 124}, palette::kWhite, "",
+                       b.art.picture(kToyPictures[static_cast<std::size_t>(k - 1)]));
         button.get<Image>()->preserve_aspect = true;
         on_click(button, bath, [k](BabyBath& bb) { bb.ToysOn(k); });
         bath.Toybtn.push_back(button.get<Button>()->ref<Button>());
@@ -210,8 +226,8 @@ void add_buttons(const Builder& b, Object& hud) {
 }
 
 // Two small panels the scene can show; their close buttons hide them.
-Object& add_panel(const Builder& b, Object& layer, const std::string& name, const std::string& words,
-                  void (BabyBath::*close)()) {
+Object& add_panel(const Builder& b, Object& layer, const std::string& name,
+                  const std::string& words, void (BabyBath::*close)()) {
     Object& panel = ui::image(layer, name, {0, 0}, {1280, 800}, palette::kShade);
     ui::image(panel, name + "Card", {0, 0}, {620, 420}, palette::kWhite, b.art.picture("ui/panel"));
     ui::text(panel, name + "Text", words, {0, 40}, {540, 140}, 44, palette::kPlum);
@@ -226,8 +242,8 @@ Object& add_panel(const Builder& b, Object& layer, const std::string& name, cons
 
 void add_floating_toys(const Builder& b, Object& room) {
     for (std::size_t i = 0; i < kToyPictures.size(); ++i) {
-        Object& toy = b.sprite(room, "TubToy" + std::to_string(i + 1), kToyPictures[i], kToyPlaces[i],
-                               kTubFrontOrder - 1);
+        Object& toy = b.sprite(room, "TubToy" + std::to_string(i + 1), kToyPictures[i],
+                               kToyPlaces[i], kTubFrontOrder - 1);
         toy.transform.set_local_scale({0.8f, 0.8f, 1});
         toy.add<buttoneffect2>();  // bobbing on the water
         toy.set_active(false);
@@ -244,9 +260,11 @@ void add_interface(const Builder& b) {
 
     Object& panels = ui::canvas(b.scene, "BathPanels", kPanelOrder);
     b.bath.UnlockPanel =
-        add_panel(b, panels, "UnlockPanel", "Buy toys with your coins!", &BabyBath::CrossUnlock).ref();
+        add_panel(b, panels, "UnlockPanel", "Buy toys with your coins!", &BabyBath::CrossUnlock)
+            .ref();
     b.bath.VideoPanel =
-        add_panel(b, panels, "VideoPanel", "Watch a video for a new toy!", &BabyBath::Crossvideo).ref();
+        add_panel(b, panels, "VideoPanel", "Watch a video for a new toy!", &BabyBath::Crossvideo)
+            .ref();
     add_not_enough_panel(b.scene, b.bath);
     b.bath.StarsClick = add_reward_board(b.scene).ref();
 }

@@ -57,7 +57,8 @@ Object& add_soap(const Builder& b, Object& room) {
     soap.add<RazorCollider>().Baby = b.bath.Baby;
 
     Object& soap_bubbles = soap.create_child("SoapBuble");
-    auto& puffs = soap_bubbles.add<ParticleSystem>(foam(), std::vector<Sprite>{b.art.picture("emoji/bubbles")});
+    auto& puffs = soap_bubbles.add<ParticleSystem>(
+        foam(), std::vector<Sprite>{b.art.picture("emoji/bubbles")});
     puffs.sorting_order = kToolOrder + 2;
     Object& glint = b.sprite(soap, "SoapGlint", "emoji/sparkles", {38, 34}, kToolOrder + 1);
     glint.transform.set_local_scale({0.5f, 0.5f, 1});
@@ -70,7 +71,8 @@ Object& add_shower(const Builder& b, Object& room, Object& foam) {
     Object& shower = room.create_child("shower");
     shower.transform.set_local_position({kShowerHook.x, kShowerHook.y, 0});
     shower.transform.set_rect({176, 256});
-    shower.transform.set_local_scale({-1, 1, 1});  // the picture sprays to the left: mirrored, towards the tub
+    shower.transform.set_local_scale(
+        {-1, 1, 1});  // the picture sprays to the left: mirrored, towards the tub
     shower.add<Canvas>().sorting_order = ShowerDrag::kShowerRestOrder;
     shower.add<Image>(b.art.picture("props/shower")).color = {1, 1, 1, 1};
     // The spray under the head, which is at the picture's top left.
@@ -108,7 +110,8 @@ Object& add_towel(const Builder& b, Object& room) {
 
 void add_tools(const Builder& b, Object& room, Object& foam) {
     add_magnifier(b, room);
-    b.bath.Objects = {add_soap(b, room).ref(), add_shower(b, room, foam).ref(), add_towel(b, room).ref()};
+    b.bath.Objects = {add_soap(b, room).ref(), add_shower(b, room, foam).ref(),
+                      add_towel(b, room).ref()};
 }
 
 }  // namespace nestling::bath

@@ -56,12 +56,18 @@ void show(const Ref<Object>& o, bool shown) {
 
 void show_child(Object* o, std::size_t index, bool shown) {
     if (!o) return;
-    if (Object* c = o->child(index)) c->set_active(shown);
-    else o->engine().log().content_error("\"" + o->name + "\" has no child " + std::to_string(index));
+    Object* c = o->child(index);
+    if (!c) {
+        o->engine().log().content_error("\"" + o->name + "\" has no child " +
+                                        std::to_string(index));
+        return;
+    }
+    c->set_active(shown);
 }
 
 void tint(Object* o, Color c) {
-    if (o && !set_tint(*o, c)) o->engine().log().content_error("\"" + o->name + "\" has no picture");
+    if (o && !set_tint(*o, c))
+        o->engine().log().content_error("\"" + o->name + "\" has no picture");
 }
 
 void set_fill(const Ref<Image>& bar, float f) {
@@ -102,7 +108,8 @@ void stop_if_playing(AudioSource* s) {
 void wet_by(Object& drops, float step) {
     for (Object* o : {&drops, drops.child(0)}) {
         if (!o) continue;
-        if (auto* s = required<SpriteRenderer>(*o, "sprite")) s->color = {1.0f, 1.0f, 1.0f, s->color.a + step};
+        if (auto* s = required<SpriteRenderer>(*o, "sprite"))
+            s->color = {1.0f, 1.0f, 1.0f, s->color.a + step};
     }
 }
 
@@ -123,7 +130,8 @@ void BabyBath::start() {
     play_baby("babygerms");
     if (Object* m = Magnifire.get()) {
         Ref<Object> magnifier = Magnifire;
-        engine().tweens().move_local(*m, kMagnifierHome, kToolExit).ease(Ease::Linear).on_complete([magnifier] {
+        auto arrive = engine().tweens().move_local(*m, kMagnifierHome, kToolExit);
+        arrive.ease(Ease::Linear).on_complete([magnifier] {
             Object* o = magnifier.get();
             if (!o) return;
             show_child(o, kMagnifierHint, true);
@@ -197,7 +205,8 @@ void BabyBath::GermsKilling(int num) {
         engine().tweens().move_local(*m, kMagnifierGone, kToolExit).ease(Ease::Linear);
     engine().log().info("Done");
     if (Object* pop = GermsPop.get())
-        engine().tweens().scale_local(*pop, {0, 0, 0}, kGermShrink).delay(kPopShrinkDelay).ease(Ease::OutBack);
+        engine().tweens().scale_local(*pop, {0, 0, 0}, kGermShrink).delay(kPopShrinkDelay)
+            .ease(Ease::OutBack);
     ObjectBtn(1);
     step_effects();
     babysoundsPlay();
@@ -273,7 +282,8 @@ void BabyBath::SoapBack() {
     engine().step_finished("soap");
     if (!soap) return;
     Ref<BabyBath> self = ref<BabyBath>();
-    engine().tweens().move_local(*soap, kSoapGone, kToolExit).ease(Ease::Linear).on_complete([self] {
+    auto leave = engine().tweens().move_local(*soap, kSoapGone, kToolExit);
+    leave.ease(Ease::Linear).on_complete([self] {
         if (BabyBath* b = self.get()) b->ShowerTime();
     });
 }
@@ -300,7 +310,8 @@ void BabyBath::ShowerBack() {
     if (!shower) return;
     Ref<BabyBath> self = ref<BabyBath>();
     Ref<Object> on = shower->ref();
-    engine().tweens().move_local(*shower, kShowerParked, kToolExit).ease(Ease::Linear).on_complete([self, on] {
+    auto park = engine().tweens().move_local(*shower, kShowerParked, kToolExit);
+    park.ease(Ease::Linear).on_complete([self, on] {
         if (Object* s = on.get()) set_sorting_order(*s, ShowerDrag::kShowerRestOrder);
         if (BabyBath* b = self.get()) b->ObjectBtn(2);
     });
@@ -317,7 +328,8 @@ void BabyBath::TowelBack() {
     engine().step_finished("towel");
     if (!towel) return;
     Ref<BabyBath> self = ref<BabyBath>();
-    engine().tweens().move_local(*towel, kTowelGone, kToolExit).ease(Ease::Linear).on_complete([self] {
+    auto leave = engine().tweens().move_local(*towel, kTowelGone, kToolExit);
+    leave.ease(Ease::Linear).on_complete([self] {
         if (BabyBath* b = self.get()) b->ObjectBtn(3);
     });
 }
@@ -336,7 +348,8 @@ void BabyBath::ToysOn(int num) {
         if (cell) {
             if (auto* used = required<Image>(*cell, "image")) used->set_enabled(true);
         } else {
-            engine().log().content_error("toy button " + std::to_string(num) + " has no grandparent");
+            engine().log().content_error("toy button " + std::to_string(num) +
+                                         " has no grandparent");
         }
     }
     if (Object* toy = tool(toys, num)) toy->set_active(true);

@@ -58,11 +58,12 @@ public:
     Ref<Object> soapmask;  // parent of the 38 foam patches (tag "Soap", a mask and a collider)
     Ref<Object> SoapBar, ShowerBar, TowelBar;  // bar frames, hidden at first
     Ref<Image> BarSoap, BarShower, BarTowel;   // their fills
-    Ref<Object> Drops;  // the water-drops overlay (tag "Shower"; child 0 follows its alpha)
+    Ref<Object> Drops;        // the water-drops overlay (tag "Shower"; child 0 follows its alpha)
     Ref<Object> Toys;         // the toy panel, hidden at first
     Ref<Object> ToysContent;  // the scrolling content of the toy grid
-    std::vector<Ref<Button>> Toybtn;  // toy k calls ToysOn(k); its grandparent's image marks it used
-    std::vector<Ref<Object>> toys;    // the toys in the tub, hidden at first
+    std::vector<Ref<Button>>
+        Toybtn;                     // toy k calls ToysOn(k); its grandparent's image marks it used
+    std::vector<Ref<Object>> toys;  // the toys in the tub, hidden at first
     Ref<Object> ArrowToyGrid;
     Ref<Object> Grid;
     Ref<Object> NextBtntrue;

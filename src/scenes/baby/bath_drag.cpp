@@ -31,8 +31,11 @@ void BathDrag::show_extras(bool shown) {
     }
     const int hint = hint_child_of(o.name);
     if (hint < 0) return;
-    if (Object* child = o.child(static_cast<std::size_t>(hint))) child->set_active(shown);
-    else engine().log().content_error("\"" + o.name + "\" has no hint child " + std::to_string(hint));
+    if (Object* child = o.child(static_cast<std::size_t>(hint)))
+        child->set_active(shown);
+    else
+        engine().log().content_error("\"" + o.name + "\" has no hint child " +
+                                     std::to_string(hint));
 }
 
 }  // namespace nestling

@@ -164,7 +164,8 @@ TEST(Scroll, AButtonClippedByItsViewportTakesNoTaps) {
         content.transform.set_rect({400, 1000});
         view.add<ScrollView>().content = content.ref();
         panel(s, "Inside", content, {0, 0}, {200, 150}).add<Button>();
-        panel(s, "Below", content, {0, -300}, {200, 150}).add<Button>().add_listener([&] { ++clicks; });
+        Object& below = panel(s, "Below", content, {0, -300}, {200, 150});
+        below.add<Button>().add_listener([&] { ++clicks; });
     });
     h.open("Strip");
     h.tap("Below");
