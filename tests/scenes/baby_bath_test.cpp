@@ -74,9 +74,13 @@ TEST_F(BabyBathScene, TheGermBarReadsFifthsAndThePopUpShrinksHalfASecondAfterThe
 
 TEST_F(BabyBathScene, AMagnifierOnAnUnnamedSuitAreaStaysWhereItMetItInvisible) {
     h.seconds(1.1f);
-    carry("scanner", {box_centre("headbtn")}, false);
+    // Over the baby's head, clear of its sides, then down onto the tummy.
+    carry("scanner", {{0.0f, 3.1f}, box_centre("middlebtn")}, false);
     const Vec3 met = h.obj("scanner").transform.local_position();
     EXPECT_NE(h.find("GermsPop"), nullptr);
+    EXPECT_EQ(h.obj("middlebtn").get<Collider>(), nullptr);
+    EXPECT_NE(h.obj("rightbtn").get<Collider>(), nullptr);
+    EXPECT_NE(met, (Vec3{222, -77, 0}));
     EXPECT_EQ(h.obj("scanner").get<BathDrag>(), nullptr);
     h.move(h.screen_of_world({0, 0}));  // the drag is over: nothing follows
     h.release();

@@ -78,7 +78,8 @@ void add_patches(const Builder& b, Object& baby) {
 }
 
 // Where the magnifier finds germs: the baby's two sides, where it snaps to a fixed place, and
-// the head, where it stays put.
+// the face and tummy between them, where it stays put. Together they span the baby, so wherever
+// a child brings the magnifier over it, it finds the germs.
 void add_suit_areas(Object& baby) {
     struct Area {
         const char* name;
@@ -87,7 +88,7 @@ void add_suit_areas(Object& baby) {
     };
     for (const Area& a :
          {Area{"rightbtn", {120, 10}, {90, 130}}, Area{"leftbtn", {-120, 10}, {90, 130}},
-          Area{"headbtn", {0, 150}, {130, 80}}}) {
+          Area{"middlebtn", {0, 40}, {150, 240}}}) {
         Object& o = baby.create_child(a.name);
         o.tag = "suit";
         o.transform.set_local_position({a.at.x, a.at.y, 0});
