@@ -41,7 +41,9 @@ TEST(HeadlessDemo, PlaysFromBootToTheEndAndSaysSo) {
     EXPECT_EQ(lines[3], "scene SelectionScene");
     int scenes = 0;
     for (const std::string& l : lines) scenes += l.rfind("scene ", 0) == 0;
-    EXPECT_EQ(lines.back(), "demo complete: scenes=" + std::to_string(scenes) + " coins=0");
+    // Followed by the coins the games' boards paid, which grow as games are built.
+    const std::string complete = "demo complete: scenes=" + std::to_string(scenes) + " coins=";
+    EXPECT_EQ(lines.back().rfind(complete, 0), 0u) << lines.back();
     EXPECT_EQ(lines[lines.size() - 2], "scene SelectionScene");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "scene MomRoomDecoration"), lines.end());
 }

@@ -103,7 +103,10 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     EXPECT_EQ(games(p), hub_games(true));
     EXPECT_EQ(p.scenes.back(), "SelectionScene");
     ASSERT_EQ(p.said.size(), 1u);
-    EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) + " coins=0");
+    // The coins the games' boards paid (the bath's 20 among them), as saved.
+    EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) +
+                             " coins=" + std::to_string(h.store().get_int("TotalCoins")));
+    EXPECT_GE(h.store().get_int("TotalCoins"), 20);
     for (const char* lock :
          {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
         EXPECT_EQ(h.store().get_int(lock), 1) << lock;
@@ -122,8 +125,12 @@ TEST_F(WholeDemo, OfflineTheLockedGamesAreLeftOut) {
 
 TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
     std::vector<std::string> said;
-    Demo demo(h.engine(), autoplay::game_players(),
-              {.rounds = true, .say = [&said](const std::string& l) { said.push_back(l); }});
+    std::vector<int> coins;  // the saved balance as each line was said
+    auto say = [&](const std::string& l) {
+        said.push_back(l);
+        coins.push_back(h.store().get_int("TotalCoins"));
+    };
+    Demo demo(h.engine(), autoplay::game_players(), {.rounds = true, .say = say});
     ASSERT_TRUE(h.engine().scenes().load("SelectionScene"));
     for (int t = 0; t < 60 * 60 * 30 && said.size() < 2; ++t) {
         h.tick();
@@ -131,8 +138,11 @@ TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
     }
     // A round from the hub: the hub, then Loading, a game and the hub again for each of 18 games;
     // the second round begins on the hub where the first ended.
-    EXPECT_EQ(said, (std::vector<std::string>{"demo complete: scenes=55 coins=0",
-                                              "demo complete: scenes=54 coins=0"}));
+    ASSERT_EQ(coins.size(), 2u);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "demo complete: scenes=55 coins=" + std::to_string(coins[0]),
+                        "demo complete: scenes=54 coins=" + std::to_string(coins[1])}));
+    EXPECT_GT(coins[1], coins[0]);  // each round's boards pay again
     EXPECT_EQ(demo.state(), Demo::State::playing);
 }
 

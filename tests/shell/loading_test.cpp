@@ -57,7 +57,8 @@ TEST_F(LoadingScreen, ContinueTappedDuringTheAutomaticWaitActivatesOnce) {
     EXPECT_EQ(h.scene_name(), "BathScene");
     h.seconds(12.0f);  // the automatic call would have come by now
     EXPECT_EQ(seen, (std::vector<std::string>{"Loading", "BathScene"}));
-    EXPECT_TRUE(h.ads().banner_visible());
+    // Shown as the loading screen hands over (the bath hides it again on its start).
+    EXPECT_EQ(h.ads().count("ShowBanner"), 1);
     EXPECT_FALSE(h.ads().mrec_visible());
 }
 

@@ -21,8 +21,19 @@ bool takes_pointer(const Object& o) {
     return false;
 }
 
+// A rectangle scaled to nothing (a pop-up shrunk away) covers no point.
 bool rect_contains(const Object& o, Vec2 world) {
-    return o.transform.local_rect().contains(o.transform.inverse_transform_point(world));
+    const Affine2 to_world = o.transform.local_to_world();
+    if (to_world.determinant() == 0.0f) return false;
+    return o.transform.local_rect().contains(to_world.inverse().apply(world));
+}
+
+// Whether the point lies inside the viewport of every scroll view around the object: what a
+// scroll view clips away is not drawn, so it cannot be pressed either.
+bool inside_scroll_views(const Object& o, Vec2 world) {
+    for (const Object* p = o.parent(); p; p = p->parent())
+        if (auto* sv = p->get<ScrollView>(); sv && !rect_contains(*p, world)) return false;
+    return true;
 }
 
 // The draw key of an object for hits: its own first drawable, else its nearest ancestor's.
@@ -78,6 +89,7 @@ PointerTarget Input::target_at(Vec2 s) {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         auto* img = dynamic_cast<Image*>(it->drawable);
         if (!img || !img->raycast_target || !rect_contains(*it->object, w)) continue;
+        if (!inside_scroll_views(*it->object, w)) continue;
         best_key = DrawKey{it->sorting_order, it->z, it->sequence};
         best = it->object;
         break;

@@ -149,3 +149,52 @@ TEST(Scroll, DragOnAButtonScrollsWithinBoundsAndDoesNotClick) {
 
 }  // namespace
 }  // namespace nestling
+
+namespace nestling {
+namespace {
+
+// A button scrolled out of its viewport is not drawn there, so a tap there misses it.
+TEST(Scroll, AButtonClippedByItsViewportTakesNoTaps) {
+    testing::Harness h;
+    int clicks = 0;
+    h.add_scene("Strip", [&](Scene& s) {
+        Object& c = canvas(s, "Canvas", 0);
+        Object& view = panel(s, "Scroller", c, {0, 0}, {400, 200});
+        Object& content = s.create("Content", &view);
+        content.transform.set_rect({400, 1000});
+        view.add<ScrollView>().content = content.ref();
+        panel(s, "Inside", content, {0, 0}, {200, 150}).add<Button>();
+        Object& below = panel(s, "Below", content, {0, -300}, {200, 150});
+        below.add<Button>().add_listener([&] { ++clicks; });
+    });
+    h.open("Strip");
+    h.tap("Below");
+    EXPECT_EQ(clicks, 0);
+    h.obj("Content").transform.set_local_position({0, 300, 0});  // scrolled into view
+    h.tap("Below");
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace nestling
+
+namespace nestling {
+namespace {
+
+TEST(PointerHits, AButtonScaledToNothingTakesNoTaps) {
+    testing::Harness h;
+    int clicks = 0;
+    h.add_scene("Pop", [&](Scene& s) {
+        Object& c = canvas(s, "Canvas", 0);
+        Object& pop = panel(s, "Pop", c, {0, 0}, {400, 400});
+        panel(s, "Germ", pop, {0, 0}, {100, 100}).add<Button>().add_listener([&] { ++clicks; });
+        pop.transform.set_local_scale({0, 0, 0});
+    });
+    h.open("Pop");
+    h.tap(Vec2{640, 400});
+    h.tap(Vec2{100, 100});
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace nestling

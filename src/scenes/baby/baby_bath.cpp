@@ -1,0 +1,511 @@
+#include "scenes/baby/baby_bath.h"
+
+#include <string>
+
+#include "kit/appearance.h"
+#include "kit/draggable.h"
+#include "kit/required.h"
+#include "platform/ads/ad_service.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/services.h"
+#include "platform/device/device.h"
+#include "platform/fx/animator.h"
+#include "platform/fx/particle_system.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/widgets.h"
+#include "platform/tween/tweens.h"
+#include "progress/coin_counter.h"
+#include "progress/scenetools_extra.h"
+#include "scenes/baby/bath_drag.h"
+#include "shell/game_manager.h"
+
+namespace nestling {
+namespace {
+
+constexpr Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kClearWhite{1.0f, 1.0f, 1.0f, 0.0f};
+
+// Where the tools go (local positions, canvas units), and how long they take.
+constexpr Vec3 kMagnifierHome{418.0f, 17.0f, 0.0f};
+constexpr Vec3 kMagnifierGone{1111.0f, -77.0f, 1.0f};
+constexpr Vec3 kSoapHome{349.0f, 173.0f, 0.0f};
+constexpr Vec3 kSoapGone{-1791.0f, 0.0f, 1.0f};
+constexpr Vec3 kShowerParked{-455.0f, -315.0f, 1.0f};
+constexpr Vec3 kTowelHome{302.0f, 113.0f, 0.0f};
+constexpr Vec3 kTowelGone{-1064.0f, -12.0f, 1.0f};
+constexpr Vec3 kToysShown{12.0f, 494.0f, 0.0f};
+constexpr Vec3 kToysRest{12.0f, -482.1f, 0.0f};
+constexpr Vec3 kRightSnap{222.0f, -77.0f, 0.0f};
+constexpr Vec3 kLeftSnap{-206.0f, -77.0f, 0.0f};
+constexpr float kToolExit = 1.0f;
+constexpr float kSoapEntry = 0.5f;
+constexpr float kTowelEntry = 0.4f;
+constexpr float kToysScroll = 0.8f;
+constexpr float kGermShrink = 0.4f;
+constexpr float kPopShrinkDelay = 0.5f;
+constexpr float kCelebrateToNext = 2.0f;
+
+constexpr std::size_t kSoapHint = 2, kShowerHint = 1, kTowelHint = 0, kMagnifierHint = 0;
+
+void show(const Ref<Object>& o, bool shown) {
+    if (Object* p = o.get()) p->set_active(shown);
+}
+
+void show_child(Object* o, std::size_t index, bool shown) {
+    if (!o) return;
+    Object* c = o->child(index);
+    if (!c) {
+        o->engine().log().content_error("\"" + o->name + "\" has no child " +
+                                        std::to_string(index));
+        return;
+    }
+    c->set_active(shown);
+}
+
+void tint(Object* o, Color c) {
+    if (o && !set_tint(*o, c))
+        o->engine().log().content_error("\"" + o->name + "\" has no picture");
+}
+
+void set_fill(const Ref<Image>& bar, float f) {
+    if (Image* i = bar.get()) i->set_fill_amount(f);
+}
+
+void add_fill(const Ref<Image>& bar, float step) {
+    if (Image* i = bar.get()) i->set_fill_amount(i->fill_amount() + step);
+}
+
+template <class T>
+T* tool(const std::vector<Ref<T>>& from, int num) {
+    if (num < 1 || num > static_cast<int>(from.size())) return nullptr;
+    return from[static_cast<std::size_t>(num - 1)].get();
+}
+
+void switch_collider(Object* o, bool on) {
+    if (!o) return;
+    if (auto* c = required<Collider>(*o, "collider")) c->set_enabled(on);
+}
+
+// The sound of a scene object found by name.
+AudioSource* scene_sound(Engine& e, const char* name) {
+    Object* o = e.find(name);
+    return o ? required<AudioSource>(*o, "sound") : nullptr;
+}
+
+void play_unless_playing(AudioSource* s) {
+    if (s && !s->is_playing()) s->play();
+}
+
+void stop_if_playing(AudioSource* s) {
+    if (s && s->is_playing()) s->stop();
+}
+
+// Sets the overlay and its child 0 to white, each at its own alpha plus `step` (in float: the
+// step counts of the shower and the towel depend on it).
+void wet_by(Object& drops, float step) {
+    for (Object* o : {&drops, drops.child(0)}) {
+        if (!o) continue;
+        if (auto* s = required<SpriteRenderer>(*o, "sprite"))
+            s->color = {1.0f, 1.0f, 1.0f, s->color.a + step};
+    }
+}
+
+}  // namespace
+
+// --- The controller -----------------------------------------------------------------------------
+
+void BabyBath::start() {
+    instance = ref<BabyBath>();
+    engine().services().ads().HideBanner();
+    germscounter = 0;
+    count = 0.0f;
+    check = false;
+    totalsoap = kSoapPatches;
+    totalshower = 1.0f;
+    NextCount = 0;
+    GameManager::Instance(engine()).Soapcounter = 0;
+    play_baby("babygerms");
+    if (Object* m = Magnifire.get()) {
+        Ref<Object> magnifier = Magnifire;
+        auto arrive = engine().tweens().move_local(*m, kMagnifierHome, kToolExit);
+        arrive.ease(Ease::Linear).on_complete([magnifier] {
+            Object* o = magnifier.get();
+            if (!o) return;
+            show_child(o, kMagnifierHint, true);
+            o->add<BathDrag>();
+        });
+    }
+    UnlockItemsPurchased();
+    start_routine(BabyTalk());
+}
+
+void BabyBath::update() {
+    if (GameManager::Instance(engine()).Soapcounter >= static_cast<int>(kSoapPatches) && !check)
+        end_soap_step();
+    if (Text* t = starstext.get()) t->text = format_coins(total_coins(engine()));
+}
+
+Routine BabyBath::BabyTalk() {
+    for (;;) {
+        co_await wait(kBabyTalkFirstWait);
+        babysoundsPlay();
+        co_await wait(kBabyTalkPause);
+    }
+}
+
+Object* BabyBath::soap_tool() const { return tool(Objects, 1); }
+Object* BabyBath::shower_tool() const { return tool(Objects, 2); }
+Object* BabyBath::towel_tool() const { return tool(Objects, 3); }
+
+void BabyBath::step_effects() { Feedback::Celebrate(engine()); }
+
+void BabyBath::play_baby(const char* state) {
+    if (Object* b = Baby.get())
+        if (auto* a = required<Animator>(*b, "animator")) a->play(state);
+}
+
+void BabyBath::babysoundsPlay() {
+    if (babsounds.empty()) return;
+    const int i = engine().random().range(0, static_cast<int>(babsounds.size()));
+    if (AudioSource* s = babsounds[static_cast<std::size_t>(i)].get()) s->play();
+}
+
+void BabyBath::purchase_sound() { SoundsPlay(engine()); }
+
+// --- Germs --------------------------------------------------------------------------------------
+
+void BabyBath::GermsOpen() {
+    TaskPlay(engine());
+    tint(Magnifire.get(), kClearWhite);
+    show(GermsPop, true);
+}
+
+void BabyBath::GermsKilling(int num) {
+    show(Indi1, false);
+    show(Indi2, false);
+    show(ArrowsForGerms, false);
+    ++germscounter;
+    if (AudioSource* s = KilGerms.get()) s->play();
+    if (Button* germ = tool(germs, num)) {
+        germ->interactable = false;  // each germ counts once
+        engine().tweens().scale_local(germ->object(), {0, 0, 0}, kGermShrink).ease(Ease::Linear);
+    } else {
+        engine().log().content_error("there is no germ " + std::to_string(num));
+    }
+    BarFill = static_cast<float>(germscounter) / static_cast<float>(kGerms);
+    set_fill(Bar, BarFill);
+    engine().services().device().vibrate_ms(kGermVibrateMs);
+    if (germscounter != kGerms) return;
+
+    play_baby("babydile");
+    if (Object* m = Magnifire.get())
+        engine().tweens().move_local(*m, kMagnifierGone, kToolExit).ease(Ease::Linear);
+    engine().log().info("Done");
+    if (Object* pop = GermsPop.get())
+        engine().tweens().scale_local(*pop, {0, 0, 0}, kGermShrink).delay(kPopShrinkDelay)
+            .ease(Ease::OutBack);
+    ObjectBtn(1);
+    step_effects();
+    babysoundsPlay();
+    engine().step_finished("germs");
+}
+
+// --- The tools arrive ---------------------------------------------------------------------------
+
+void BabyBath::ObjectBtn(int num) {
+    TaskPlay(engine());
+    Tweens& tw = engine().tweens();
+    if (num == 1) {
+        Object* soap = soap_tool();
+        if (!soap) return;
+        tint(soap, kOpaqueWhite);
+        Ref<Object> on = soap->ref(), bar = SoapBar;
+        tw.move_local(*soap, kSoapHome, kSoapEntry).ease(Ease::Linear).on_complete([on, bar] {
+            show(bar, true);
+            if (Object* s = on.get()) {
+                s->add<BathDrag>();
+                show_child(s, kSoapHint, true);
+            }
+        });
+    } else if (num == 2) {
+        show(TowelBar, true);
+        Object* towel = towel_tool();
+        if (!towel) return;
+        tint(towel, kOpaqueWhite);
+        Ref<Object> on = towel->ref(), drops = Drops;
+        tw.move_local(*towel, kTowelHome, kTowelEntry).ease(Ease::Linear).on_complete([on, drops] {
+            if (Object* t = on.get()) {
+                show_child(t, kTowelHint, true);
+                t->add<BathDrag>();
+            }
+            switch_collider(drops.get(), true);
+        });
+    } else if (num == 3) {
+        show(Toys, true);
+        Object* content = ToysContent.get();
+        if (!content) return;
+        Ref<Object> on = content->ref();
+        // The grid scrolls up and down once to show what it holds.
+        tw.move_local(*content, kToysShown, kToysScroll).ease(Ease::Linear).on_complete([on] {
+            if (Object* c = on.get())
+                c->engine().tweens().move_local(*c, kToysRest, kToysScroll).ease(Ease::Linear);
+        });
+    }
+}
+
+void BabyBath::TowelTime() { ObjectBtn(2); }
+
+// --- Soap ---------------------------------------------------------------------------------------
+
+void BabyBath::end_soap_step() {
+    if (Object* soap = soap_tool()) {
+        disarm(*soap);
+        show_child(soap, kSoapHint, false);
+    }
+    if (Object* bubbles = engine().find("SoapBuble"))
+        if (auto* p = required<ParticleSystem>(*bubbles, "particle effect")) p->stop();
+    if (AudioSource* s = scene_sound(engine(), "Soapsound")) s->stop();
+    show(soapmask, false);
+    engine().log().info("soap Done");
+    SoapBack();
+    check = true;
+}
+
+void BabyBath::SoapBack() {
+    Object* soap = soap_tool();
+    show_child(soap, kSoapHint, false);
+    step_effects();
+    show(SoapBar, false);
+    engine().step_finished("soap");
+    if (!soap) return;
+    Ref<BabyBath> self = ref<BabyBath>();
+    auto leave = engine().tweens().move_local(*soap, kSoapGone, kToolExit);
+    leave.ease(Ease::Linear).on_complete([self] {
+        if (BabyBath* b = self.get()) b->ShowerTime();
+    });
+}
+
+// --- Shower -------------------------------------------------------------------------------------
+
+void BabyBath::ShowerTime() {
+    show(ShowerBar, true);
+    Object* shower = shower_tool();
+    if (!shower) return;
+    shower->add<ShowerDrag>();
+    switch_collider(shower, true);
+    show_child(shower, kShowerHint, true);
+}
+
+void BabyBath::ShowerBack() {
+    step_effects();
+    show(ShowerBar, false);
+    babysoundsPlay();
+    Object* shower = shower_tool();
+    show_child(shower, kShowerHint, false);
+    play_baby("babyshower");
+    engine().step_finished("shower");
+    if (!shower) return;
+    Ref<BabyBath> self = ref<BabyBath>();
+    Ref<Object> on = shower->ref();
+    auto park = engine().tweens().move_local(*shower, kShowerParked, kToolExit);
+    park.ease(Ease::Linear).on_complete([self, on] {
+        if (Object* s = on.get()) set_sorting_order(*s, ShowerDrag::kShowerRestOrder);
+        if (BabyBath* b = self.get()) b->ObjectBtn(2);
+    });
+}
+
+// --- Towel --------------------------------------------------------------------------------------
+
+void BabyBath::TowelBack() {
+    Object* towel = towel_tool();
+    show_child(towel, kTowelHint, false);
+    step_effects();
+    show(TowelBar, false);
+    play_baby("babydile");
+    engine().step_finished("towel");
+    if (!towel) return;
+    Ref<BabyBath> self = ref<BabyBath>();
+    auto leave = engine().tweens().move_local(*towel, kTowelGone, kToolExit);
+    leave.ease(Ease::Linear).on_complete([self] {
+        if (BabyBath* b = self.get()) b->ObjectBtn(3);
+    });
+}
+
+// --- Toys and the end ---------------------------------------------------------------------------
+
+void BabyBath::ToysOn(int num) {
+    ++Toycount;
+    TaskPlay(engine());
+    babysoundsPlay();
+    play_baby("babyshower");
+    if (Button* b = tool(Toybtn, num)) {
+        b->interactable = false;
+        Object* holder = b->object().parent();
+        Object* cell = holder ? holder->parent() : nullptr;
+        if (cell) {
+            if (auto* used = required<Image>(*cell, "image")) used->set_enabled(true);
+        } else {
+            engine().log().content_error("toy button " + std::to_string(num) +
+                                         " has no grandparent");
+        }
+    }
+    if (Object* toy = tool(toys, num)) toy->set_active(true);
+    else engine().log().content_error("there is no toy " + std::to_string(num));
+    show(NextBtntrue, true);
+    show(ArrowToyGrid, false);
+    if (Toycount == kToys) StarsCome();
+}
+
+void BabyBath::StarsCome() {
+    show(Grid, false);
+    show(NotEnoughPanel, false);
+    switch_on_reward_board(StarsClick.get());
+    engine().step_finished("toys");
+}
+
+void BabyBath::NextBtn() {
+    if (NextCount++ == 0) {
+        switch_on_reward_board(StarsClick.get());
+        engine().step_finished("toys");
+    } else {
+        engine().scenes().load("SelectionScene");
+    }
+}
+
+void BabyBath::Celebrate() {
+    step_effects();
+    invoke_after(kCelebrateToNext, [this] { NextBtn(); });
+}
+
+void BabyBath::NextBtnAfter2star() { show(NextBtntrue, true); }
+
+void BabyBath::Home() { engine().scenes().load("SelectionScene"); }
+
+void BabyBath::LockedBrasletIndex(int num) { counterBtn = num; }
+
+void BabyBath::CrossUnlock() { show(UnlockPanel, false); }
+
+void BabyBath::Crossvideo() { show(VideoPanel, false); }
+
+// --- The shower's draggable ---------------------------------------------------------------------
+
+ShowerDrag::ShowerDrag() {
+    settings.press_sound = "";
+    settings.raise_order = false;
+}
+
+void ShowerDrag::pressed() {
+    Object& o = object();
+    if (o.name == "WashingPowder") {
+        tint(o.engine().find("Arrow"), kOpaqueWhite);
+    } else if (o.name == "shower") {
+        show_child(&o, kShowerHint, false);
+        set_sorting_order(o, kShowerHeldOrder);
+    }
+}
+
+void ShowerDrag::released() {
+    Object& o = object();
+    if (o.name == "shower") {
+        show_child(&o, kShowerHint, true);
+        set_sorting_order(o, kShowerRestOrder);
+    } else if (o.name == "WashingPowder") {
+        tint(o.engine().find("Arrow"), kClearWhite);
+    }
+}
+
+// The pointer point lies on the camera plane (z 0), so the world depth is the offset's.
+void ShowerDrag::follow(Vec3 p) {
+    Transform& t = object().transform;
+    t.set_position({p.x, p.y, offset.z});
+    Vec3 local = t.local_position();
+    local.z = 0.0f;
+    t.set_local_position(local);
+    engine().log().info("x positio " + std::to_string(t.position().x));
+    ActionMoveEvent.raise();
+}
+
+// --- The drop targets ---------------------------------------------------------------------------
+
+void scanner::hit(Collider& area) {
+    engine().log().info("scanner collide");
+    Object& magnifier = object();
+    area.destroy();
+    disarm(magnifier);
+    show_child(&magnifier, kMagnifierHint, false);
+    const std::string& name = area.object().name;
+    if (name == "rightbtn") magnifier.transform.set_local_position(kRightSnap);
+    else if (name == "leftbtn") magnifier.transform.set_local_position(kLeftSnap);
+    if (BabyBath* bath = BabyBath::instance.get()) bath->GermsOpen();
+}
+
+void RazorCollider::hit(Collider& patch) {
+    engine().log().info("Soap collide");
+    if (Object* b = Baby.get())
+        if (auto* a = required<Animator>(*b, "animator")) a->play("babysoap");
+    if (AudioSource* s = scene_sound(engine(), "Soapsound")) s->play();
+    if (Object* bubbles = engine().find("SoapBuble"))
+        if (auto* p = required<ParticleSystem>(*bubbles, "particle effect"); p && !p->is_playing())
+            p->play();
+    Object& foam = patch.object();
+    if (auto* mask = required<SpriteMask>(foam, "sprite mask")) mask->set_enabled(false);
+    patch.set_enabled(false);  // each patch counts once
+    GameManager& gm = GameManager::Instance(engine());
+    ++gm.Soapcounter;
+    if (BabyBath* bath = BabyBath::instance.get()) {
+        bath->SoapFill = static_cast<float>(gm.Soapcounter) / bath->totalsoap;
+        set_fill(bath->BarSoap, bath->SoapFill);
+    }
+    engine().log().info("soap Counter is " + std::to_string(gm.Soapcounter));
+}
+
+void ShowerCollider::hit(Collider& drops) {
+    engine().log().info("Shower collide");
+    Object& overlay = drops.object();
+    auto* sprite = required<SpriteRenderer>(overlay, "sprite");
+    if (!sprite) return;
+    AudioSource* sound = scene_sound(engine(), "ShowerSound");
+    if (sprite->color.a < 1.0f) {
+        if (ParticleSystem* water = WaterP.get()) water->play();
+        play_unless_playing(sound);
+        ++counter;
+        engine().log().info("counter " + std::to_string(counter));
+        wet_by(overlay, kWetStep);
+        if (Object* b = bubles.get()) {
+            for (Object* o : {b, b->child(0)})
+                if (auto* s = o ? required<SpriteRenderer>(*o, "sprite") : nullptr)
+                    engine().tweens().color(*s, kClearWhite, kBubblesFade);
+        }
+        if (BabyBath* bath = BabyBath::instance.get()) add_fill(bath->BarShower, kWetStep);
+        return;
+    }
+    drops.set_enabled(false);
+    disarm(object());
+    if (BabyBath* bath = BabyBath::instance.get()) bath->ShowerBack();
+    stop_if_playing(sound);
+}
+
+void TowelCollider::hit(Collider& drops) {
+    engine().log().info("Towel collide");
+    Object& overlay = drops.object();
+    auto* sprite = required<SpriteRenderer>(overlay, "sprite");
+    if (!sprite) return;
+    AudioSource* sound = scene_sound(engine(), "TowelSound");
+    if (sprite->color.a > 0.0f) {
+        play_unless_playing(sound);
+        wet_by(overlay, -kDryStep);
+        if (BabyBath* bath = BabyBath::instance.get()) add_fill(bath->BarTowel, kDryStep);
+        engine().services().device().vibrate_ms(kVibrateMs);
+        return;
+    }
+    drops.set_enabled(false);
+    disarm(object());
+    tint(engine().find("Arrow"), kClearWhite);
+    if (BabyBath* bath = BabyBath::instance.get()) bath->TowelBack();
+    stop_if_playing(sound);
+}
+
+}  // namespace nestling
