@@ -92,7 +92,7 @@ int main() {
     std::filesystem::remove_all(data);
     using nestling::Target;
     for (const Target& t : {Target{"MainMenu", ""}, Target{"SelectionScene", ""},
-                            Target{"Loading", "BathScene"}})
+                            Target{"Loading", "BathScene"}, Target{"BathScene", ""}})
         nestling::measure(t, data);
     std::filesystem::remove_all(data);
     return 0;

@@ -14,22 +14,53 @@ constexpr float kPause = 0.3f;
 }  // namespace
 
 Play BathPlayer::play(Child& child) {
-    co_await find_germs(child);
-    co_await soap(child);
-    co_await child.until([&] { return child.sees("ShowerHint"); }, 3.0f, "the shower");
-    co_await wipe(child, "shower", "ShowerBar", 10);
-    co_await child.until([&] { return child.sees("TowelHint"); }, 4.0f, "the towel");
-    co_await wipe(child, "towel", "TowelBar", 20);
-    co_await toys(child);
-
-    co_await child.tap("Next");
-    co_await child.until([&] { return child.sees("Coin5"); }, 2.0f, "the reward board");
-    co_await child.wait(0.6f);  // the coins drop into place
-    for (int k = 1; k <= 5; ++k) {
-        co_await child.tap("Coin" + std::to_string(k));
-        co_await child.wait(kPause);
+    // What to do next is read off the screen each time, so a bath that someone else began (or
+    // mashed at random) is finished from wherever it stands.
+    bool toys_done = false;
+    int idle = 0;
+    while (child.scene() == "BathScene") {
+        co_await tap_all(child, "Coin");  // the reward board
+        if (tapped_) continue;
+        if (child.sees("SoapHint")) {
+            co_await soap(child);
+        } else if (child.sees("ShowerHint")) {
+            co_await wipe(child, "shower", "ShowerBar", 10);
+        } else if (child.sees("TowelHint")) {
+            co_await wipe(child, "towel", "TowelBar", 20);
+        } else if (!toys_done && child.sees("ToyBtn1")) {
+            co_await toys(child);
+            toys_done = true;
+        } else if (child.sees("Next") && (toys_done || idle > 10)) {
+            co_await child.tap("Next");
+            co_await child.wait(0.8f);  // the board's coins drop into place
+        } else if (child.sees("GermsPop")) {
+            co_await tap_all(child, "Germ");
+            if (!tapped_) {
+                ++idle;
+                co_await child.wait(kPause);
+                continue;
+            }
+        } else if (child.sees("MagnifierHint")) {
+            co_await find_germs(child);
+        } else {
+            ++idle;
+            co_await child.wait(kPause);
+            continue;
+        }
+        idle = 0;
     }
-    co_await child.until([&] { return child.scene() != "BathScene"; }, 4.0f, "the way to the hub");
+}
+
+Play BathPlayer::tap_all(Child& child, const char* prefix) {
+    tapped_ = false;
+    for (int k = 1; k <= 5; ++k) {
+        const std::string name = prefix + std::to_string(k);
+        if (!child.sees(name)) continue;
+        co_await child.tap(name);
+        co_await child.wait(kPause);
+        tapped_ = true;
+    }
+    co_return;
 }
 
 Play BathPlayer::hold_and_move(Child& child, Vec2 from, const std::vector<Vec2>& path,
@@ -64,10 +95,6 @@ Play BathPlayer::find_germs(Child& child) {
     co_await hold_and_move(child, *magnifier, to_side, 12);
     child.release();
     co_await child.until([&] { return child.sees("GermsPop"); }, 1.0f, "the germs");
-    for (int k = 1; k <= 5; ++k) {
-        co_await child.wait(kPause);
-        co_await child.tap("Germ" + std::to_string(k));
-    }
 }
 
 Play BathPlayer::soap(Child& child) {
@@ -107,9 +134,12 @@ Play BathPlayer::wipe(Child& child, const char* tool, const char* bar, int most_
 Play BathPlayer::toys(Child& child) {
     co_await child.until([&] { return child.sees("ToyBtn1"); }, 3.0f, "the toys");
     co_await child.wait(1.8f);  // the grid shows what it holds
-    for (int k = 1; k <= 3; ++k) {
-        co_await child.tap("ToyBtn" + std::to_string(k));
+    for (int k = 1, put = 0; k <= 8 && put < 3; ++k) {
+        const std::string toy = "ToyBtn" + std::to_string(k);
+        if (!child.sees(toy)) continue;
+        co_await child.tap(toy);
         co_await child.wait(kPause);
+        ++put;
     }
 }
 

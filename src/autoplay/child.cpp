@@ -16,13 +16,23 @@ bool on_screen(Vec2 p) {
            p.y <= Camera::kScreenHeight;
 }
 
+// Shrunk to nothing (a tapped germ, a closed pop-up) is not there for the eye.
+bool has_size(const Object& o) {
+    const Vec3 s = o.transform.lossy_scale();
+    return std::fabs(s.x) > 1e-3f && std::fabs(s.y) > 1e-3f;
+}
+
+bool seen(Engine& engine, const Object& o) {
+    return has_size(o) && on_screen(screen_point_of(engine, o));
+}
+
 }  // namespace
 
 std::string Child::scene() const { return engine_.scenes().active_name(); }
 
 const Object* Child::visible(const std::string& name) const {
     const Object* o = engine_.try_find(name);
-    return o && on_screen(screen_point_of(engine_, *o)) ? o : nullptr;
+    return o && seen(engine_, *o) ? o : nullptr;
 }
 
 std::optional<Vec2> Child::where(const std::string& name) const {
@@ -40,9 +50,8 @@ std::string Child::text(const std::string& name) const {
 std::vector<Seen> Child::seen_starting_with(const std::string& prefix) const {
     std::vector<Seen> out;
     engine_.for_each_active([&](Object& o) {
-        if (o.name.rfind(prefix, 0) != 0) return;
-        const Vec2 at = screen_point_of(engine_, o);
-        if (on_screen(at)) out.push_back({o.name, at});
+        if (o.name.rfind(prefix, 0) != 0 || !seen(engine_, o)) return;
+        out.push_back({o.name, screen_point_of(engine_, o)});
     });
     return out;
 }

@@ -48,7 +48,8 @@ TEST_P(MonkeyTest, TheSceneSurvivesAndCanStillBeFinished) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltScenes, MonkeyTest,
                          ::testing::Values(Case{"Splash", ""}, Case{"Boot", ""}, Case{"MainMenu", ""},
-                                           Case{"SelectionScene", ""}, Case{"Loading", "BathScene"}),
+                                           Case{"SelectionScene", ""}, Case{"Loading", "BathScene"},
+                                           Case{"BathScene", ""}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
