@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "app/scenes.h"
+#include "autoplay/demo.h"
+#include "autoplay/player.h"
 #include "content/shell/ads_overlay_content.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
@@ -71,7 +74,8 @@ PictureResolver picture_resolver(Assets& assets) {
     return [&assets](const std::string& path) { return assets.file_for(path); };
 }
 
-int run_headless_app(Engine& engine, AppServices& s, const Options& o, const bool& quit) {
+int run_headless_app(Engine& engine, AppServices& s, const Options& o, const bool& quit,
+                     autoplay::Demo* demo) {
     std::unique_ptr<HeadlessScreen> screen;
     std::unique_ptr<ShotRecorder> shots;
     auto need_screen = [&] {
@@ -86,23 +90,31 @@ int run_headless_app(Engine& engine, AppServices& s, const Options& o, const boo
     auto take_due_shots = [&] {
         if (shots && shots->due()) shots->save(screen->draw());
     };
-    run_headless(engine, {o.ticks.value_or(kHeadlessTickBound), [&] { return quit; },
-                          [&] {
-                              if (s.device->screenshot_requested())
-                                  s.device->save_screenshot(need_screen()->draw());
-                              if (!shots) return;
-                              shots->after_tick();
-                              take_due_shots();
-                          }});
+    // A demo ends by itself: each of its players has a bound of its own.
+    const std::uint64_t bound =
+        o.ticks.value_or(demo ? std::numeric_limits<std::uint64_t>::max() : kHeadlessTickBound);
+    const std::uint64_t ran = run_headless(
+        engine, {bound,
+                 [&] { return quit || (demo && demo->state() != autoplay::Demo::State::playing); },
+                 [&] {
+                     if (demo) demo->after_tick();
+                     if (s.device->screenshot_requested())
+                         s.device->save_screenshot(need_screen()->draw());
+                     if (!shots) return;
+                     shots->after_tick();
+                     take_due_shots();
+                 }});
     if (shots) {
         shots->settle_now();
         take_due_shots();
     }
-    return 0;
+    if (!demo) return 0;
+    demo->stop("stopped after " + std::to_string(ran) + " ticks");
+    return demo->state() == autoplay::Demo::State::failed ? 1 : 0;
 }
 
 int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> window,
-                   const Options& o, const bool& quit) {
+                   const Options& o, const bool& quit, autoplay::Demo* demo) {
     engine.log().info("window: " + window->description());
     FrameRenderer frame(engine, window->renderer(), picture_resolver(*s.assets), bundled_font_file());
     std::unique_ptr<ShotRecorder> shots;
@@ -111,10 +123,12 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
         engine.on_step_finished([r = shots.get()](const std::string& step) { r->step_finished(step); });
     }
     std::uint64_t ticks = 0;
+    auto demo_failed = [&] { return demo && demo->state() == autoplay::Demo::State::failed; };
     window->run(engine, frame,
-                {[&] { return quit || (o.ticks && ticks >= *o.ticks); },
+                {[&] { return quit || (o.ticks && ticks >= *o.ticks) || demo_failed(); },
                  [&] {
                      ++ticks;
+                     if (demo) demo->after_tick();
                      if (shots) shots->after_tick();
                  },
                  [&](const Letterbox& box) {
@@ -125,7 +139,7 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
                      if (shots && shots->due()) shots->save(f);
                      SDL_FreeSurface(f);
                  }});
-    return 0;
+    return demo_failed() ? 1 : 0;
 }
 
 }  // namespace
@@ -152,14 +166,20 @@ int run_app(const Options& o) {
         std::fprintf(stderr, "nestling: there is no scene named \"%s\"\n", start.c_str());
         return 2;
     }
-    if (o.headless)
-        engine.scenes().on_scene_active([](const Scene& s) {
-            std::printf("scene %s\n", s.name().c_str());
-            std::fflush(stdout);
-        });
+    auto say = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    if (o.headless || o.demo)
+        engine.scenes().on_scene_active([say](const Scene& s) { say("scene " + s.name()); });
+    std::unique_ptr<autoplay::Demo> demo;
+    if (o.demo)
+        demo = std::make_unique<autoplay::Demo>(
+            engine, autoplay::game_players(),
+            autoplay::Demo::Options{.rounds = !o.headless, .say = say});
     engine.scenes().load(start);
-    return o.headless ? run_headless_app(engine, services, o, quit)
-                      : run_window_app(engine, services, std::move(window), o, quit);
+    return o.headless ? run_headless_app(engine, services, o, quit, demo.get())
+                      : run_window_app(engine, services, std::move(window), o, quit, demo.get());
 }
 
 }  // namespace nestling

@@ -37,6 +37,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const OptionEn
     Options& o = r.options;
     o.data_dir = default_data_dir(env);
     const std::vector<std::pair<std::string, bool*>> switches{{"--headless", &o.headless},
+                                                              {"--demo", &o.demo},
                                                               {"--fullscreen", &o.fullscreen},
                                                               {"--mute", &o.mute},
                                                               {"--offline", &o.offline},
@@ -88,6 +89,8 @@ std::string usage() {
            "  --size WxH          window size, default 1280x800\n"
            "  --scene NAME        start in this scene\n"
            "  --headless          no window: fixed ticks as fast as possible\n"
+           "  --demo              the game plays itself through every game of the hub\n"
+           "                      (in a window: at normal speed, round after round)\n"
            "  --shots DIR         write a PNG of the screen at each scene change and step\n"
            "  --ticks N           stop after N ticks\n"
            "  --data-dir DIR      saved settings (default $XDG_DATA_HOME/nestling)\n"

@@ -9,6 +9,7 @@ namespace nestling {
 
 struct Options {
     bool headless = false;
+    bool demo = false;      // the game plays itself, from boot through every game of the hub
     std::string scene;      // start here; "" for the first scene of the build list
     std::string shots_dir;  // "" for no screenshots
     int width = 1280, height = 800;

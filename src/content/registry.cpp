@@ -5,6 +5,8 @@
 #include "content/kit/kit_demo_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
+#include "content/shell/main_menu_content.h"
+#include "content/shell/selection_content.h"
 #include "content/shell/splash_content.h"
 #include "platform/core/scene_manager.h"
 #include "shell/build_list.h"
@@ -16,6 +18,8 @@ SceneContent content_for(std::string_view name) {
     if (name == "Splash") return splash_content;
     if (name == "Boot") return boot_content;
     if (name == "Loading") return loading_content;
+    if (name == "MainMenu") return main_menu_content;
+    if (name == "SelectionScene") return selection_content;
     return coming_soon(std::string(name));
 }
 

@@ -12,6 +12,7 @@ TEST(Options, DefaultsAndEveryFlag) {
     const ParsedOptions none = parse_options({}, kEnv);
     EXPECT_TRUE(none.error.empty());
     EXPECT_FALSE(none.options.headless);
+    EXPECT_FALSE(none.options.demo);
     EXPECT_EQ(none.options.width, 1280);
     EXPECT_EQ(none.options.height, 800);
     EXPECT_EQ(none.options.seed, 1u);
@@ -19,12 +20,12 @@ TEST(Options, DefaultsAndEveryFlag) {
     EXPECT_EQ(none.options.data_dir, "/home/kid/.local/share/nestling");
 
     const ParsedOptions all = parse_options(
-        {"--headless", "--scene", "Showcase", "--shots", "out", "--size", "640x400", "--fullscreen",
+        {"--headless", "--demo", "--scene", "Showcase", "--shots", "out", "--size", "640x400", "--fullscreen",
          "--data-dir", "d", "--mute", "--seed", "42", "--ticks", "300"},
         kEnv);
     ASSERT_TRUE(all.error.empty()) << all.error;
     const Options& o = all.options;
-    EXPECT_TRUE(o.headless && o.fullscreen && o.mute);
+    EXPECT_TRUE(o.headless && o.demo && o.fullscreen && o.mute);
     EXPECT_EQ(o.scene, "Showcase");
     EXPECT_EQ(o.shots_dir, "out");
     EXPECT_EQ(o.width, 640);

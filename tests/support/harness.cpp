@@ -84,13 +84,7 @@ Object& Harness::obj(const std::string& name) {
 
 Vec2 Harness::screen_of_world(Vec2 world) { return main_view(engine_).world_to_screen(world); }
 
-Vec2 Harness::screen_of(const Object& o) {
-    if (o.transform.has_rect()) {
-        const Rect r = o.transform.local_rect();
-        return screen_of_world(o.transform.transform_point({r.x + r.w / 2, r.y + r.h / 2}));
-    }
-    return screen_of_world(o.transform.position().xy());
-}
+Vec2 Harness::screen_of(const Object& o) { return screen_point_of(engine_, o); }
 
 void Harness::press(Vec2 s) {
     pointer_ = s;

@@ -36,6 +36,13 @@ Object& image(Object& parent, const std::string& name, Vec2 at, Vec2 size,
     return o;
 }
 
+Object& decor(Object& parent, const std::string& name, Vec2 at, Vec2 size,
+              Color color, const Sprite& sprite) {
+    Object& o = image(parent, name, at, size, color, sprite);
+    o.get<Image>()->raycast_target = false;
+    return o;
+}
+
 Object& text(Object& parent, const std::string& name, const std::string& words,
              Vec2 at, Vec2 size, float font_size, Color color) {
     Object& o = parent.create_child(name);
@@ -53,6 +60,25 @@ Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size,
     o.add<Button>();
     if (!caption.empty()) text(o, "Text", caption, {0, 0}, size, size.y * 0.45f, {1, 1, 1, 1});
     return o;
+}
+
+Object& round_button(Object& parent, const std::string& name, Vec2 at, float diameter,
+                     Color tint, const Sprite& disc, const Sprite& picture) {
+    Object& o = image(parent, name, at, {diameter, diameter}, tint, disc);
+    o.add<Button>();
+    const float inner = diameter * 0.6f;
+    // The disc's face sits a little above its shadow ring, so the picture does too.
+    Object& p = decor(o, "Picture", {0, diameter * 0.03f}, {inner, inner}, {}, picture);
+    p.get<Image>()->preserve_aspect = true;
+    return o;
+}
+
+Popup popup(Object& parent, const std::string& name, Vec2 card_size, Color card_color) {
+    Object& root = image(parent, name, {0, 0}, {1280, 800}, {0.2f, 0.15f, 0.25f, 0.6f});
+    Object& card = image(root, name + "Card", {0, 0}, card_size, card_color);
+    card.get<Image>()->corner_radius = 48;
+    root.set_active(false);
+    return {root, card};
 }
 
 }  // namespace nestling::ui

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 #include "platform/render/sprite.h"
 #include "platform/render/widgets.h"
 
@@ -11,7 +13,6 @@ namespace nestling {
 
 class Engine;
 class Scene;
-class Object;
 
 namespace ui {
 
@@ -24,12 +25,39 @@ Object& persistent_canvas(Engine& engine, const std::string& name, int sorting_o
 Object& image(Object& parent, const std::string& name, Vec2 at, Vec2 size,
               Color color = {}, const Sprite& sprite = {});
 
+// A picture that takes no taps, so it never blocks what lies under it.
+Object& decor(Object& parent, const std::string& name, Vec2 at, Vec2 size,
+              Color color = {}, const Sprite& sprite = {});
+
 Object& text(Object& parent, const std::string& name, const std::string& words,
              Vec2 at, Vec2 size, float font_size, Color color = {0.25f, 0.2f, 0.3f, 1.0f});
 
 // An image that is a button, with an optional caption as its child "Text".
 Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size,
                Color color, const std::string& caption = "", const Sprite& sprite = {});
+
+// A big round button a small child can hit without reading: a tinted disc (`disc`, white and
+// greys) with a picture on it, as its child "Picture".
+Object& round_button(Object& parent, const std::string& name, Vec2 at, float diameter,
+                     Color tint, const Sprite& disc, const Sprite& picture);
+
+// A popup over a dimmed screen that takes every tap outside its card; hidden until shown.
+struct Popup {
+    Object& root;  // show and hide this
+    Object& card;  // put the popup's pictures and buttons here
+};
+Popup popup(Object& parent, const std::string& name, Vec2 card_size, Color card_color);
+
+// Binds a button object's click to a handler of a behaviour; the click does nothing once the
+// behaviour is gone.
+template <class B>
+void on_click(Object& button, B& behaviour, void (B::*handler)()) {
+    Ref<B> target = behaviour.template ref<B>();
+    if (Button* b = button.get<Button>())
+        b->add_listener([target, handler] {
+            if (B* t = target.get()) (t->*handler)();
+        });
+}
 
 }  // namespace ui
 }  // namespace nestling

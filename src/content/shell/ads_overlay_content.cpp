@@ -11,30 +11,21 @@
 
 namespace nestling {
 namespace {
-
 constexpr Color kDim{0.2f, 0.15f, 0.25f, 0.85f};
-
-// A picture that takes no taps, so a banner never blocks the game under it.
-Object& decor(Object& parent, const char* name, Vec2 at, Vec2 size, Color color, const Sprite& sprite = {}) {
-    Object& o = ui::image(parent, name, at, size, color, sprite);
-    o.get<Image>()->raycast_target = false;
-    return o;
-}
-
 }  // namespace
 
 AdsOverlay& build_ads_overlay(Engine& e) {
     Assets& art = e.services().assets();
     Object& c = ui::persistent_canvas(e, "AdsOverlay", 300);
 
-    Object& banner = decor(c, "Banner", {0, -355}, {760, 90}, palette::kWhite);
+    Object& banner = ui::decor(c, "Banner", {0, -355}, {760, 90}, palette::kWhite);
     banner.get<Image>()->corner_radius = 24;
-    decor(banner, "BannerIcon", {-330, 0}, {76, 76}, palette::kWhite, art.picture("emoji/bubbles"));
+    ui::decor(banner, "BannerIcon", {-330, 0}, {76, 76}, palette::kWhite, art.picture("emoji/bubbles"));
     ui::text(banner, "BannerText", "Try Baby Bath in Nestling!", {40, 0}, {640, 80}, 40, palette::kPlum);
 
-    Object& mrec = decor(c, "MREC", {0, 180}, {300, 250}, palette::kWhite);
+    Object& mrec = ui::decor(c, "MREC", {0, 180}, {300, 250}, palette::kWhite);
     mrec.get<Image>()->corner_radius = 24;
-    decor(mrec, "MRECIcon", {0, 30}, {150, 150}, palette::kWhite, art.picture("emoji/bubbles"));
+    ui::decor(mrec, "MRECIcon", {0, 30}, {150, 150}, palette::kWhite, art.picture("emoji/bubbles"));
     ui::text(mrec, "MRECText", "Bath time fun!", {0, -85}, {280, 50}, 34, palette::kPlum);
 
     // Full-screen panels take every tap while shown: the game waits under them.
@@ -49,7 +40,7 @@ AdsOverlay& build_ads_overlay(Engine& e) {
     ui::image(rewarded, "RewardedStar", {0, 70}, {180, 180}, palette::kWhite, art.picture("emoji/star"));
     Object& count = ui::text(rewarded, "Countdown", "3", {0, -110}, {400, 100}, 90, palette::kBerry);
 
-    Object& toast = decor(c, "Toast", {0, -250}, {820, 100}, kDim);
+    Object& toast = ui::decor(c, "Toast", {0, -250}, {820, 100}, kDim);
     ui::text(toast, "ToastText", "Sorry, No Internet Connection!", {0, 0}, {800, 90}, 44, palette::kWhite);
 
     auto& overlay = c.add<AdsOverlay>();

@@ -19,15 +19,18 @@ public:
     }
     void content_error(const std::string& what) {
         ++content_errors_;
+        last_content_error_ = what;
         info("content error: " + what);
     }
     // Replaces where lines go (stderr by default); tests collect them.
     void set_sink(Sink sink) { sink_ = std::move(sink); }
     int content_errors() const { return content_errors_; }
+    const std::string& last_content_error() const { return last_content_error_; }
 
 private:
     Sink sink_;
     int content_errors_ = 0;
+    std::string last_content_error_;
 };
 
 }  // namespace nestling

@@ -17,4 +17,13 @@ View main_view(Engine& engine) {
     return {cam->object().transform.position().xy(), cam->half_height};
 }
 
+Vec2 screen_point_of(Engine& engine, const Object& o) {
+    const View view = main_view(engine);
+    if (o.transform.has_rect()) {
+        const Rect r = o.transform.local_rect();
+        return view.world_to_screen(o.transform.transform_point({r.x + r.w / 2, r.y + r.h / 2}));
+    }
+    return view.world_to_screen(o.transform.position().xy());
+}
+
 }  // namespace nestling

@@ -44,4 +44,8 @@ const Camera* main_camera(Engine& engine);
 // The view of the active camera, or the default view.
 View main_view(Engine& engine);
 
+class Object;
+// Where an object is on screen: the centre of its interface rectangle, or its world position.
+Vec2 screen_point_of(Engine& engine, const Object& o);
+
 }  // namespace nestling

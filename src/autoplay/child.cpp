@@ -1,0 +1,141 @@
+#include "autoplay/child.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/widgets.h"
+
+namespace nestling::autoplay {
+namespace {
+
+bool on_screen(Vec2 p) {
+    return p.x >= 0.0f && p.x <= Camera::kScreenWidth && p.y >= 0.0f &&
+           p.y <= Camera::kScreenHeight;
+}
+
+}  // namespace
+
+std::string Child::scene() const { return engine_.scenes().active_name(); }
+
+const Object* Child::visible(const std::string& name) const {
+    const Object* o = engine_.try_find(name);
+    return o && on_screen(screen_point_of(engine_, *o)) ? o : nullptr;
+}
+
+std::optional<Vec2> Child::where(const std::string& name) const {
+    const Object* o = visible(name);
+    if (!o) return std::nullopt;
+    return screen_point_of(engine_, *o);
+}
+
+std::string Child::text(const std::string& name) const {
+    const Object* o = visible(name);
+    const Text* t = o ? o->get_in_children<Text>() : nullptr;
+    return t ? t->text : std::string();
+}
+
+std::vector<Seen> Child::seen_starting_with(const std::string& prefix) const {
+    std::vector<Seen> out;
+    engine_.for_each_active([&](Object& o) {
+        if (o.name.rfind(prefix, 0) != 0) return;
+        const Vec2 at = screen_point_of(engine_, o);
+        if (on_screen(at)) out.push_back({o.name, at});
+    });
+    return out;
+}
+
+void Child::press(Vec2 screen) {
+    pointer_ = screen;
+    holding_ = true;
+    engine_.input().press(screen);
+}
+
+void Child::move(Vec2 screen) {
+    pointer_ = screen;
+    engine_.input().move(screen);
+}
+
+void Child::release() {
+    holding_ = false;
+    engine_.input().release(pointer_);
+}
+
+void Child::back() { engine_.input().back(); }
+
+Child::Ticks Child::wait(float seconds) {
+    return ticks(static_cast<int>(std::ceil(seconds * static_cast<float>(kTicksPerSecond))));
+}
+
+Play Child::until(std::function<bool()> condition, float seconds, std::string what) {
+    const int limit = static_cast<int>(std::ceil(seconds * static_cast<float>(kTicksPerSecond)));
+    for (int t = 0; !condition(); ++t) {
+        if (t >= limit) {
+            fail("waited " + std::to_string(static_cast<int>(std::ceil(seconds))) + " s for " +
+                 what);
+            co_await ticks(1);  // a failed play never goes on
+        }
+        co_await ticks(1);
+    }
+}
+
+Play Child::tap_at(Vec2 screen) {
+    press(screen);
+    co_await ticks(1);
+    release();
+    co_await ticks(1);
+}
+
+Play Child::tap(std::string name) {
+    const std::optional<Vec2> at = where(name);
+    if (!at) {
+        fail("cannot see " + name);
+        co_await ticks(1);
+    }
+    co_await tap_at(*at);
+}
+
+Play Child::drag(Vec2 from, Vec2 to, int steps) {
+    press(from);
+    co_await ticks(1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        move(from + (to - from) * t);
+        co_await ticks(1);
+    }
+    release();
+    co_await ticks(1);
+}
+
+void Child::fail(std::string why) {
+    if (failure_.empty()) failure_ = std::move(why);
+}
+
+void Child::sleep(std::coroutine_handle<> h, int ticks) {
+    if (failed()) return;  // never resumed: the demo ends the play
+    sleeper_ = h;
+    wake_at_ = now_ + static_cast<std::uint64_t>(ticks < 1 ? 1 : ticks);
+}
+
+void Child::tick() {
+    ++now_;
+    if (!sleeper_ || now_ < wake_at_) return;
+    const std::coroutine_handle<> h = std::exchange(sleeper_, {});
+    h.resume();
+}
+
+void Child::new_visit() {
+    sleeper_ = {};
+    failure_.clear();
+    if (holding_) release();
+}
+
+void Child::new_round() {
+    new_visit();
+    memory_.clear();
+    all_played_ = false;
+}
+
+}  // namespace nestling::autoplay

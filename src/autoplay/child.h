@@ -1,0 +1,114 @@
+#pragma once
+// What a player may see and do: the eyes and hands of a child in front of the screen. It sees
+// the names, screen positions, active flags and texts of what is shown, and acts only by
+// pressing, moving and releasing the one pointer (and the back key) at screen points, through
+// the same routing as real input. It never calls into the game.
+//
+// Gestures are queued for the next tick; the waits (ticks, wait, until) let the ticks run. A
+// failure ends the play: every later wait never returns, and the demo reports the reason.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "autoplay/play.h"
+#include "platform/core/math.h"
+
+namespace nestling {
+class Engine;
+class Object;
+}  // namespace nestling
+
+namespace nestling::autoplay {
+
+// An object on screen: its name and the screen point of its centre.
+struct Seen {
+    std::string name;
+    Vec2 at;
+};
+
+class Child {
+public:
+    static constexpr int kTicksPerSecond = 60;
+
+    explicit Child(Engine& engine) : engine_(engine) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // ---- Eyes ----------------------------------------------------------------------------
+    // The scene being played.
+    std::string scene() const;
+    // An active object of this exact name whose centre is on the screen.
+    bool sees(const std::string& name) const { return where(name).has_value(); }
+    std::optional<Vec2> where(const std::string& name) const;
+    // The words on an object that is seen (its text, or its first text below it); "" if none.
+    std::string text(const std::string& name) const;
+    // Every object on screen whose name starts with `prefix`, in hierarchy order.
+    std::vector<Seen> seen_starting_with(const std::string& prefix) const;
+
+    // ---- Hands: queued for the next tick --------------------------------------------------
+    void press(Vec2 screen);
+    void move(Vec2 screen);
+    void release();
+    void back();
+    bool holding() const { return holding_; }
+
+    // ---- Gestures and waits ----------------------------------------------------------------
+    struct Ticks {
+        Child& child;
+        int count;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) { child.sleep(h, count); }
+        void await_resume() const noexcept {}
+    };
+    // Lets n ticks run (at least one).
+    Ticks ticks(int n) { return {*this, n}; }
+    Ticks wait(float seconds);
+    // Waits until `condition` holds, checked after each tick; fails with "waited N s for
+    // `what`" if it does not within `seconds`.
+    Play until(std::function<bool()> condition, float seconds, std::string what);
+    // Press and release on a point, or on the centre of an object it sees (failing if it does
+    // not see it).
+    Play tap_at(Vec2 screen);
+    Play tap(std::string name);
+    // Press at `from`, move to `to` in `steps` motions a tick apart, release.
+    Play drag(Vec2 from, Vec2 to, int steps = 12);
+
+    // ---- The play --------------------------------------------------------------------------
+    void fail(std::string why);
+    bool failed() const { return !failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+
+    // What the child remembers across scenes during one round of the demo ("played Game3").
+    void remember(const std::string& fact) { memory_.insert(fact); }
+    bool remembers(const std::string& fact) const { return memory_.count(fact) > 0; }
+    // The hub's player says every game has been played: the round is over.
+    void mark_all_played() { all_played_ = true; }
+    bool all_played() const { return all_played_; }
+
+    // ---- For the demo that runs the plays ---------------------------------------------------
+    // One tick has run: resumes the play waiting for it, if its wait is over.
+    void tick();
+    // A new scene: drops the old play's wait (the demo ends that play) and its failure.
+    void new_visit();
+    // A new round: forgets everything.
+    void new_round();
+
+private:
+    void sleep(std::coroutine_handle<> h, int ticks);
+    const Object* visible(const std::string& name) const;
+
+    Engine& engine_;
+    std::uint64_t now_ = 0;
+    std::coroutine_handle<> sleeper_{};
+    std::uint64_t wake_at_ = 0;
+    Vec2 pointer_{};
+    bool holding_ = false;
+    std::string failure_;
+    std::set<std::string> memory_;
+    bool all_played_ = false;
+};
+
+}  // namespace nestling::autoplay

@@ -1,0 +1,145 @@
+#include "content/shell/main_menu_content.h"
+
+#include <string>
+
+#include "content/common/palette.h"
+#include "content/common/ui.h"
+#include "platform/assets/assets.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/core/services.h"
+#include "platform/fx/animator.h"
+#include "shell/main_menu.h"
+
+namespace nestling {
+namespace {
+
+// Where the pram waits, off the left edge, before it rolls in.
+constexpr Vec3 kStrollerStart{-1000.0f, -50.0f, 1.0f};
+constexpr float kSmallButton = 116.0f;
+
+const char* const kCreditsText =
+    "Nestling is made by Lumen Wren.\n"
+    "Pictures: our own drawings, and emoji from Twemoji (CC-BY 4.0, Twitter, Inc and other "
+    "contributors) and OpenMoji (CC BY-SA 4.0, openmoji.org).\n"
+    "Letters: Andika by SIL International (SIL Open Font License 1.1).\n"
+    "Voices: eSpeak NG. Sounds: made for Nestling.";
+
+const char* const kPrivacyText =
+    "For grown-ups: Nestling keeps everything on this device. We collect nothing about your "
+    "child.";
+
+void build_mother(Object& c, MainMenu& menu, Assets& art) {
+    Object& mom = ui::decor(c, "Mom", {10, 62}, {360, 600}, {}, art.picture("menu/mom"));
+    ui::decor(mom, "MomEyes", {0, 0}, {360, 600}, {}, art.picture("menu/mom_blink"))
+        .set_active(false);
+    auto& moves = mom.add<Animator>();
+    moves.add_state("Menumom", Clip{.tracks = {bob(8.0f, 2.6f), blink("MomEyes", 0.15f, 3.2f)}});
+    menu.Mom = mom.ref();
+
+    // The pram's picture leaves its wheels out: they turn as it rolls.
+    Object& pram = ui::decor(c, "stroller", {kStrollerStart.x, kStrollerStart.y}, {420, 380}, {},
+                             art.picture("menu/pram"));
+    pram.transform.set_local_position(kStrollerStart);
+    menu.tire1 =
+        ui::decor(pram, "tire1", {-100, -140}, {96, 96}, {}, art.picture("ui/wheel")).ref();
+    menu.tire2 = ui::decor(pram, "tire2", {60, -140}, {96, 96}, {}, art.picture("ui/wheel")).ref();
+    auto& rock = pram.add<Animator>();
+    rock.add_state("Rock", Clip{.tracks = {wiggle(2.0f, 2.2f)}});
+    rock.set_enabled(false);
+    menu.stroller = pram.ref();
+}
+
+void build_buttons(Object& c, MainMenu& menu, Assets& art) {
+    const Sprite disc = art.picture("ui/disc");
+
+    Object& play = ui::image(c, "Play", {400, -20}, {260, 260}, {}, art.picture("ui/play"));
+    play.add<Button>();
+    play.add<Animator>().add_state("Beckon", Clip{.tracks = {squash({1.06f, 1.06f}, 1.6f)}});
+    ui::on_click(play, menu, &MainMenu::Play);
+
+    // The sound switch shows its state on its face, the image "sound" ("crib/On" or "crib/Off").
+    Object& sound = ui::round_button(c, "SoundButton", {-565, 325}, kSmallButton, palette::kSky,
+                                     disc, art.picture(MainMenu::kSoundOnSprite));
+    sound.child(0)->name = "sound";
+    ui::on_click(sound, menu, &MainMenu::SoundOnOff);
+
+    struct Small {
+        const char* name;
+        const char* picture;
+        Color tint;
+        void (MainMenu::*handler)();
+    };
+    const Small row[] = {
+        {"RateButton", "emoji/star", palette::kSun, &MainMenu::YesRateApp},
+        {"MoreGames", "emoji/game_pad", palette::kSky, &MainMenu::MoreGm},
+        {"PrivacyButton", "emoji/shield", palette::kMint, &MainMenu::PrivacyClick},
+        {"CreditsButton", "emoji/scroll", palette::kPeach, &MainMenu::ShowCredits},
+    };
+    float x = 182.0f;
+    for (const Small& b : row) {
+        Object& o = ui::round_button(c, b.name, {x, -318}, kSmallButton, b.tint, disc,
+                                     art.picture(b.picture));
+        ui::on_click(o, menu, b.handler);
+        x += 130.0f;
+    }
+}
+
+void build_popups(Object& c, MainMenu& menu, Assets& art) {
+    const Sprite disc = art.picture("ui/disc");
+
+    ui::Popup privacy = ui::popup(c, "PrivacyPopup", {760, 500}, palette::kCream);
+    ui::decor(privacy.card, "PrivacyPicture", {0, 172}, {120, 120}, {},
+              art.picture("emoji/shield"));
+    ui::text(privacy.card, "PrivacyText", kPrivacyText, {0, 10}, {660, 170}, 34, palette::kInk);
+    Object& visit = ui::round_button(privacy.card, "VisitSite", {-110, -160}, 120, palette::kSky,
+                                     disc, art.picture("emoji/info"));
+    ui::on_click(visit, menu, &MainMenu::VisitSite);
+    Object& accept = ui::round_button(privacy.card, "AcceptPrivacy", {110, -160}, 140,
+                                      palette::kGrass, disc, art.picture("ui/yes"));
+    ui::on_click(accept, menu, &MainMenu::AcceptPrivacy);
+
+    ui::Popup exit = ui::popup(c, "ExitPopup", {640, 460}, palette::kCream);
+    ui::decor(exit.card, "ExitPicture", {0, 90}, {190, 190}, {}, art.picture("emoji/door"));
+    Object& yes = ui::round_button(exit.card, "YesExit", {-130, -130}, 150, palette::kGrass, disc,
+                                   art.picture("ui/yes"));
+    ui::on_click(yes, menu, &MainMenu::YesExit);
+    Object& no = ui::round_button(exit.card, "NoExit", {130, -130}, 150, palette::kBerry, disc,
+                                  art.picture("ui/no"));
+    ui::on_click(no, menu, &MainMenu::NoExit);
+    menu.PopUps = {privacy.root.ref(), exit.root.ref()};
+
+    ui::Popup credits = ui::popup(c, "CreditsPanel", {960, 620}, palette::kCream);
+    ui::decor(credits.card, "CreditsPicture", {0, 232}, {110, 110}, {}, art.picture("logo/wren"))
+        .get<Image>()
+        ->preserve_aspect = true;
+    ui::text(credits.card, "CreditsText", kCreditsText, {0, 15}, {880, 300}, 28, palette::kInk);
+    Object& close = ui::round_button(credits.card, "CloseCredits", {0, -235}, 120, palette::kBerry,
+                                     disc, art.picture("ui/no"));
+    ui::on_click(close, menu, &MainMenu::CloseCredits);
+    menu.Credits = credits.root.ref();
+}
+
+}  // namespace
+
+void main_menu_content(Scene& s) {
+    Assets& art = s.engine().services().assets();
+    Object& c = ui::canvas(s, "Canvas", 0);
+    ui::decor(c, "Backdrop", {0, 0}, {1280, 800}, {}, art.picture("menu/backdrop"));
+    ui::text(c, "Title", "Nestling", {390, 262}, {560, 150}, 112, palette::kPlum);
+
+    auto& menu = s.create("MenuController").add<MainMenu>();
+    build_mother(c, menu, art);
+    build_buttons(c, menu, art);
+    build_popups(c, menu, art);
+
+    Object& sounds = s.create("ClickSounds");
+    for (int i = 1; i <= 4; ++i) {
+        Object& o = s.create("Click" + std::to_string(i), &sounds);
+        menu.SoundsArray.push_back(
+            o.add<AudioSource>("sounds/click" + std::to_string(i)).ref<AudioSource>());
+    }
+}
+
+}  // namespace nestling
