@@ -41,7 +41,8 @@ TEST(HeadlessDemo, PlaysFromBootToTheEndAndSaysSo) {
     EXPECT_EQ(lines[3], "scene SelectionScene");
     int scenes = 0;
     for (const std::string& l : lines) scenes += l.rfind("scene ", 0) == 0;
-    EXPECT_EQ(lines.back(), "demo complete: scenes=" + std::to_string(scenes) + " coins=0");
+    // The checkup and the delivery each pay their board's 20 coins.
+    EXPECT_EQ(lines.back(), "demo complete: scenes=" + std::to_string(scenes) + " coins=40");
     EXPECT_EQ(lines[lines.size() - 2], "scene SelectionScene");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "scene MomRoomDecoration"), lines.end());
 }

@@ -56,7 +56,8 @@ TEST(ShellPlayers, EachFinishesItsSceneByItsOwnWayOut) {
     for (const Case c :
          {Case{"Splash", "", "Boot"}, Case{"Boot", "", "MainMenu"},
           Case{"MainMenu", "", "SelectionScene"}, Case{"SelectionScene", "", "Loading"},
-          Case{"Loading", "BathScene", "BathScene"}, Case{"HospitalScene", "", "SelectionScene"}}) {
+          Case{"Loading", "BathScene", "BathScene"},
+          Case{"MiniGameSelection", "", "SelectionScene"}}) {
         testing::Harness h;
         register_game_scenes(h.engine().scenes());
         if (*c.target) GameManager::Instance(h.engine()).ScenetoLoad = c.target;
@@ -103,7 +104,8 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     EXPECT_EQ(games(p), hub_games(true));
     EXPECT_EQ(p.scenes.back(), "SelectionScene");
     ASSERT_EQ(p.said.size(), 1u);
-    EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) + " coins=0");
+    // The checkup and the delivery each pay their board's 20 coins.
+    EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) + " coins=40");
     for (const char* lock :
          {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
         EXPECT_EQ(h.store().get_int(lock), 1) << lock;
@@ -129,10 +131,11 @@ TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
         h.tick();
         demo.after_tick();
     }
-    // A round from the hub: the hub, then Loading, a game and the hub again for each of 18 games;
-    // the second round begins on the hub where the first ended.
-    EXPECT_EQ(said, (std::vector<std::string>{"demo complete: scenes=55 coins=0",
-                                              "demo complete: scenes=54 coins=0"}));
+    // A round from the hub: the hub, then Loading, a game and the hub again for each of 18 games,
+    // with the delivery after the checkup; the second round begins on the hub where the first
+    // ended. The checkup and the delivery pay 20 coins each round.
+    EXPECT_EQ(said, (std::vector<std::string>{"demo complete: scenes=56 coins=40",
+                                              "demo complete: scenes=55 coins=80"}));
     EXPECT_EQ(demo.state(), Demo::State::playing);
 }
 
