@@ -44,7 +44,7 @@ TEST_F(Delivery, StartsWithTheOpenCurtainItsPointerAndTheMotherInBed) {
 TEST_F(Delivery, TheCurtainTappedTwiceStartsOneBirth) {
     h.tap("Cutain");
     h.tap(h.screen_of("Cutain2"));  // where the open curtain was
-    EXPECT_FALSE(h.obj("Cutain2").get<Button>());
+    EXPECT_FALSE(h.obj("Cutain2").get_in_children<Button>());
     EXPECT_FALSE(shown("Cutain"));
     EXPECT_FALSE(shown("Arrow"));
     EXPECT_TRUE(shown("Clock"));
@@ -57,7 +57,7 @@ TEST_F(Delivery, TheCurtainTappedTwiceStartsOneBirth) {
     EXPECT_EQ(h.ads().count("ShowInterstitial"), 2);  // the start, and the baby's arrival
     // The open curtain is back, its button still off.
     EXPECT_TRUE(shown("Cutain"));
-    EXPECT_FALSE(h.obj("Cutain").get<Button>()->interactable);
+    EXPECT_FALSE(h.obj("CurtainTap").get<Button>()->interactable);
     h.tap("Cutain");
     h.seconds(8.0f);
     EXPECT_EQ(played("sounds/clock_tick"), 1);
@@ -69,8 +69,10 @@ TEST_F(Delivery, FromTheTapTheBabyComesInSevenSecondsAndTheCurtainOpensInOneMore
     EXPECT_EQ(h.obj("Cutain2").transform.local_position(), (Vec3{0, -341, 0}));
     h.seconds(1.9f);
     EXPECT_EQ(played("sounds/baby_cry"), 0);
+    EXPECT_FALSE(shown("CryBubble"));
     h.seconds(0.2f);  // 3 s after the tap
     EXPECT_TRUE(playing("Crying"));
+    EXPECT_TRUE(shown("CryBubble"));  // the crying is seen as well as heard
     h.seconds(3.8f);
     EXPECT_TRUE(shown("Mom1"));
     EXPECT_EQ(played("voice/its_a_boy"), 0);
@@ -82,6 +84,8 @@ TEST_F(Delivery, FromTheTapTheBabyComesInSevenSecondsAndTheCurtainOpensInOneMore
     EXPECT_FALSE(shown("Clock"));
     EXPECT_FALSE(playing("clocksound"));
     EXPECT_FALSE(playing("Crying"));
+    h.tick();
+    EXPECT_FALSE(shown("CryBubble"));
     EXPECT_TRUE(shown("Cutain2"));
     h.seconds(0.8f);
     EXPECT_FALSE(shown("Next"));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/birth/room.h"
+#include "content/birth/show_while_playing.h"
 #include "content/characters/mother.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/ui.h"
@@ -24,20 +25,22 @@ namespace {
 constexpr float kCanvas = Canvas::kUnitsPerWorldUnit;
 
 // The bed, and the mother drawn over it at its place and scale (world units).
-constexpr Vec2 kBed{-1.5f, -1.25f};
-constexpr float kBedScale = 0.8f;
+constexpr Vec2 kBed{-1.5f, -1.15f};
+constexpr float kBedScale = 0.9f;
 // The curtain hangs from the rail at the top of the room; both curtains, open and drawn, are
 // pairs of panels in one layer whose origin is placed so that the controller's spots put the
 // drawn one over the bed (x 0) and the open one beside it (x 398).
-constexpr float kPanelWidth = 245.0f, kPanelHeight = 592.0f;  // canvas units
+constexpr float kPanelWidth = 272.0f, kPanelHeight = 592.0f;  // canvas units
 constexpr Vec2 kCurtainLayer{kBed.x, 0.9f + 341.0f / kCanvas};
 constexpr Vec3 kCurtainOpen{398, -341, 0};
 constexpr Vec2 kClock{4.6f, 2.3f};
+constexpr Vec2 kCryBubble{-1.5f, 2.2f};  // over the drawn curtain
 
 constexpr int kBedOrder = 5;
 constexpr int kMomOrder = 6;
 constexpr int kCurtainOrder = 20;
 constexpr int kClockOrder = 30;
+constexpr int kBubbleOrder = 35;
 constexpr int kPointerOrder = 40;
 constexpr int kHudOrder = 80;
 
@@ -64,6 +67,21 @@ void add_clock(Scene& s, Assets& art, DeliveryScene& d) {
     hand.add<Animator>().add_state("Race", {.tracks = {rotate(-360.0f, 2.0f)}});
     clock.set_active(false);
     d.clock = clock.ref();
+}
+
+// While the newborn is heard crying behind the curtain, a bubble over it shows the baby.
+void add_cry_bubble(Scene& s, Assets& art, const Ref<AudioSource>& crying) {
+    Object& holder = s.create("CryBubbleHolder");
+    holder.transform.set_position({kCryBubble.x, kCryBubble.y, 0});
+    holder.add<ShowWhilePlaying>(crying);
+    Object& bubble = holder.create_child("CryBubble");
+    bubble.transform.set_local_scale({1.1f, 1.1f, 1});
+    bubble.add<SpriteRenderer>(art.picture("ui/disc"), kBubbleOrder);
+    Object& baby = bubble.create_child("CryingBaby");
+    baby.transform.set_local_scale({0.75f, 0.75f, 1});
+    baby.add<SpriteRenderer>(art.picture("characters/baby_swaddled_cry"), kBubbleOrder + 1);
+    bubble.add<Animator>().add_state("Wail", {.tracks = {wiggle(6.0f, 0.5f)}});
+    bubble.set_active(false);
 }
 
 void add_sounds(Scene& s, DeliveryScene& d) {
@@ -99,9 +117,12 @@ void delivery_content(Scene& s) {
 
     Object& layer = ui::canvas(s, "Curtains", kCurtainOrder);
     layer.transform.set_position({kCurtainLayer.x, kCurtainLayer.y, 0});
+    // The open curtain takes taps on a clear sheet over its panels, so that it does not turn
+    // grey once its button is off.
     Object& open = curtain(layer, "Cutain", art);
-    open.add<Button>();
-    ui::on_click(open, delivery, &DeliveryScene::CurtainCLose);
+    Object& tap = ui::image(open, "CurtainTap", {0, 0}, {2 * kPanelWidth, kPanelHeight}, {1, 1, 1, 0});
+    tap.add<Button>();
+    ui::on_click(tap, delivery, &DeliveryScene::CurtainCLose);
     delivery.Cutain = open.ref();
     Object& drawn = curtain(layer, "Cutain2", art);
     drawn.set_active(false);
@@ -115,6 +136,7 @@ void delivery_content(Scene& s) {
 
     add_clock(s, art, delivery);
     add_sounds(s, delivery);
+    add_cry_bubble(s, art, delivery.Crying);
 
     RoomHud hud = add_room_hud(s, kHudOrder);
     ui::on_click(hud.home, delivery, &DeliveryScene::Home);

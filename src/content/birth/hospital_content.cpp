@@ -262,7 +262,7 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
 
     // The blob appears at the tube's cap. The finger takes it anywhere on the belly (its 2D
     // box); its 3D trigger, on once it is out, rubs against the belly area.
-    const Holder spot{kTubeCap + Vec2{-0.3f, -0.15f}, 0.5f};
+    const Holder spot{kTubeCap + Vec2{-0.35f, -0.2f}, 0.6f};
     Object& blob_holder = b.holder(room, "GelSpot", spot);
     Object& blob = b.sprite(&blob_holder, "gel", "props/gel_blob", {}, kBlobOrder);
     blob.transform.set_local_scale({0, 0, 0});
@@ -281,8 +281,9 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
     area_trigger.set_enabled(false);
 
     // A hand that rubs to and fro under the belly.
-    Object& rub = b.sprite(nullptr, "ArrowtoRub", "emoji/point_up", flat(kBelly - Vec2{0, 1.0f}),
+    Object& rub = b.sprite(nullptr, "ArrowtoRub", "emoji/point_up", flat(kBelly - Vec2{0, 0.95f}),
                            kHintOrder);
+    rub.transform.set_local_scale({0.7f, 0.7f, 1});
     rub.add<Animator>().add_state(
         "Rub", {.tracks = {{TrackChannel::Offset,
                             {{0.0f, {0, 0}}, {0.5f, {-0.6f, 0}}, {1.5f, {0.6f, 0}}, {2.0f, {0, 0}}},

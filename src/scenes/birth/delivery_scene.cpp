@@ -26,8 +26,10 @@ void DeliveryScene::start() {
 void DeliveryScene::CurtainCLose() {
     feedback.SoundsPlay(engine());
     show(Arrow, false);
-    if (Object* open = Cutain.get())
-        if (auto* b = required<Button>(*open, "button")) b->interactable = false;
+    if (Object* open = Cutain.get()) {
+        if (auto* b = open->get_in_children<Button>()) b->interactable = false;
+        else engine().log().content_error("the curtain \"" + open->name + "\" has no button");
+    }
     show(Cutain2, true);
     show(Cutain, false);
     if (Object* drawn = Cutain2.get())
@@ -41,7 +43,8 @@ Routine DeliveryScene::birth() {
     engine().step_finished("curtain drawn");
     co_await wait(kSilence);
     play(Crying);
-    engine().step_finished("crying");
+    // A picture of the crying once the scene has had a moment to show it.
+    invoke_after(0.5f, [this] { engine().step_finished("crying"); });
     co_await wait(kCrying);
     BabyCome();
 }

@@ -24,7 +24,7 @@ public:
 
     static inline Ref<DeliveryScene> instance;
 
-    Ref<Object> Cutain;   // the open curtain; its button calls CurtainCLose
+    Ref<Object> Cutain;   // the open curtain; the button on it calls CurtainCLose
     Ref<Object> Cutain2;  // the drawn curtain, hidden at first
     Ref<Object> Arrow;    // the pointer at the curtain
     Ref<Object> Mom1;     // the mother before the birth

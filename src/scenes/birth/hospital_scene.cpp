@@ -412,7 +412,8 @@ void Gelcol::probe_on(Collider& probe) {
         if (hs) show(hs->Scannerfill, true);
         add_fill(Bar, kWipe);
         engine().services().device().vibrate_ms(kVibrateMs);
-        if (BabyImageCounter == 1) engine().step_finished("baby on screen");
+        // The picture's animation shows it from the next tick.
+        if (BabyImageCounter == 1) invoke_after(0.0f, [this] { engine().step_finished("baby"); });
         return;
     }
     // The gel is wiped off: the scan is done.
