@@ -116,5 +116,13 @@ TEST_F(Delivery, NextAndHomeGoToTheHub) {
     EXPECT_EQ(h.scene_name(), "SelectionScene");
 }
 
+TEST_F(Delivery, CelebrateLeadsOnTwoSecondsLater) {
+    ds().Celebrate();
+    h.seconds(1.9f);
+    EXPECT_EQ(h.scene_name(), "DeliveryScene");
+    h.seconds(0.2f);
+    EXPECT_EQ(h.scene_name(), "SelectionScene");
+}
+
 }  // namespace
 }  // namespace nestling

@@ -147,8 +147,8 @@ TEST_F(Hospital, AWrongInstrumentOnATargetChangesNothing) {
         h.tick(2);
     }
     h.seconds(1.0f);
-    EXPECT_EQ(logged("BpCollider collide") + logged("ThermoCollider collide") + logged("Gel collide"),
-              0);
+    for (const char* line : {"BpCollider collide", "ThermoCollider collide", "Gel collide"})
+        EXPECT_EQ(logged(line), 0) << line;
     EXPECT_EQ(scale("Meter"), (Vec3{0, 0, 0}));
     EXPECT_EQ(h.find("ThermoMeter"), nullptr);
     EXPECT_EQ(alpha("gelend2"), 0.0f);
@@ -371,6 +371,14 @@ TEST_F(Hospital, NextGoesStraightToTheDeliveryAndHomeToTheHub) {
     h.open("HospitalScene");
     h.tap("Home");
     EXPECT_EQ(h.scene_name(), "SelectionScene");
+}
+
+TEST_F(Hospital, CelebrateLeadsOnTwoSecondsLater) {
+    hs().Celebrate();
+    h.seconds(1.9f);
+    EXPECT_EQ(h.scene_name(), "HospitalScene");
+    h.seconds(0.2f);
+    EXPECT_EQ(h.scene_name(), "DeliveryScene");
 }
 
 TEST_F(Hospital, TheLightSwitchTurnsTheRoomLightOnAndOff) {

@@ -120,7 +120,8 @@ void delivery_content(Scene& s) {
     // The open curtain takes taps on a clear sheet over its panels, so that it does not turn
     // grey once its button is off.
     Object& open = curtain(layer, "Cutain", art);
-    Object& tap = ui::image(open, "CurtainTap", {0, 0}, {2 * kPanelWidth, kPanelHeight}, {1, 1, 1, 0});
+    Object& tap =
+        ui::image(open, "CurtainTap", {0, 0}, {2 * kPanelWidth, kPanelHeight}, {1, 1, 1, 0});
     tap.add<Button>();
     ui::on_click(tap, delivery, &DeliveryScene::CurtainCLose);
     delivery.Cutain = open.ref();

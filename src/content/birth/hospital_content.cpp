@@ -110,8 +110,8 @@ struct Builder {
         o.add<SpriteRenderer>(art.picture(picture), order);
         return o;
     }
-    AudioSource& sound(Object& under, const std::string& name, const char* clip, bool loop = false) {
-        return under.create_child(name).add<AudioSource>(clip, loop);
+    AudioSource& sound(Object& under, const std::string& name, const char* clip) {
+        return under.create_child(name).add<AudioSource>(clip);
     }
     // A pointing hand over an object that moves: it bobs by its own clip, so it follows its
     // parent. `bob` is in the parent's units, towards where the hand points.
@@ -267,7 +267,8 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
     Object& blob = b.sprite(&blob_holder, "gel", "props/gel_blob", {}, kBlobOrder);
     blob.transform.set_local_scale({0, 0, 0});
     const float units = spot.scale;  // world units per picture unit at full size
-    blob.add<BoxCollider2D>(Vec2{2.2f, 1.7f} * (1.0f / units), (kBelly - spot.world) * (1.0f / units));
+    blob.add<BoxCollider2D>(Vec2{2.2f, 1.7f} * (1.0f / units),
+                            (kBelly - spot.world) * (1.0f / units));
     blob.add<BoxCollider3D>(Vec3{1.8f, 1.2f, 1.0f}).is_trigger = true;
     blob.get<BoxCollider3D>()->set_enabled(false);
     blob.add<WashingDrag>();
@@ -317,7 +318,8 @@ void add_ultrasound(Builder& b, Object& room, Gelcol& belly) {
     scan.set_enabled(false);
     belly.BabyImage = baby.ref();
 
-    Object& probe = b.sprite(&stand, "ScannerObj", "props/probe", in_stand(kProbeHome), kProbeOrder);
+    Object& probe =
+        b.sprite(&stand, "ScannerObj", "props/probe", in_stand(kProbeHome), kProbeOrder);
     probe.transform.set_local_rotation(-45.0f);
     probe.add<BoxCollider2D>();
     // The head's contact, at the bottom of the picture.
@@ -366,7 +368,8 @@ void add_ticks(Builder& b, Object& hud) {
 
 Object& add_bar(Builder& b, Object& hud, const std::string& name, const char* icon,
                 Ref<Image>& fill) {
-    Object& frame = ui::decor(hud, name, {190, 250}, {300, 46}, {}, b.art.picture("props/bar_frame"));
+    Object& frame =
+        ui::decor(hud, name, {190, 250}, {300, 46}, {}, b.art.picture("props/bar_frame"));
     Object& inside = ui::decor(frame, name + "Fill", {0, 0}, {300, 46}, {},
                                b.art.picture("props/bar_fill"));
     Image& image = *inside.get<Image>();

@@ -1,7 +1,6 @@
 #include "scenes/birth/hospital_scene.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "kit/appearance.h"
 #include "kit/draggable.h"
@@ -101,13 +100,15 @@ void HospitalScene::CheckUpBtn(int i) {
     // becomes a tool with its hint showing.
     auto hop_out = [&tw](Object* o, Vec3 over, Vec3 spot, std::size_t hint) {
         if (!o) return;
-        tw.jump_local(*o, over, 0.125f, 1, 0.5f).ease(Ease::Linear).on_complete([&tw, o, spot, hint] {
-            tw.move_local(*o, spot, 0.6f).ease(Ease::Linear).on_complete([o, hint] {
-                o->add<DragFood>();
-                show_child(*o, hint, true);
-                o->engine().step_finished(o->name + " ready");
+        tw.jump_local(*o, over, 0.125f, 1, 0.5f)
+            .ease(Ease::Linear)
+            .on_complete([&tw, o, spot, hint] {
+                tw.move_local(*o, spot, 0.6f).ease(Ease::Linear).on_complete([o, hint] {
+                    o->add<DragFood>();
+                    show_child(*o, hint, true);
+                    o->engine().step_finished(o->name + " ready");
+                });
             });
-        });
     };
     switch (i) {
         case 1:
@@ -157,12 +158,13 @@ void HospitalScene::BpPress() {
     ++readout_generation_;
     engine().step_finished("blood pressure");
     if (Object* cuff = instrument(0))
-        engine().tweens().move_local(*cuff, kPutAway, kOutSeconds).ease(Ease::Linear).on_complete([this] {
-            if (Object* m = Meter.get())
-                engine().tweens().scale_local(*m, {}, 0.8f).ease(Ease::OutBounce);
-            show_tick(0);
-            CheckUpBtn(2);
-        });
+        engine().tweens().move_local(*cuff, kPutAway, kOutSeconds).ease(Ease::Linear)
+            .on_complete([this] {
+                if (Object* m = Meter.get())
+                    engine().tweens().scale_local(*m, {}, 0.8f).ease(Ease::OutBounce);
+                show_tick(0);
+                CheckUpBtn(2);
+            });
     feedback.Celebrate(engine());
 }
 
@@ -172,7 +174,8 @@ void HospitalScene::GelClick() {
     if (tap > 3) return;  // the gel is spread; later taps do nothing
     ++Gelint;
     if (tap < 3) {
-        const std::array<const Ref<Object>*, 4> blobs{&GelImage, &GelImage1, &GelImage2, &GelImage3};
+        const std::array<const Ref<Object>*, 4> blobs{&GelImage, &GelImage1, &GelImage2,
+                                                      &GelImage3};
         if (Object* spread = blobs[static_cast<std::size_t>(tap)]->get()) set_alpha(*spread, 0.0f);
         if (Object* next = blobs[static_cast<std::size_t>(tap) + 1]->get())
             engine().tweens().scale_local(*next, kFull, 0.4f).ease(Ease::Linear);
@@ -239,7 +242,8 @@ Object* DragFood::hint() const {
     if (name == "BPOperatus") index = 2;
     else if (name != "thermometer" && name != "Gel") return nullptr;
     Object* h = object().child(index);
-    if (!h) engine().log().content_error("\"" + name + "\" has no hint child " + std::to_string(index));
+    if (!h)
+        engine().log().content_error("\"" + name + "\" has no hint child " + std::to_string(index));
     return h;
 }
 
@@ -318,12 +322,13 @@ void ThermoCollider::hit(Collider& other) {
     Object* panel = ThermoMeter.get();
     if (!panel) return;
     panel->set_active(true);
-    engine().tweens().move_local(*panel, {225, 113, 0}, 0.6f).ease(Ease::Linear).on_complete([this] {
-        play_sound_of(engine(), kThermoSound, true);
-        if (Object* m = Mom.get())
-            if (auto* a = required<Animator>(*m, "animator")) a->play("MomTemIdle");
-        start_routine(readout());
-    });
+    engine().tweens().move_local(*panel, {225, 113, 0}, 0.6f).ease(Ease::Linear)
+        .on_complete([this] {
+            play_sound_of(engine(), kThermoSound, true);
+            if (Object* m = Mom.get())
+                if (auto* a = required<Animator>(*m, "animator")) a->play("MomTemIdle");
+            start_routine(readout());
+        });
 }
 
 Routine ThermoCollider::readout() {
@@ -349,13 +354,14 @@ void ThermoCollider::ThermoOut() {
         HospitalScene* hs = controller();
         Object* thermometer = hs ? hs->instrument(1) : nullptr;
         if (!thermometer) return;
-        e.tweens().move_local(*thermometer, kPutAway, kOutSeconds).ease(Ease::Linear).on_complete([] {
-            HospitalScene* hs = controller();
-            if (!hs) return;
-            hs->play_mom("MomIdle");
-            hs->show_tick(1);
-            hs->CheckUpBtn(3);
-        });
+        e.tweens().move_local(*thermometer, kPutAway, kOutSeconds).ease(Ease::Linear)
+            .on_complete([] {
+                HospitalScene* hs = controller();
+                if (!hs) return;
+                hs->play_mom("MomIdle");
+                hs->show_tick(1);
+                hs->CheckUpBtn(3);
+            });
     });
 }
 
@@ -387,7 +393,8 @@ void Gelcol::tube_on(Object& tube) {
             tw.move_local(*holder, {-29.5f, -727.0f, 1.0f}, 0.6f).delay(1.0f).ease(Ease::Linear);
         show(ArrowtoRub, true);
         if (HospitalScene* hs = controller()) show(hs->Barfill, true);
-        if (auto* trigger = required<BoxCollider3D>(*blob, "3D trigger")) trigger->set_enabled(true);
+        if (auto* trigger = required<BoxCollider3D>(*blob, "3D trigger"))
+            trigger->set_enabled(true);
         set_alpha_of(engine(), kSpreadGel, 1.0f);
         engine().step_finished("gel out");
     });
@@ -449,8 +456,8 @@ void GellColider::hit(Collider& other) {
     const Vec3 size = spread->transform.local_scale();
     if (size.x < kFullScale) {
         set_alpha(*spread, 1.0f);
-        engine().tweens().scale_local(*spread, {size.x + kGrowth, size.y + kGrowth, kFullScale}, 0.4f)
-            .ease(Ease::Linear);
+        const Vec3 grown{size.x + kGrowth, size.y + kGrowth, kFullScale};
+        engine().tweens().scale_local(*spread, grown, 0.4f).ease(Ease::Linear);
         play(RubbingSound);
         add_fill(Bar, kBarStep);
         engine().services().device().vibrate_ms(kVibrateMs);
