@@ -4,6 +4,7 @@
 
 #include "content/birth/room.h"
 #include "content/birth/show_while_playing.h"
+#include "content/characters/baby.h"
 #include "content/characters/mother.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/ui.h"
@@ -77,10 +78,7 @@ void add_cry_bubble(Scene& s, Assets& art, const Ref<AudioSource>& crying) {
     Object& bubble = holder.create_child("CryBubble");
     bubble.transform.set_local_scale({1.1f, 1.1f, 1});
     bubble.add<SpriteRenderer>(art.picture("ui/disc"), kBubbleOrder);
-    Object& baby = bubble.create_child("CryingBaby");
-    baby.transform.set_local_scale({0.75f, 0.75f, 1});
-    baby.add<SpriteRenderer>(art.picture("characters/baby_swaddled_cry"), kBubbleOrder + 1);
-    bubble.add<Animator>().add_state("Wail", {.tracks = {wiggle(6.0f, 0.5f)}});
+    add_swaddled_baby(bubble, "CryingBaby", art, {}, 0.75f, kBubbleOrder + 1, "BabyCry");
     bubble.set_active(false);
 }
 
