@@ -248,7 +248,8 @@ Object* DragFood::hint() const {
 }
 
 void DragFood::gel_tap_pointer(float alpha) {
-    if (object().name == kScannerName) set_alpha_of(engine(), kGelTapPointer, alpha);
+    if (object().name != kScannerName) return;
+    if (Object* pointer = engine().find(kGelTapPointer)) set_tint(*pointer, {1, 1, 1, alpha});
 }
 
 void DragFood::pressed() {
