@@ -1,4 +1,5 @@
 #include "autoplay/bath_player.h"
+#include "autoplay/birth_players.h"
 #include "autoplay/coming_soon_player.h"
 #include "autoplay/hub_player.h"
 #include "autoplay/loading_player.h"
@@ -15,6 +16,8 @@ Players game_players() {
     p.add<MenuPlayer>("MainMenu");
     p.add<HubPlayer>("SelectionScene");
     p.add<LoadingPlayer>("Loading");
+    p.add<HospitalPlayer>("HospitalScene");
+    p.add<DeliveryPlayer>("DeliveryScene");
     p.add<BathPlayer>("BathScene");
     p.set_fallback([] { return std::make_unique<ComingSoonPlayer>(); });
     return p;

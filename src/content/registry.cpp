@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/baby/bath_content.h"
+#include "content/birth/delivery_content.h"
+#include "content/birth/hospital_content.h"
 #include "content/kit/kit_demo_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
@@ -21,6 +23,8 @@ SceneContent content_for(std::string_view name) {
     if (name == "Loading") return loading_content;
     if (name == "MainMenu") return main_menu_content;
     if (name == "SelectionScene") return selection_content;
+    if (name == "HospitalScene") return hospital_content;
+    if (name == "DeliveryScene") return delivery_content;
     if (name == "BathScene") return bath_content;
     return coming_soon(std::string(name));
 }

@@ -56,7 +56,8 @@ TEST(ShellPlayers, EachFinishesItsSceneByItsOwnWayOut) {
     for (const Case c :
          {Case{"Splash", "", "Boot"}, Case{"Boot", "", "MainMenu"},
           Case{"MainMenu", "", "SelectionScene"}, Case{"SelectionScene", "", "Loading"},
-          Case{"Loading", "BathScene", "BathScene"}, Case{"HospitalScene", "", "SelectionScene"}}) {
+          Case{"Loading", "BathScene", "BathScene"},
+          Case{"MiniGameSelection", "", "SelectionScene"}}) {
         testing::Harness h;
         register_game_scenes(h.engine().scenes());
         if (*c.target) GameManager::Instance(h.engine()).ScenetoLoad = c.target;
@@ -106,7 +107,7 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     // The coins the games' boards paid (the bath's 20 among them), as saved.
     EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) +
                              " coins=" + std::to_string(h.store().get_int("TotalCoins")));
-    EXPECT_GE(h.store().get_int("TotalCoins"), 20);
+    EXPECT_EQ(h.store().get_int("TotalCoins"), 60);  // the checkup, the delivery, the bath
     for (const char* lock :
          {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
         EXPECT_EQ(h.store().get_int(lock), 1) << lock;
@@ -136,12 +137,13 @@ TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
         h.tick();
         demo.after_tick();
     }
-    // A round from the hub: the hub, then Loading, a game and the hub again for each of 18 games;
+    // A round from the hub: the hub, then Loading, a game and the hub again for each of 18 games,
+    // with the delivery after the checkup;
     // the second round begins on the hub where the first ended.
     ASSERT_EQ(coins.size(), 2u);
     EXPECT_EQ(said, (std::vector<std::string>{
-                        "demo complete: scenes=55 coins=" + std::to_string(coins[0]),
-                        "demo complete: scenes=54 coins=" + std::to_string(coins[1])}));
+                        "demo complete: scenes=56 coins=" + std::to_string(coins[0]),
+                        "demo complete: scenes=55 coins=" + std::to_string(coins[1])}));
     EXPECT_GT(coins[1], coins[0]);  // each round's boards pay again
     EXPECT_EQ(demo.state(), Demo::State::playing);
 }

@@ -30,26 +30,16 @@ std::vector<float> bell(float frequency, float seconds, float decay) {
     return out;
 }
 
-}  // namespace
+// A short pitched knock, falling a little in pitch like a tapped wooden block.
+struct Knock {
+    float frequency, decay, noise;
+};
 
-std::vector<float> click(Params& p) {
-    struct Shape {
-        float frequency, decay, noise;
-    };
-    // Short pitched knocks, each falling a little in pitch like a tapped wooden block.
-    constexpr std::array<Shape, 4> shapes{{
-        {1800.0f, 0.012f, 0.30f},  // tick
-        {1100.0f, 0.018f, 0.20f},  // tock
-        {2400.0f, 0.009f, 0.35f},  // tap
-        {700.0f, 0.025f, 0.15f},   // knock
-    }};
-    const int variant = p.get_int("variant", 1);
-    const Shape& shape = shapes[static_cast<std::size_t>(std::clamp(variant, 1, 4) - 1)];
-    const float pitch = p.get("pitch", 1.0f);
-    Noise noise(static_cast<std::uint32_t>(variant));
+std::vector<float> knock(const Knock& shape, float pitch, std::uint32_t seed, float seconds) {
+    Noise noise(seed);
     Sine tone;
     Filter grain;
-    std::vector<float> out(static_cast<std::size_t>(samples_for(0.09f)));
+    std::vector<float> out(static_cast<std::size_t>(samples_for(seconds)));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) * kSecondsPerSample;
         const float f = shape.frequency * pitch * (0.7f + 0.3f * std::exp(-t / 0.01f));
@@ -58,6 +48,31 @@ std::vector<float> click(Params& p) {
                           attack_decay(t, 0.0003f, 0.003f);
         out[i] = body + shape.noise * hit;
     }
+    return out;
+}
+
+}  // namespace
+
+std::vector<float> click(Params& p) {
+    constexpr std::array<Knock, 4> shapes{{
+        {1800.0f, 0.012f, 0.30f},  // tick
+        {1100.0f, 0.018f, 0.20f},  // tock
+        {2400.0f, 0.009f, 0.35f},  // tap
+        {700.0f, 0.025f, 0.15f},   // knock
+    }};
+    const int variant = p.get_int("variant", 1);
+    const Knock& shape = shapes[static_cast<std::size_t>(std::clamp(variant, 1, 4) - 1)];
+    return knock(shape, p.get("pitch", 1.0f), static_cast<std::uint32_t>(variant), 0.09f);
+}
+
+std::vector<float> tick(Params& p) {
+    const float pitch = p.get("pitch", 1.0f);
+    const float beat = std::clamp(p.get("beat", 0.5f), 0.1f, 0.9f);
+    // One second of a clock: "tick" on the beat, a lower "tock" a beat later. Looped, it keeps
+    // time; the clip is a whole number of beats long so the loop does not stumble.
+    std::vector<float> out = knock({2000.0f, 0.010f, 0.35f}, pitch, 7, 0.09f);
+    mix_in(out, knock({1300.0f, 0.014f, 0.25f}, pitch, 8, 0.09f), samples_for(beat));
+    out.resize(static_cast<std::size_t>(samples_for(2.0f * beat)), 0.0f);
     return out;
 }
 

@@ -15,6 +15,9 @@ std::vector<float> sparkle(Params& p);  // a rising run of small bells; `notes` 
 std::vector<float> chime(Params& p);    // three bells struck together, ringing long
 std::vector<float> whoosh(Params& p);   // air swept past; `length` in seconds
 std::vector<float> squeak(Params& p);   // a rubber toy squeezed
+std::vector<float> tick(Params& p);     // a clock's tick and tock; `beat` in seconds
 std::vector<float> babble(Params& p);   // the baby's syllables; `syllables` 1..5
+std::vector<float> cry(Params& p);      // a newborn crying, two wails
+std::vector<float> laugh(Params& p);    // a baby laughing, five bursts
 
 }  // namespace nestling::synth

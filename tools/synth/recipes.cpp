@@ -15,7 +15,7 @@ struct Recipe {
     float peak;  // designed level, full scale = 1; the clicks sit quietest under the music
 };
 
-constexpr std::array<Recipe, 9> kRecipes{{
+constexpr std::array<Recipe, 12> kRecipes{{
     {"click", click, 0.35f},
     {"pop", pop, 0.45f},
     {"coin", coin, 0.4f},
@@ -24,7 +24,10 @@ constexpr std::array<Recipe, 9> kRecipes{{
     {"chime", chime, 0.35f},
     {"whoosh", whoosh, 0.4f},
     {"squeak", squeak, 0.4f},
+    {"tick", tick, 0.35f},
     {"babble", babble, 0.5f},
+    {"cry", cry, 0.5f},
+    {"laugh", laugh, 0.5f},
 }};
 
 }  // namespace

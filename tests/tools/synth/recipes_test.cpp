@@ -62,6 +62,12 @@ TEST(SynthRecipes, TheFourClicksDiffer) {
     }
 }
 
+// A ticking clock loops its clip: two beats long exactly, so the loop keeps time.
+TEST(SynthRecipes, TheClockTickIsTwoBeatsLong) {
+    EXPECT_EQ(bake("tick").size(), static_cast<std::size_t>(samples_for(1.0f)));
+    EXPECT_EQ(bake("tick", {"beat=0.4"}).size(), static_cast<std::size_t>(samples_for(0.8f)));
+}
+
 TEST(SynthRecipes, VolumeScalesTheDesignedLevel) {
     const float full = peak(bake("coin"), 0, ~std::size_t{0});
     const float half = peak(bake("coin", {"volume=0.5"}), 0, ~std::size_t{0});

@@ -1,0 +1,19 @@
+#include "autoplay/reward_board_play.h"
+
+#include <string>
+
+namespace nestling::autoplay {
+
+Play collect_reward_board(Child& child, float within) {
+    const std::string scene = child.scene();
+    co_await child.until([&] { return child.sees("Coin1"); }, within, "the reward board");
+    co_await child.wait(0.6f);  // the coins finish dropping into place
+    for (int num = 1; num <= 5; ++num) {
+        co_await child.tap("Coin" + std::to_string(num));
+        co_await child.wait(0.25f);
+    }
+    co_await child.until([&] { return child.scene() != scene; }, 3.0f,
+                         "the board to lead on after the fifth coin");
+}
+
+}  // namespace nestling::autoplay

@@ -1,0 +1,120 @@
+#include "content/characters/mother.h"
+
+#include <utility>
+
+#include "platform/assets/assets.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/core/services.h"
+#include "platform/fx/animator.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace nestling {
+namespace {
+
+// The eyes, open but for `shut` seconds from `at` in every pass of a clip `period` long: the
+// blink frame `target` shows while they are shut.
+Track eyes_shut(std::string target, float at, float shut, float period) {
+    return {TrackChannel::Visible,
+            {{0.0f, {0, 0}}, {at, {1, 0}}, {at + shut, {0, 0}}, {period, {0, 0}}},
+            KeyEase::Step, std::move(target), {}};
+}
+
+// Where the seated picture's shoes rest, above its centre: the point she breathes about.
+constexpr float kSeatedFeet = 2.05f;
+
+Object& picture(Object& parent, const std::string& name, Assets& art, const char* path,
+                Vec2 at, int order, bool shown = true) {
+    Object& o = parent.create_child(name);
+    o.transform.set_local_position({at.x, at.y, 0});
+    o.add<SpriteRenderer>(art.picture(path), order);
+    o.set_active(shown);
+    return o;
+}
+
+Object& root(Scene& scene, const std::string& name, Vec2 at, float scale) {
+    Object& o = scene.create(name);
+    o.transform.set_position({at.x, at.y, 0});
+    o.transform.set_local_scale({scale, scale, 1});
+    return o;
+}
+
+Assets& assets_of(Scene& scene) { return scene.engine().services().assets(); }
+
+// A picture of her in the bed, drawn over props/bed, with her eyelids as the child "Blink".
+Object& in_bed(Scene& scene, const std::string& name, const char* body, const char* eyelids,
+               Vec2 at, float scale, int order) {
+    Assets& art = assets_of(scene);
+    Object& mom = root(scene, name, at, scale);
+    mom.add<SpriteRenderer>(art.picture(body), order);
+    picture(mom, "Blink", art, eyelids, {}, order + 1, false);
+    return mom;
+}
+
+}  // namespace
+
+Clip mom_idle_clip() {
+    return {.tracks = {squash({1.0f, 1.015f}, 3.6f), eyes_shut("Blink", 2.3f, 0.14f, 3.6f)}};
+}
+
+Clip mom_thermometer_clip() {
+    // Keeping still so the thermometer stays in: barely breathing, long slow blinks.
+    return {.tracks = {squash({1.0f, 1.008f}, 4.0f), eyes_shut("Blink", 1.4f, 0.35f, 4.0f)}};
+}
+
+Clip mom_happy_clip() {
+    // A happy hop in her chair, a rest, another hop.
+    return {.tracks = {bob(0.15f, 0.6f), squash({1.04f, 0.96f}, 0.6f),
+                       eyes_shut("Blink", 0.85f, 0.12f, 1.2f)},
+            .length = 1.2f};
+}
+
+Clip mom_in_bed_clip() { return {.tracks = {eyes_shut("Blink", 2.5f, 0.15f, 3.4f)}}; }
+
+Clip mom_with_baby_clip() {
+    Track hearts_alpha{TrackChannel::Alpha,
+                       {{0.0f, {0, 0}}, {0.5f, {1, 0}}, {2.2f, {1, 0}}, {3.0f, {0, 0}}},
+                       KeyEase::Linear, "Hearts", {}};
+    return {.tracks = {eyes_shut("Blink", 1.8f, 0.15f, 3.0f),
+                       eyes_shut("BabyBlink", 0.4f, 0.6f, 3.0f),  // sleepy
+                       move_by({0.0f, 0.8f}, 3.0f, "Hearts"), std::move(hearts_alpha)}};
+}
+
+Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, float scale,
+                          int order) {
+    Assets& art = assets_of(scene);
+    Object& mom = root(scene, name, feet, scale);
+    picture(mom, "Body", art, "characters/mom_pregnant_seated", {0, kSeatedFeet}, order);
+    picture(mom, "Blink", art, "characters/mom_pregnant_seated_blink", {0, kSeatedFeet},
+            order + 1, false);
+    auto& animator = mom.add<Animator>();
+    animator.add_state("MomIdle", mom_idle_clip());
+    animator.add_state("MomTemIdle", mom_thermometer_clip());
+    animator.add_state("MomyMenuIdle", mom_happy_clip());
+    return mom;
+}
+
+Object& add_mother_in_bed(Scene& scene, const std::string& name, Vec2 at, float scale,
+                          int order) {
+    Object& mom = in_bed(scene, name, "characters/mom_in_bed", "characters/mom_in_bed_eyelids",
+                         at, scale, order);
+    mom.add<Animator>().add_state("MomInBedIdle", mom_in_bed_clip());
+    return mom;
+}
+
+Object& add_mother_with_baby(Scene& scene, const std::string& name, Vec2 at, float scale,
+                             int order) {
+    Assets& art = assets_of(scene);
+    Object& mom = in_bed(scene, name, "characters/mom_with_baby",
+                         "characters/mom_with_baby_eyelids", at, scale, order);
+    picture(mom, "BabyBlink", art, "characters/mom_with_baby_baby_eyelids", {}, order + 1, false);
+    // Over the two faces (the picture's px (200, 60)).
+    Object& hearts = picture(mom, "Hearts", art, "emoji/heart", {-1.8f, 1.5f}, order + 2);
+    hearts.transform.set_local_scale({0.6f, 0.6f, 1});
+    hearts.get<SpriteRenderer>()->color.a = 0.0f;
+    mom.add<Animator>().add_state("Momwithbaby", mom_with_baby_clip());
+    return mom;
+}
+
+}  // namespace nestling

@@ -1,0 +1,484 @@
+#include "scenes/birth/hospital_scene.h"
+
+#include <algorithm>
+
+#include "kit/appearance.h"
+#include "kit/draggable.h"
+#include "kit/effects/pulse.h"
+#include "kit/refs.h"
+#include "kit/required.h"
+#include "platform/ads/ad_service.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/services.h"
+#include "platform/device/device.h"
+#include "platform/fx/animator.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/widgets.h"
+#include "platform/tween/tweens.h"
+#include "progress/coin_counter.h"
+#include "progress/scenetools_extra.h"
+
+namespace nestling {
+namespace {
+
+constexpr const char* kPumpPointer = "Arrow1";
+constexpr const char* kMouthPointer = "Arrow2";
+constexpr const char* kGelTapPointer = "Arrow3";
+constexpr const char* kThermoSound = "tickSound";
+constexpr const char* kBellyArea = "gelend";
+constexpr const char* kSpreadGel = "gelend2";
+constexpr const char* kScannerName = "ScannerObj";
+
+// Where the used instruments go: below the screen.
+constexpr Vec3 kPutAway{-314.0f, -537.0f, 0.0f};
+constexpr float kOutSeconds = 0.6f;
+constexpr float kFullSize = 80.0f;
+constexpr Vec3 kFull{kFullSize, kFullSize, kFullSize};
+
+void set_alpha(Object& o, float alpha) {
+    if (auto c = tint_of(o)) set_tint(o, {c->r, c->g, c->b, alpha});
+    else o.engine().log().content_error("\"" + o.name + "\" has no picture to fade");
+}
+
+// A scene object found by name, faded to `alpha`.
+void set_alpha_of(Engine& e, const char* name, float alpha) {
+    if (Object* o = e.find(name)) set_alpha(*o, alpha);
+}
+
+void show_child(Object& o, std::size_t index, bool shown) {
+    if (Object* c = o.child(index)) c->set_active(shown);
+    else o.engine().log().content_error("\"" + o.name + "\" has no child " + std::to_string(index));
+}
+
+SpriteRenderer* sprite_of(Engine& e, const char* name) {
+    Object* o = e.find(name);
+    return o ? required<SpriteRenderer>(*o, "sprite") : nullptr;
+}
+
+void play_sound_of(Engine& e, const char* name, bool on) {
+    Object* o = e.find(name);
+    if (!o) return;
+    if (auto* s = required<AudioSource>(*o, "sound")) on ? s->play() : s->stop();
+}
+
+void add_fill(const Ref<Image>& bar, float step) {
+    if (Image* i = bar.get()) i->set_fill_amount(i->fill_amount() + step);
+}
+
+HospitalScene* controller() { return HospitalScene::instance.get(); }
+
+}  // namespace
+
+// ---- The controller ----------------------------------------------------------------------------
+
+void HospitalScene::start() {
+    instance = ref<HospitalScene>();
+    light = kLightOff;
+    Bp = Btnint = Gelint = NextCount = 0;
+    play_mom("MomIdle");
+    CheckUpBtn(1);
+    engine().services().ads().ShowInterstitial(kPlacement);
+    invoke_after(kBannerDelay, [this] { engine().services().ads().ShowBanner(); });
+    start_coin_counter(*this, starstext);
+}
+
+void HospitalScene::play_mom(const std::string& state) {
+    if (Object* m = Mom.get())
+        if (auto* a = required<Animator>(*m, "animator")) a->play(state);
+}
+
+void HospitalScene::show_tick(int step) { show(Tick[static_cast<std::size_t>(step)], true); }
+
+void HospitalScene::CheckUpBtn(int i) {
+    Btnint = i;
+    Tweens& tw = engine().tweens();
+    // An instrument hops out of the tray to `over`, drops to the spot where it waits, and there
+    // becomes a tool with its hint showing.
+    auto hop_out = [&tw](Object* o, Vec3 over, Vec3 spot, std::size_t hint) {
+        if (!o) return;
+        tw.jump_local(*o, over, 0.125f, 1, 0.5f)
+            .ease(Ease::Linear)
+            .on_complete([&tw, o, spot, hint] {
+                tw.move_local(*o, spot, 0.6f).ease(Ease::Linear).on_complete([o, hint] {
+                    o->add<DragFood>();
+                    show_child(*o, hint, true);
+                    o->engine().step_finished(o->name + " ready");
+                });
+            });
+    };
+    switch (i) {
+        case 1:
+            play(Bpvoice);
+            hop_out(instrument(0), {199, 30, 1}, {199, -153, 1}, 2);
+            break;
+        case 2:
+            play(Temper);
+            hop_out(instrument(1), {209, 30, 0}, {209, -114, 0}, 0);
+            break;
+        case 3:
+            play(Tubevoice);
+            hop_out(instrument(2), {159, 30, 1}, {159, -178, 1}, 0);
+            break;
+        case 4:
+            play(Scannervoice);
+            if (Object* stand = instrument(3))
+                tw.move_local(*stand, {72, 54, 1}, 0.5f).ease(Ease::Linear).on_complete([this] {
+                    if (Object* s = Scanner.get()) s->add<ScannerDrag>();
+                    show(ScannerArrow, true);
+                    engine().step_finished("scanner ready");
+                });
+            break;
+        default: engine().log().content_error("no check-up step " + std::to_string(i));
+    }
+}
+
+Routine HospitalScene::bp_readout(int generation) {
+    for (int value : {40, 60, 90, 98}) {
+        co_await wait(0.5f);
+        if (generation != readout_generation_) co_return;
+        bpint = value;
+        if (Text* t = bprate.get()) t->text = std::to_string(value);
+    }
+    stop(BpPhus);
+}
+
+void HospitalScene::BpPress() {
+    play(BpPhus);
+    ++Bp;
+    start_routine(bp_readout(readout_generation_));
+    if (Bp != kPumpPresses) return;
+
+    set_alpha_of(engine(), kPumpPointer, 0.0f);
+    if (Button* b = pump.get()) b->interactable = false;
+    stop(BpPhus);
+    ++readout_generation_;
+    engine().step_finished("blood pressure");
+    if (Object* cuff = instrument(0))
+        engine().tweens().move_local(*cuff, kPutAway, kOutSeconds).ease(Ease::Linear)
+            .on_complete([this] {
+                if (Object* m = Meter.get())
+                    engine().tweens().scale_local(*m, {}, 0.8f).ease(Ease::OutBounce);
+                show_tick(0);
+                CheckUpBtn(2);
+            });
+    feedback.Celebrate(engine());
+}
+
+void HospitalScene::GelClick() {
+    feedback.SoundsPlay(engine());
+    const int tap = Gelint;
+    if (tap > 3) return;  // the gel is spread; later taps do nothing
+    ++Gelint;
+    if (tap < 3) {
+        const std::array<const Ref<Object>*, 4> blobs{&GelImage, &GelImage1, &GelImage2,
+                                                      &GelImage3};
+        if (Object* spread = blobs[static_cast<std::size_t>(tap)]->get()) set_alpha(*spread, 0.0f);
+        if (Object* next = blobs[static_cast<std::size_t>(tap) + 1]->get())
+            engine().tweens().scale_local(*next, kFull, 0.4f).ease(Ease::Linear);
+        return;
+    }
+    set_alpha_of(engine(), kGelTapPointer, 0.0f);
+    engine().log().info("Done Gel");
+    feedback.Celebrate(engine());
+    show_tick(2);
+    // The tap-to-gel way goes on by the next step's button, which now pulses.
+    if (Btnint < 0 || Btnint >= static_cast<int>(Btns.size())) return;
+    Button* next = Btns[static_cast<std::size_t>(Btnint)].get();
+    if (!next) return;
+    next->interactable = true;
+    Object* parent = next->object().parent();
+    if (Object* face = parent ? parent->child(0) : nullptr) face->add<ScaleBtnEffect>();
+}
+
+void HospitalScene::EndSequence() { start_routine(end_sequence()); }
+
+Routine HospitalScene::end_sequence() {
+    feedback.Celebrate(engine());
+    show_tick(3);
+    engine().step_finished("scan");
+    co_await wait(kEndPause);
+    play_mom("MomIdle");
+    show(Next, true);
+    switch_on_reward_board(StarsClick.get());
+}
+
+void HospitalScene::NextBtn() {
+    feedback.SoundsPlay(engine());
+    ++NextCount;
+    engine().scenes().load("DeliveryScene");
+    engine().services().ads().ShowInterstitial(kPlacement);
+}
+
+void HospitalScene::Home() {
+    feedback.SoundsPlay(engine());
+    engine().scenes().load("SelectionScene");
+}
+
+void HospitalScene::LightOnOff() {
+    feedback.SoundsPlay(engine());
+    if (light == kLightOn) {
+        show(LightOn, false);
+        light = kLightOff;
+    } else if (light == kLightOff) {
+        show(LightOn, true);
+        light = kLightOn;
+    }
+}
+
+void HospitalScene::Celebrate() {
+    feedback.Celebrate(engine());
+    invoke_after(kCelebrateNextDelay, [this] { NextBtn(); });
+}
+
+// ---- The instruments' draggables ---------------------------------------------------------------
+
+Object* DragFood::hint() const {
+    const std::string& name = object().name;
+    std::size_t index = 0;
+    if (name == "BPOperatus") index = 2;
+    else if (name != "thermometer" && name != "Gel") return nullptr;
+    Object* h = object().child(index);
+    if (!h)
+        engine().log().content_error("\"" + name + "\" has no hint child " + std::to_string(index));
+    return h;
+}
+
+void DragFood::gel_tap_pointer(float alpha) {
+    if (object().name != kScannerName) return;
+    if (Object* pointer = engine().find(kGelTapPointer)) set_tint(*pointer, {1, 1, 1, alpha});
+}
+
+void DragFood::pressed() {
+    if (Object* h = hint()) h->set_active(false);
+    gel_tap_pointer(0.0f);
+}
+
+void DragFood::released() {
+    if (Object* h = hint()) h->set_active(true);
+    gel_tap_pointer(1.0f);
+}
+
+void DragFood::follow(Vec3 p) {
+    Transform& t = object().transform;
+    t.set_position({p.x, p.y, 1.0f});
+    if (object().name != kScannerName) return;
+    const Vec3 local = t.local_position();
+    t.set_local_position({std::clamp(local.x, 2.0f, 63.0f), -167.0f, 0.0f});
+    ActionMoveEvent.raise();
+}
+
+void ScannerDrag::pressed() {
+    if (HospitalScene* hs = controller()) show(hs->ScannerArrow, false);
+}
+
+void ScannerDrag::released() {
+    if (HospitalScene* hs = controller()) show(hs->ScannerArrow, true);
+}
+
+void ScannerDrag::follow(Vec3 p) {
+    if (object().name != kScannerName) return;
+    Transform& t = object().transform;
+    t.set_position({std::clamp(p.x, kMinX, kMaxX), std::clamp(p.y, kMinY, kMaxY), t.position().z});
+}
+
+// ---- Step 1: blood pressure -----------------------------------------------------------------
+
+void BpCollider::hit(Collider& other) {
+    engine().log().info("BpCollider collide");
+    Object& cuff = other.object();
+    disarm(cuff);
+    show_child(cuff, 2, false);
+    cuff.transform.set_local_position({-206, 27, 0});
+    cuff.transform.set_local_rotation(-39.7f);
+    Object* meter = Meter.get();
+    if (!meter) return;
+    Ref<Object> pump = BpOperates;
+    Engine& e = engine();
+    e.tweens()
+        .scale_local(*meter, {kMeterScale, kMeterScale, kMeterScale}, 0.8f)
+        .ease(Ease::OutBounce)
+        .on_complete([&e, pump] {
+            set_alpha_of(e, kPumpPointer, 1.0f);
+            if (Object* p = pump.get())
+                if (auto* b = required<Button>(*p, "button")) b->interactable = true;
+            e.step_finished("cuff on");
+        });
+}
+
+// ---- Step 2: temperature --------------------------------------------------------------------
+
+void ThermoCollider::hit(Collider& other) {
+    engine().log().info("ThermoCollider collide");
+    Object& thermometer = other.object();
+    disarm(thermometer);
+    show_child(thermometer, 0, false);
+    engine().tweens().scale_local(thermometer, kFull, 0.2f).ease(Ease::Linear);
+    set_alpha_of(engine(), kMouthPointer, 0.0f);
+    thermometer.transform.set_local_position({-151.5f, 143.2f, 0});
+    thermometer.transform.set_local_rotation(0.0f);
+    Object* panel = ThermoMeter.get();
+    if (!panel) return;
+    panel->set_active(true);
+    engine().tweens().move_local(*panel, {225, 113, 0}, 0.6f).ease(Ease::Linear)
+        .on_complete([this] {
+            play_sound_of(engine(), kThermoSound, true);
+            if (Object* m = Mom.get())
+                if (auto* a = required<Animator>(*m, "animator")) a->play("MomTemIdle");
+            start_routine(readout());
+        });
+}
+
+Routine ThermoCollider::readout() {
+    for (int value : {40, 60, 90, 98}) {
+        co_await wait(1.0f);
+        tempint = value;
+        if (Text* t = temprate.get()) t->text = std::to_string(value);
+    }
+    play_sound_of(engine(), kThermoSound, false);
+    engine().step_finished("temperature");
+    co_await wait(1.0f);
+    ThermoOut();
+}
+
+void ThermoCollider::ThermoOut() {
+    HospitalScene* hs = controller();
+    if (hs) hs->feedback.Celebrate(engine());
+    Object* panel = ThermoMeter.get();
+    if (!panel) return;
+    Engine& e = engine();
+    e.tweens().move_local(*panel, {225, -37, 0}, 0.6f).ease(Ease::Linear).on_complete([&e, panel] {
+        panel->set_active(false);
+        HospitalScene* hs = controller();
+        Object* thermometer = hs ? hs->instrument(1) : nullptr;
+        if (!thermometer) return;
+        e.tweens().move_local(*thermometer, kPutAway, kOutSeconds).ease(Ease::Linear)
+            .on_complete([] {
+                HospitalScene* hs = controller();
+                if (!hs) return;
+                hs->play_mom("MomIdle");
+                hs->show_tick(1);
+                hs->CheckUpBtn(3);
+            });
+    });
+}
+
+// ---- Steps 3 and 4: gel and scan on the belly -------------------------------------------------
+
+void Gelcol::start() { instance = ref<Gelcol>(); }
+
+bool Gelcol::answers(const Object& other) const {
+    return DropTarget::answers(other) && (other.tag == "Gel" || other.tag == "Scanner");
+}
+
+void Gelcol::hit(Collider& other) {
+    if (other.object().tag == "Gel") tube_on(other.object());
+    else probe_on(other);
+}
+
+void Gelcol::tube_on(Object& tube) {
+    engine().log().info("Gel collide");
+    disarm(tube);
+    Tweens& tw = engine().tweens();
+    tw.scale_local(tube, kFull, 0.2f).ease(Ease::Linear);
+    show_child(tube, 0, false);
+    tube.transform.set_local_position({85.5f, -39.0f, 0});
+    tube.transform.set_local_rotation(0.0f);
+    Object* blob = Gel1.get();
+    if (!blob) return;
+    tw.scale_local(*blob, kFull, 0.1f).ease(Ease::OutBounce).on_complete([this, &tw, blob] {
+        if (Object* holder = GelObj.get())
+            tw.move_local(*holder, {-29.5f, -727.0f, 1.0f}, 0.6f).delay(1.0f).ease(Ease::Linear);
+        show(ArrowtoRub, true);
+        if (HospitalScene* hs = controller()) show(hs->Barfill, true);
+        if (auto* trigger = required<BoxCollider3D>(*blob, "3D trigger"))
+            trigger->set_enabled(true);
+        set_alpha_of(engine(), kSpreadGel, 1.0f);
+        engine().step_finished("gel out");
+    });
+}
+
+void Gelcol::baby_picture(bool shown) {
+    Object* picture = BabyImage.get();
+    if (!picture) return;
+    if (auto* a = required<Animator>(*picture, "animator")) a->set_enabled(shown);
+    if (!shown) set_alpha(*picture, 0.0f);
+    show_child(*picture, 0, shown);
+}
+
+void Gelcol::probe_on(Collider& probe) {
+    engine().log().info("Scanner collide");
+    baby_picture(true);
+    HospitalScene* hs = controller();
+    if (++BabyImageCounter == 1 && hs) play(hs->MomSound);
+    SpriteRenderer* gel = sprite_of(engine(), kSpreadGel);
+    if (gel && gel->color.a > 0.0f) {
+        gel->color.a -= kWipe;
+        if (hs) show(hs->Scannerfill, true);
+        add_fill(Bar, kWipe);
+        engine().services().device().vibrate_ms(kVibrateMs);
+        // The picture's animation shows it from the next tick.
+        if (BabyImageCounter == 1) invoke_after(0.0f, [this] { engine().step_finished("baby"); });
+        return;
+    }
+    // The gel is wiped off: the scan is done.
+    show(ArrowForScan, false);
+    if (Object* picture = BabyImage.get()) show_child(*picture, 0, false);
+    if (hs) play(hs->MomSound);
+    probe.destroy();
+    Object* scanner = hs ? hs->Scanner.get() : nullptr;
+    if (scanner) disarm(*scanner);
+    if (Object* stand = Machine.get())
+        engine().tweens().move_local(*stand, {1103, 38, 1}, 0.6f).delay(1.0f).ease(Ease::Linear);
+    if (Object* picture = BabyImage.get()) {
+        if (auto* a = required<Animator>(*picture, "animator")) a->set_enabled(false);
+        set_alpha(*picture, 0.0f);
+    }
+    if (!hs) return;
+    if (Object* blob = hs->GelImage3.get()) set_alpha(*blob, 0.0f);
+    hs->play_mom("MomyMenuIdle");
+    show(hs->Scannerfill, false);
+    hs->EndSequence();
+}
+
+void Gelcol::left(Collider& other) {
+    if (other.object().tag == "Scanner") baby_picture(false);
+}
+
+void GellColider::hit(Collider& other) {
+    if (!other.is_3d()) return;  // the blob's own 2D box is only for the finger
+    set_alpha(object(), 0.0f);
+    if (other.object().name != kBellyArea) return;
+    Object* spread = engine().find(kSpreadGel);
+    if (!spread) return;
+    const Vec3 size = spread->transform.local_scale();
+    if (size.x < kFullScale) {
+        set_alpha(*spread, 1.0f);
+        const Vec3 grown{size.x + kGrowth, size.y + kGrowth, kFullScale};
+        engine().tweens().scale_local(*spread, grown, 0.4f).ease(Ease::Linear);
+        play(RubbingSound);
+        add_fill(Bar, kBarStep);
+        engine().services().device().vibrate_ms(kVibrateMs);
+        return;
+    }
+    stop(RubbingSound);
+    if (Gelcol* belly = Gelcol::instance.get()) show(belly->ArrowtoRub, false);
+    disarm(object());
+    engine().log().info("Done Gel");
+    HospitalScene* hs = controller();
+    if (!hs) return;
+    hs->feedback.Celebrate(engine());
+    hs->show_tick(2);
+    engine().step_finished("gel");
+    hs->CheckUpBtn(4);
+    show(hs->Barfill, false);
+}
+
+void GellColider::left(Collider& other) {
+    if (other.is_3d()) stop(RubbingSound);
+}
+
+}  // namespace nestling
