@@ -92,7 +92,8 @@ int main() {
     std::filesystem::remove_all(data);
     using nestling::Target;
     for (const Target& t : {Target{"MainMenu", ""}, Target{"SelectionScene", ""},
-                            Target{"Loading", "BathScene"}, Target{"BathScene", ""}})
+                            Target{"Loading", "BathScene"}, Target{"BathScene", ""},
+                            Target{"HospitalScene", ""}, Target{"DeliveryScene", ""}})
         nestling::measure(t, data);
     std::filesystem::remove_all(data);
     return 0;

@@ -49,7 +49,8 @@ TEST_P(MonkeyTest, TheSceneSurvivesAndCanStillBeFinished) {
 INSTANTIATE_TEST_SUITE_P(BuiltScenes, MonkeyTest,
                          ::testing::Values(Case{"Splash", ""}, Case{"Boot", ""}, Case{"MainMenu", ""},
                                            Case{"SelectionScene", ""}, Case{"Loading", "BathScene"},
-                                           Case{"BathScene", ""}),
+                                           Case{"BathScene", ""}, Case{"HospitalScene", ""},
+                                           Case{"DeliveryScene", ""}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
