@@ -53,12 +53,17 @@ void measure(const Target& t, const std::filesystem::path& data) {
     HeadlessScreen screen(engine, [&](const std::string& p) { return services.assets->file_for(p); },
                           bundled_font_file());
 
+    // Building the scene and reading its pictures, without the cost of drawing a frame: the
+    // first draw reads the pictures, a second one draws the same frame from memory.
     auto load = [&] {
         const auto t0 = Clock::now();
         engine.scenes().load(t.scene);
         engine.tick();  // the load takes effect at the end of the tick
-        screen.draw();  // pictures are read on their first draw
-        return ms_since(t0);
+        screen.draw();
+        const double with_frame = ms_since(t0);
+        const auto t1 = Clock::now();
+        screen.draw();
+        return with_frame - ms_since(t1);
     };
     const double cold = load();
     autoplay::Demo demo(engine, autoplay::game_players(), {});
@@ -80,7 +85,8 @@ void measure(const Target& t, const std::filesystem::path& data) {
     }
     std::printf("%s tick: median %.4f ms, p99 %.4f ms over %zu ticks (budget: median below 0.2 ms)\n",
                 t.scene, percentile(ticks, 0.5), percentile(ticks, 0.99), ticks.size());
-    std::printf("%s load: cold %.1f ms, warm %.1f ms (budget: warm below 20 ms)\n", t.scene, cold, warm);
+    std::printf("%s load (build and pictures): cold %.1f ms, warm %.1f ms (budget: warm below 20 ms)\n",
+                t.scene, cold, warm);
     std::printf("%s frame: median %.2f ms\n", t.scene, percentile(frames, 0.5));
 }
 

@@ -76,7 +76,7 @@ FrameRenderer::~FrameRenderer() = default;
 void FrameRenderer::draw() {
     if (*scenes_seen_ != scenes_drawn_) {
         scenes_drawn_ = *scenes_seen_;
-        textures_.release();
+        textures_.next_scene();
         texts_.release();
     }
     int ow = 0, oh = 0;

@@ -38,17 +38,35 @@ TextureCache::~TextureCache() {
     destroy(soft_dot_);
 }
 
-void TextureCache::release() {
-    for (auto* m : {&by_path_, &silhouettes_})
-        for (auto& [path, p] : *m)
-            destroy(p);
+void TextureCache::release_writable() {
     for (auto* m : {&writable_, &writable_silhouettes_})
         for (auto& [key, w] : *m)
             destroy(w.picture);
-    by_path_.clear();
-    silhouettes_.clear();
     writable_.clear();
     writable_silhouettes_.clear();
+}
+
+void TextureCache::release() {
+    for (auto* m : {&by_path_, &silhouettes_})
+        for (auto& [path, c] : *m)
+            destroy(c.picture);
+    by_path_.clear();
+    silhouettes_.clear();
+    release_writable();
+}
+
+void TextureCache::next_scene() {
+    for (auto* m : {&by_path_, &silhouettes_})
+        for (auto it = m->begin(); it != m->end();) {
+            if (it->second.drawn_in >= scene_) {
+                ++it;
+                continue;
+            }
+            destroy(it->second.picture);
+            it = m->erase(it);
+        }
+    release_writable();
+    ++scene_;
 }
 
 Picture TextureCache::make_texture(SDL_Surface* surface) {
@@ -141,12 +159,13 @@ const Picture* TextureCache::writable(const std::shared_ptr<PixelTexture>& pixel
     return &w.picture;
 }
 
-const Picture* TextureCache::by_path(std::map<std::string, Picture>& table, const std::string& path,
+const Picture* TextureCache::by_path(std::map<std::string, Cached>& table, const std::string& path,
                                      bool white) {
     if (path.empty()) return nullptr;
     auto it = table.find(path);
-    if (it == table.end()) it = table.emplace(path, load(path, white)).first;
-    return it->second.texture ? &it->second : nullptr;
+    if (it == table.end()) it = table.emplace(path, Cached{load(path, white), scene_}).first;
+    it->second.drawn_in = scene_;
+    return it->second.picture.texture ? &it->second.picture : nullptr;
 }
 
 const Picture* TextureCache::picture(const Sprite& sprite) {

@@ -2,8 +2,9 @@
 // The pictures of the frame as SDL textures: loaded once per resource path (through a resolver,
 // so the renderer does not depend on the asset catalogue), writable pictures uploaded by their
 // changed rectangle only, white silhouettes for sprite masks, and a soft dot for particles that
-// have no picture. Released when a scene unloads; a picture that cannot be loaded is logged once
-// and drawn as nothing.
+// have no picture. A scene change keeps the pictures the last scene drew (so a scene that comes
+// again, or art two scenes share, is not read twice) and releases the rest; writable pictures go
+// with their scene. A picture that cannot be loaded is logged once and drawn as nothing.
 #include <SDL.h>
 
 #include <functional>
@@ -39,15 +40,22 @@ public:
     const Picture* silhouette(const Sprite& sprite);
     const Picture* soft_dot();
 
+    // A new scene is shown: releases what was not drawn since the last scene change.
+    void next_scene();
     void release();
 
 private:
+    struct Cached {
+        Picture picture;
+        int drawn_in = 0;  // the scene count when last asked for
+    };
     struct Writable {
         std::weak_ptr<PixelTexture> source;
         Picture picture;
     };
-    const Picture* by_path(std::map<std::string, Picture>& table, const std::string& path,
+    const Picture* by_path(std::map<std::string, Cached>& table, const std::string& path,
                            bool white);
+    void release_writable();
     Picture load(const std::string& path, bool white);
     const Picture* writable(const std::shared_ptr<PixelTexture>& pixels, bool white);
     Picture make_texture(SDL_Surface* surface);
@@ -55,7 +63,8 @@ private:
     SDL_Renderer* renderer_;
     PictureResolver resolve_;
     Log& log_;
-    std::map<std::string, Picture> by_path_, silhouettes_;
+    std::map<std::string, Cached> by_path_, silhouettes_;
+    int scene_ = 0;
     std::map<const PixelTexture*, Writable> writable_, writable_silhouettes_;
     Picture soft_dot_;
 };
