@@ -57,7 +57,7 @@ TEST(PictureUpload, WritablePictureShowsWritesAfterUploadingTheChangedRectangle)
     EXPECT_EQ(pixel_at(s, 680, 340), (Rgba8{200, 0, 0, 255}));  // top right kept
 }
 
-TEST(PictureUpload, PicturesByPathComeThroughTheResolverOncePerScene) {
+TEST(PictureUpload, PicturesByPathComeThroughTheResolverAndStayForTheNextSceneOnly) {
     testing::Harness h;
     testing::TempDir dir;
     const std::string file = (dir.path() / "dot.png").string();
@@ -92,7 +92,13 @@ TEST(PictureUpload, PicturesByPathComeThroughTheResolverOncePerScene) {
 
     h.open("B");
     screen.draw();
-    EXPECT_EQ(asked.size(), 4u);  // released with scene A, loaded again for B
+    EXPECT_EQ(asked.size(), 2u);  // the last scene drew them: kept for the next
+    h.add_scene("Empty", [](Scene&) {});
+    h.open("Empty");
+    screen.draw();
+    h.open("A");
+    screen.draw();
+    EXPECT_EQ(asked.size(), 4u);  // not drawn by the scene in between: released, read again
 }
 
 TEST(PictureUpload, OtherOutputShapesAreLetterboxed) {
