@@ -80,19 +80,22 @@ constexpr int kHudOrder = 80;
 struct Holder {
     Vec2 world;
     float scale;
-    Vec2 world_of(Vec2 local) const { return world + local * (scale / kCanvas); }
     Vec2 local_of(Vec2 w) const { return (w - world) * (kCanvas / scale); }
 };
+// The holder that puts the controller's local `spot` at the world point `at`.
+Holder holding(Vec2 at, Vec3 spot, float scale) {
+    return {at - spot.xy() * (scale / kCanvas), scale};
+}
 
 // The instrument's pivot at each of its spots on the mother.
-const Vec2 kThermometerInMouth = kMouth - Vec2{0.0f, 0.77f};  // its tip (1.1 up) at the lips
-const Vec2 kTubeOnBelly = kTubeCap + Vec2{0.0f, 0.61f};      // its cap (1.02 down) on the belly
+const Vec2 kThermometerAtMouth = kMouth - Vec2{0.0f, 0.77f};  // its tip (1.1 up) at the lips
+const Vec2 kTubeAtBelly = kTubeCap + Vec2{0.0f, 0.61f};  // its cap (1.02 down) on the belly
 
-const Holder kCuffHolder{kArm - Vec2{-206.0f, 27.0f} * (1.0f / kCanvas), 1.0f};
-const Holder kThermometerHolder{kThermometerInMouth - Vec2{-151.5f, 143.2f} * (0.7f / kCanvas),
-                                0.7f};
-const Holder kTubeHolder{kTubeOnBelly - Vec2{85.5f, -39.0f} * (0.6f / kCanvas), 0.6f};
-const Holder kStandHolder{kStand - Vec2{72.0f, 54.0f} * (1.0f / kCanvas), 1.0f};
+const Holder kCuffHolder = holding(kArm, HospitalScene::kCuffOnArm, 1.0f);
+const Holder kThermometerHolder =
+    holding(kThermometerAtMouth, HospitalScene::kThermometerInMouth, 0.7f);
+const Holder kTubeHolder = holding(kTubeAtBelly, HospitalScene::kTubeOnBelly, 0.6f);
+const Holder kStandHolder = holding(kStand, HospitalScene::kStandIn, 1.0f);
 constexpr float kCuffScale = 0.45f;  // the cuff's own world scale under its holder
 
 Vec3 flat(Vec2 v, float z = 0.0f) { return {v.x, v.y, z}; }
@@ -298,7 +301,8 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
 void add_ultrasound(Builder& b, Object& room, Gelcol& belly) {
     HospitalScene& h = b.hospital;
     Object& holder = b.holder(room, "StandHolder", kStandHolder);
-    Object& stand = b.sprite(&holder, "Ultrasound", "props/ultrasound", {1103, 38, 1}, kStandOrder);
+    Object& stand =
+        b.sprite(&holder, "Ultrasound", "props/ultrasound", HospitalScene::kStandOut, kStandOrder);
     const float s = kStandScale * kCanvas;
     stand.transform.set_local_scale({s, s, s});
     h.ChecingObjects[3] = stand.ref();

@@ -126,7 +126,7 @@ void HospitalScene::CheckUpBtn(int i) {
         case 4:
             play(Scannervoice);
             if (Object* stand = instrument(3))
-                tw.move_local(*stand, {72, 54, 1}, 0.5f).ease(Ease::Linear).on_complete([this] {
+                tw.move_local(*stand, kStandIn, 0.5f).ease(Ease::Linear).on_complete([this] {
                     if (Object* s = Scanner.get()) s->add<ScannerDrag>();
                     show(ScannerArrow, true);
                     engine().step_finished("scanner ready");
@@ -292,7 +292,7 @@ void BpCollider::hit(Collider& other) {
     Object& cuff = other.object();
     disarm(cuff);
     show_child(cuff, 2, false);
-    cuff.transform.set_local_position({-206, 27, 0});
+    cuff.transform.set_local_position(HospitalScene::kCuffOnArm);
     cuff.transform.set_local_rotation(-39.7f);
     Object* meter = Meter.get();
     if (!meter) return;
@@ -318,7 +318,7 @@ void ThermoCollider::hit(Collider& other) {
     show_child(thermometer, 0, false);
     engine().tweens().scale_local(thermometer, kFull, 0.2f).ease(Ease::Linear);
     set_alpha_of(engine(), kMouthPointer, 0.0f);
-    thermometer.transform.set_local_position({-151.5f, 143.2f, 0});
+    thermometer.transform.set_local_position(HospitalScene::kThermometerInMouth);
     thermometer.transform.set_local_rotation(0.0f);
     Object* panel = ThermoMeter.get();
     if (!panel) return;
@@ -385,7 +385,7 @@ void Gelcol::tube_on(Object& tube) {
     Tweens& tw = engine().tweens();
     tw.scale_local(tube, kFull, 0.2f).ease(Ease::Linear);
     show_child(tube, 0, false);
-    tube.transform.set_local_position({85.5f, -39.0f, 0});
+    tube.transform.set_local_position(HospitalScene::kTubeOnBelly);
     tube.transform.set_local_rotation(0.0f);
     Object* blob = Gel1.get();
     if (!blob) return;
@@ -432,7 +432,8 @@ void Gelcol::probe_on(Collider& probe) {
     Object* scanner = hs ? hs->Scanner.get() : nullptr;
     if (scanner) disarm(*scanner);
     if (Object* stand = Machine.get())
-        engine().tweens().move_local(*stand, {1103, 38, 1}, 0.6f).delay(1.0f).ease(Ease::Linear);
+        engine().tweens().move_local(*stand, HospitalScene::kStandOut, 0.6f).delay(1.0f)
+            .ease(Ease::Linear);
     if (Object* picture = BabyImage.get()) {
         if (auto* a = required<Animator>(*picture, "animator")) a->set_enabled(false);
         set_alpha(*picture, 0.0f);

@@ -45,6 +45,13 @@ public:
     static constexpr const char* kPlacement = "Hospital Scene";
     static constexpr int kLightOff = 1;
     static constexpr int kLightOn = 2;
+    // Where each instrument goes on the mother, and the stand's stop and its place off screen,
+    // local in their holders' units.
+    static constexpr Vec3 kCuffOnArm{-206.0f, 27.0f, 0.0f};
+    static constexpr Vec3 kThermometerInMouth{-151.5f, 143.2f, 0.0f};
+    static constexpr Vec3 kTubeOnBelly{85.5f, -39.0f, 0.0f};
+    static constexpr Vec3 kStandIn{72.0f, 54.0f, 1.0f};
+    static constexpr Vec3 kStandOut{1103.0f, 38.0f, 1.0f};
 
     static inline Ref<HospitalScene> instance;
 
