@@ -14,6 +14,7 @@
 #include "autoplay/demo.h"
 #include "platform/core/engine.h"
 #include "platform/headless/headless_screen.h"
+#include "platform/input/input.h"
 #include "platform/sdl/bundled_files.h"
 #include "shell/game_manager.h"
 
@@ -90,6 +91,42 @@ void measure(const Target& t, const std::filesystem::path& data) {
     std::printf("%s frame: median %.2f ms\n", t.scene, percentile(frames, 0.5));
 }
 
+// The way a child enters a game: the loading screen holds it while its bar fills, then lets it
+// in. Reports the change itself: the tick that activates it and its pictures on the first draw.
+void through_loading(const char* scene, const std::filesystem::path& data) {
+    Options o;
+    o.headless = true;
+    o.mute = true;
+    o.ads = false;
+    o.data_dir = (data / (std::string("via-") + scene)).string();
+    AppServices services;
+    Engine engine(1);
+    bool quit = false;
+    wire_services(engine, services, o, quit);
+    engine.log().set_sink([](const std::string&) {});
+    register_scenes(engine.scenes());
+    GameManager::Instance(engine).ScenetoLoad = scene;
+    HeadlessScreen screen(engine, [&](const std::string& p) { return services.assets->file_for(p); },
+                          bundled_font_file());
+    engine.scenes().load("Loading");
+    double change = 0.0;
+    for (int n = 0; n < 60 * 30 && engine.scenes().active_name() != scene; ++n) {
+        const bool tap_now = n == 60 * 8;  // after the bar and its pause: "tap to play"
+        if (tap_now) {
+            engine.input().press({640, 400});
+            engine.input().release({640, 400});
+        }
+        const auto t0 = Clock::now();
+        engine.tick();
+        screen.draw();
+        change = ms_since(t0);
+    }
+    const auto t1 = Clock::now();
+    screen.draw();
+    std::printf("%s change through the loading screen: %.1f ms (budget: below 20 ms)\n", scene,
+                change - ms_since(t1));
+}
+
 }  // namespace
 }  // namespace nestling
 
@@ -101,6 +138,7 @@ int main() {
                             Target{"Loading", "BathScene"}, Target{"BathScene", ""},
                             Target{"HospitalScene", ""}, Target{"DeliveryScene", ""}})
         nestling::measure(t, data);
+    for (const char* scene : {"BathScene", "HospitalScene"}) nestling::through_loading(scene, data);
     std::filesystem::remove_all(data);
     return 0;
 }

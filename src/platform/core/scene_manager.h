@@ -59,6 +59,8 @@ public:
     std::shared_ptr<AsyncLoad> load_async(int build_index);
 
     Scene* active() const { return active_.get(); }
+    // A scene built in the background and held before activation; nullptr when there is none.
+    Scene* held() const { return async_ ? async_->built_.get() : nullptr; }
     // Name of the active scene; "" before the first load.
     std::string active_name() const;
 

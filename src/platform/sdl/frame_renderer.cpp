@@ -1,5 +1,7 @@
 #include "platform/sdl/frame_renderer.h"
 
+#include "platform/core/scene.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,12 +75,30 @@ FrameRenderer::FrameRenderer(Engine& engine, SDL_Renderer* renderer, PictureReso
 
 FrameRenderer::~FrameRenderer() = default;
 
+void FrameRenderer::prefetch_held_scene() {
+    // While a loading screen holds the next scene, read its pictures ahead, so that the scene
+    // change itself does not wait for them. Once per held scene; the pictures count as drawn by
+    // the current scene, so the change keeps them.
+    const Scene* held = engine_.scenes().held();
+    if (!held || held == prefetched_) return;
+    prefetched_ = held;
+    auto walk = [this](auto& self, const Object& o) -> void {
+        for (auto& c : o.components()) {
+            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) textures_.picture(r->sprite);
+            if (auto* i = dynamic_cast<const Image*>(c.get())) textures_.picture(i->sprite);
+        }
+        for (auto& ch : o.children()) self(self, *ch);
+    };
+    for (auto& root : held->roots()) walk(walk, *root);
+}
+
 void FrameRenderer::draw() {
     if (*scenes_seen_ != scenes_drawn_) {
         scenes_drawn_ = *scenes_seen_;
         textures_.next_scene();
         texts_.release();
     }
+    prefetch_held_scene();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     letterbox_ = Letterbox::fit(ow, oh);

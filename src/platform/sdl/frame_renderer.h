@@ -21,6 +21,8 @@
 
 namespace nestling {
 
+class Scene;
+
 class Engine;
 class SpriteRenderer;
 class SpriteMask;
@@ -57,6 +59,7 @@ private:
     };
 
     Look look_of(const DrawItem& item) const;
+    void prefetch_held_scene();
     void set_clip(const SDL_Rect& clip);
     void draw_sprite(const SpriteRenderer& s, const Affine2& to_pixels, const Look& look);
     void draw_masked(const SpriteRenderer& s, const Affine2& to_pixels, const Look& look);
@@ -79,6 +82,7 @@ private:
     MaskCompositor masks_compositor_;
     std::shared_ptr<int> scenes_seen_;  // bumped by the scene listener, which may outlive us
     int scenes_drawn_ = 0;
+    const Scene* prefetched_ = nullptr;  // the held scene whose pictures were read ahead
     bool warned_no_masks_ = false;
 
     Letterbox letterbox_;

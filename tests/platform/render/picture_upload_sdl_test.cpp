@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "platform/core/scene.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/render/pixel_texture.h"
 #include "platform/render/sprite_renderer.h"
@@ -141,6 +142,47 @@ TEST(PictureUpload, TextsAreDrawnAtEveryOutputScale) {
                 ink += pixel_at(s, x, y).r < 128;
         EXPECT_GT(ink, 10) << w << "x" << h_;
     }
+}
+
+}  // namespace
+}  // namespace nestling
+
+namespace nestling {
+namespace {
+
+TEST(PictureUpload, AHeldSceneHasItsPicturesReadBeforeItIsShown) {
+    testing::Harness h;
+    testing::TempDir dir;
+    const std::string file = (dir.path() / "dot.png").string();
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(png, file.c_str()), 0);
+    SDL_FreeSurface(png);
+    std::vector<std::string> asked;
+    auto resolve = [&](const std::string& path) {
+        asked.push_back(path);
+        return file;
+    };
+    h.add_scene("Loading", [](Scene&) {});
+    h.add_scene("Game", [](Scene& s) {
+        Sprite tub;
+        tub.path = "props/tub";
+        tub.width = tub.height = 100;
+        Object& hidden = s.create("Later");
+        hidden.add<SpriteRenderer>(tub);
+        hidden.set_active(false);  // shown later in the game: read ahead all the same
+    });
+    h.open("Loading");
+    HeadlessScreen screen(h.engine(), resolve, "");
+    auto job = h.engine().scenes().load_async("Game");
+    h.tick();  // built and held
+    screen.draw();
+    EXPECT_EQ(asked, (std::vector<std::string>{"props/tub"}));
+    job->allow_scene_activation = true;
+    h.tick();
+    ASSERT_EQ(h.scene_name(), "Game");
+    h.engine().scenes().active()->roots().front()->set_active(true);
+    screen.draw();
+    EXPECT_EQ(asked.size(), 1u);  // neither the change nor showing it reads the picture again
 }
 
 }  // namespace
