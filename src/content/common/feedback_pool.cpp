@@ -1,13 +1,12 @@
 #include "content/common/feedback_pool.h"
 
+#include "content/common/celebration_effect.h"
+
 #include <string>
 
-#include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "platform/core/services.h"
-#include "platform/fx/particle_presets.h"
 #include "platform/fx/particle_system.h"
 
 namespace nestling {
@@ -21,7 +20,6 @@ Ref<AudioSource> sound(Object& parent, const std::string& name, const std::strin
 }  // namespace
 
 Feedback add_feedback_pool(Scene& scene) {
-    Assets& art = scene.engine().services().assets();
     Object& root = scene.create("Feedback");
     Feedback f;
     for (int i = 1; i <= 4; ++i)
@@ -33,17 +31,11 @@ Feedback add_feedback_pool(Scene& scene) {
     for (const char* line : {"well_done", "great_job", "super", "wonderful", "yay"})
         f.Appreciation.push_back(sound(root, "Praise" + std::to_string(++n), std::string("voice/") + line));
 
-    struct Kind { Celebration kind; const char* picture; };
-    const Kind kinds[] = {{Celebration::Confetti, ""},           {Celebration::Stars, "emoji/star"},
-                          {Celebration::Hearts, "emoji/heart"},  {Celebration::Balloons, "emoji/balloon"},
-                          {Celebration::Bubbles, "emoji/bubbles"}, {Celebration::Sparkles, "emoji/sparkles"}};
     n = 0;
-    for (const Kind& k : kinds) {
+    for (Celebration kind : kCelebrations) {
         Object& o = root.create_child("Celebration" + std::to_string(++n));
         o.transform.set_position({0.0f, 1.5f, 0.0f});
-        std::vector<Sprite> pictures;
-        if (*k.picture) pictures.push_back(art.picture(k.picture));
-        auto& ps = o.add<ParticleSystem>(celebration(k.kind), pictures);
+        auto& ps = add_celebration(o, kind);
         ps.sorting_order = 500;  // over everything a scene holds
         f.TaskParticles.push_back(ps.ref<ParticleSystem>());
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/celebration_effect.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/progress/item_lock.h"
@@ -64,18 +65,10 @@ void add_mud_window(Builder& b, Object& backdrop) {
 }
 
 void add_celebrations(Builder& b, KitDemo& demo) {
-    struct Effect {
-        Celebration kind;
-        const char* picture;
-    };
-    for (const Effect& fx : {Effect{Celebration::Stars, "emoji/star"},
-                             Effect{Celebration::Hearts, "emoji/heart"},
-                             Effect{Celebration::Confetti, ""}}) {
+    for (Celebration kind : {Celebration::Stars, Celebration::Hearts, Celebration::Confetti}) {
         Object& o = b.scene.create("Celebration");
         o.transform.set_position({0, 0.5f, 0});
-        std::vector<Sprite> pictures;
-        if (*fx.picture) pictures.push_back(b.art.picture(fx.picture));
-        auto& effect = o.add<ParticleSystem>(celebration(fx.kind), std::move(pictures));
+        auto& effect = add_celebration(o, kind);
         effect.sorting_order = 300;
         demo.TaskParticles.push_back(effect.ref<ParticleSystem>());
     }

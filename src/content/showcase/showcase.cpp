@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "content/common/celebration_effect.h"
 #include "content/showcase/generated_pictures.h"
-#include "platform/core/scene.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "platform/fx/animator.h"
-#include "platform/fx/particle_presets.h"
 #include "platform/fx/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -124,26 +124,16 @@ void build_world_samples(Scene& s, Object& canvas) {
     caption("MaskCaption", {-2.0f, -0.85f}, "mask: in / out");
 
     // Particles: the six celebrations, side by side, playing from the start, with emoji art.
-    Assets& art = s.engine().services().assets();
-    struct Kind { Celebration kind; const char* picture; };
-    const Kind kinds[] = {{Celebration::Confetti, ""},
-                          {Celebration::Stars, "emoji/star"},
-                          {Celebration::Hearts, "emoji/heart"},
-                          {Celebration::Balloons, "emoji/balloon"},
-                          {Celebration::Bubbles, "emoji/bubbles"},
-                          {Celebration::Sparkles, "emoji/sparkles"}};
     for (int i = 0; i < kCelebrationCount; ++i) {
         Object& fx = s.create("Celebration" + std::to_string(i));
         fx.transform.set_position({-6.8f + 0.9f * static_cast<float>(i), -3.2f, 0.0f});
-        std::vector<Sprite> pictures;
-        if (*kinds[i].picture) pictures.push_back(art.picture(kinds[i].picture));
-        auto& ps = fx.add<ParticleSystem>(celebration(kinds[i].kind), pictures);
+        auto& ps = add_celebration(fx, kCelebrations[i]);
         ps.sorting_order = 4;
         ps.play_on_start = true;
     }
 
     // Emoji art with an animated clip: a baby that bobs and wiggles.
-    Object& baby = sprite(s, "AnimatedBaby", art.picture("emoji/baby"), {5.8f, 0.8f}, {1, 1, 1, 1}, 12);
+    Object& baby = sprite(s, "AnimatedBaby", s.engine().services().assets().picture("emoji/baby"), {5.8f, 0.8f}, {1, 1, 1, 1}, 12);
     baby.add<Animator>().add_state("Idle", Clip{.tracks = {bob(0.25f, 1.2f), wiggle(8.0f, 1.6f)}});
     caption("AnimationCaption", {5.8f, -0.2f}, "emoji, animated");
     caption("ParticleCaption", {-4.5f, -4.3f}, "particles");
