@@ -2,12 +2,21 @@
 
 #include <string>
 
+#include "autoplay/reward_board_play.h"
+
 namespace nestling::autoplay {
 namespace {
 
 // How far beside the baby the shower and the towel go between entries (screen units): clear of
 // the wet area, so that the next pass enters it again.
 constexpr float kBeside = 320.0f;
+// Whether a coin of the reward board is in view.
+bool board_up(const Child& child) {
+    for (int k = 1; k <= 5; ++k)
+        if (child.sees("Coin" + std::to_string(k))) return true;
+    return false;
+}
+
 // A child's pause between one thing and the next.
 constexpr float kPause = 0.3f;
 
@@ -19,8 +28,10 @@ Play BathPlayer::play(Child& child) {
     bool toys_done = false;
     int idle = 0;
     while (child.scene() == "BathScene") {
-        co_await tap_all(child, "Coin");  // the reward board
-        if (tapped_) continue;
+        if (board_up(child)) {
+            co_await collect_reward_board(child, 1.0f);
+            continue;
+        }
         if (child.sees("SoapHint")) {
             co_await soap(child);
         } else if (child.sees("ShowerHint")) {

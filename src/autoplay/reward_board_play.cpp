@@ -8,8 +8,11 @@ Play collect_reward_board(Child& child, float within) {
     const std::string scene = child.scene();
     co_await child.until([&] { return child.sees("Coin1"); }, within, "the reward board");
     co_await child.wait(0.6f);  // the coins finish dropping into place
+    // The coins still there: a tapped coin is gone, so a board someone began is finished too.
     for (int num = 1; num <= 5; ++num) {
-        co_await child.tap("Coin" + std::to_string(num));
+        const std::string coin = "Coin" + std::to_string(num);
+        if (!child.sees(coin)) continue;
+        co_await child.tap(coin);
         co_await child.wait(0.25f);
     }
     co_await child.until([&] { return child.scene() != scene; }, 3.0f,

@@ -1,6 +1,6 @@
 #pragma once
-// The end of every scene with a reward board: wait for its coins to drop in, tap the five of
-// them, and let the board lead on by itself.
+// The end of every scene with a reward board: wait for its coins to drop in, tap the ones still
+// there, and let the board lead on by itself.
 #include "autoplay/child.h"
 #include "autoplay/play.h"
 
