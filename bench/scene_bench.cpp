@@ -33,26 +33,36 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
+// The game as the app wires it, headless and silent, with a screen to draw on. House ads are
+// off: an interstitial would hold the player, not the engine.
+struct Game {
+    explicit Game(const std::filesystem::path& data_dir) {
+        Options o;
+        o.headless = true;
+        o.mute = true;
+        o.ads = false;
+        o.data_dir = data_dir.string();
+        wire_services(engine, services, o, quit);
+        engine.log().set_sink([](const std::string&) {});
+        register_scenes(engine.scenes());
+    }
+    AppServices services;  // before the engine: it outlives it
+    Engine engine{1};
+    bool quit = false;
+    HeadlessScreen screen{engine, [this](const std::string& p) { return services.assets->file_for(p); },
+                          bundled_font_file()};
+};
+
 struct Target {
     const char* scene;
     const char* hub_choice;  // what the loading screen opens
 };
 
 void measure(const Target& t, const std::filesystem::path& data) {
-    Options o;
-    o.headless = true;
-    o.mute = true;
-    o.ads = false;  // interstitials would hold the player, not the engine
-    o.data_dir = (data / t.scene).string();
-    AppServices services;
-    Engine engine(1);
-    bool quit = false;
-    wire_services(engine, services, o, quit);
-    engine.log().set_sink([](const std::string&) {});
-    register_scenes(engine.scenes());
+    Game g(data / t.scene);
+    Engine& engine = g.engine;
+    HeadlessScreen& screen = g.screen;
     if (*t.hub_choice) GameManager::Instance(engine).ScenetoLoad = t.hub_choice;
-    HeadlessScreen screen(engine, [&](const std::string& p) { return services.assets->file_for(p); },
-                          bundled_font_file());
 
     // Building the scene and reading its pictures, without the cost of drawing a frame: the
     // first draw reads the pictures, a second one draws the same frame from memory.
@@ -94,20 +104,10 @@ void measure(const Target& t, const std::filesystem::path& data) {
 // The way a child enters a game: the loading screen holds it while its bar fills, then lets it
 // in. Reports the change itself: the tick that activates it and its pictures on the first draw.
 void through_loading(const char* scene, const std::filesystem::path& data) {
-    Options o;
-    o.headless = true;
-    o.mute = true;
-    o.ads = false;
-    o.data_dir = (data / (std::string("via-") + scene)).string();
-    AppServices services;
-    Engine engine(1);
-    bool quit = false;
-    wire_services(engine, services, o, quit);
-    engine.log().set_sink([](const std::string&) {});
-    register_scenes(engine.scenes());
+    Game g(data / (std::string("via-") + scene));
+    Engine& engine = g.engine;
+    HeadlessScreen& screen = g.screen;
     GameManager::Instance(engine).ScenetoLoad = scene;
-    HeadlessScreen screen(engine, [&](const std::string& p) { return services.assets->file_for(p); },
-                          bundled_font_file());
     engine.scenes().load("Loading");
     double change = 0.0;
     for (int n = 0; n < 60 * 30 && engine.scenes().active_name() != scene; ++n) {
