@@ -14,12 +14,16 @@
 namespace nestling {
 namespace {
 
-bool takes_pointer(const Object& o) {
+// The object's behaviours that take pointer events now.
+std::vector<Behaviour*> pointer_handlers(const Object& o) {
+    std::vector<Behaviour*> out;
     for (auto& c : o.components())
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()))
-            if (b->enabled() && !b->destroy_pending() && b->wants_pointer()) return true;
-    return false;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            if (b->enabled() && !b->destroy_pending() && b->wants_pointer()) out.push_back(b);
+    return out;
 }
+
+bool takes_pointer(const Object& o) { return !pointer_handlers(o).empty(); }
 
 // A rectangle scaled to nothing (a pop-up shrunk away) covers no point.
 bool rect_contains(const Object& o, Vec2 world) {
@@ -181,10 +185,7 @@ void Input::on_press(Vec2 s) {
         return;
     }
     if (!t.object) return;
-    for (auto& c : t.object->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            if (b->enabled() && !b->destroy_pending() && b->wants_pointer())
-                capture_handlers_.push_back(b->ref<Behaviour>());
+    for (Behaviour* b : pointer_handlers(*t.object)) capture_handlers_.push_back(b->ref<Behaviour>());
     for (Behaviour* b : live_handlers()) b->on_pointer_down(ev);
 }
 
