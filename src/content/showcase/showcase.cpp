@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/common/celebration_effect.h"
+#include "content/common/ui.h"
 #include "content/showcase/generated_pictures.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
@@ -207,11 +208,7 @@ void build_showcase(Scene& s) {
     cam.tag = "MainCamera";
     cam.add<Camera>().background = {0.98f, 0.94f, 0.88f, 1.0f};
 
-    Object& canvas = s.create("Canvas");
-    canvas.transform.set_local_scale(
-        {1.0f / Canvas::kUnitsPerWorldUnit, 1.0f / Canvas::kUnitsPerWorldUnit, 1.0f});
-    canvas.transform.set_rect({Camera::kScreenWidth, Camera::kScreenHeight});
-    canvas.add<Canvas>().sorting_order = 10;
+    Object& canvas = ui::canvas(s, "Canvas", 10);
 
     build_world_samples(s, canvas);
     build_widgets(s, canvas);
