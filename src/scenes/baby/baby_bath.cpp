@@ -20,7 +20,7 @@
 #include "progress/coin_counter.h"
 #include "progress/scenetools_extra.h"
 #include "scenes/baby/bath_drag.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
