@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "content/common/ui.h"
-#include "content/kit/kit_demo_content.h"
+#include "content/showcase/kit_demo_content.h"
 #include "content/progress/item_lock.h"
-#include "kit/demo/kit_demo.h"
+#include "scenes/showcase/kit_demo.h"
 #include "platform/input/input.h"
 #include "progress/gift_lock.h"
 #include "progress/selling_controller.h"

@@ -19,7 +19,7 @@
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
 #include "scenes/baby/bath_drag.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {

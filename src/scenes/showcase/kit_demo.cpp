@@ -1,4 +1,4 @@
-#include "kit/demo/kit_demo.h"
+#include "scenes/showcase/kit_demo.h"
 
 #include <algorithm>
 
