@@ -19,8 +19,8 @@ constexpr const char* kCrownLock = "Lock_KitDemo_Crown";  // price 10
 constexpr const char* kDressLock = "Lock_KitDemo_Dress";  // price 30
 
 // Another scene that sells the same crown under the same saved key.
-struct Wardrobe : SellingController {
-    void start() override { UnlockItemsPurchased(); }
+struct Wardrobe : MiniGameController<Wardrobe, SellingController> {
+    void begin() override { UnlockItemsPurchased(); }
 };
 void wardrobe_scene(Scene& s) {
     auto& seller = s.create("Wardrobe").add<Wardrobe>();
