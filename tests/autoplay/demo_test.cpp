@@ -138,12 +138,12 @@ TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
         demo.after_tick();
     }
     // A round from the hub: the hub, then Loading, a game and the hub again for each of 18 games,
-    // with the delivery after the checkup;
+    // with the delivery after the checkup and the shop after the cash game;
     // the second round begins on the hub where the first ended.
     ASSERT_EQ(coins.size(), 2u);
     EXPECT_EQ(said, (std::vector<std::string>{
-                        "demo complete: scenes=56 coins=" + std::to_string(coins[0]),
-                        "demo complete: scenes=55 coins=" + std::to_string(coins[1])}));
+                        "demo complete: scenes=57 coins=" + std::to_string(coins[0]),
+                        "demo complete: scenes=56 coins=" + std::to_string(coins[1])}));
     EXPECT_GT(coins[1], coins[0]);  // each round's boards pay again
     EXPECT_EQ(demo.state(), Demo::State::playing);
 }

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltScenes, MonkeyTest,
                          ::testing::Values(Case{"Splash", ""}, Case{"Boot", ""}, Case{"MainMenu", ""},
                                            Case{"SelectionScene", ""}, Case{"Loading", "BathScene"},
                                            Case{"BathScene", ""}, Case{"HospitalScene", ""},
-                                           Case{"DeliveryScene", ""}),
+                                           Case{"DeliveryScene", ""}, Case{"MiniGameCash", ""}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr Vec2 kMomFeet{-6.2f, -4.55f};
 constexpr float kMomScale = 1.05f;
 // The three boxes stand on the rug, the 10s on the left.
 constexpr std::array<Vec2, 3> kBoxes = {{{-1.3f, -3.9f}, {1.5f, -3.9f}, {4.3f, -3.9f}}};
-constexpr Vec2 kPileInBox{0.0f, 0.5f};      // behind the box's front, peeking over the rim
+constexpr Vec2 kPileInBox{0.0f, 0.68f};      // behind the box's front, peeking over the rim
 constexpr Vec2 kLabelOnBox{0.0f, -0.04f};   // a small note of the box's value on its label
 constexpr float kLabelScale = 0.5f;
 // A note drops into its box from here (box units) when its animation plays.
@@ -202,8 +202,10 @@ Ref<Text> add_counter(Builder& b, Object& hud, const std::string& name, Vec2 at,
 void add_hud(Builder& b) {
     MiniGameCash& game = b.game;
     Object& hud = ui::canvas(b.scene, "CashHud", kHudOrder);
-    Object& hub = ui::button(hud, "HomeMain", {-570, 340}, {100, 100}, palette::kSky, "",
-                             b.art.picture("ui/home"));
+    // The family's Home button, in its place; here it goes to the hub (the scene's Home plays
+    // again).
+    Object& hub = ui::round_button(hud, "HomeMain", {-565, 325}, 116, palette::kSky,
+                                   b.art.picture("ui/disc"), b.art.picture("emoji/home"));
     ui::on_click(hub, game, &MiniGameCash::HomeMain);
     game.second = add_counter(b, hud, "Countdown", {0, 345}, 230, "kitchen/clock", "15");
     game.CashAmountCollected = add_counter(b, hud, "Cash", {470, 345}, 290, "emoji/banknote", "0");
@@ -231,9 +233,9 @@ void add_pop_up(Builder& b) {
     Object& shop = ui::round_button(card, "Shop", {0, 10}, 200, palette::kMint, disc,
                                     b.art.picture("kitchen/cart"));
     shop.add<ScaleBtnEffect>();
-    ui::on_click(shop, game, &MiniGameCash::NextBtn);
+    ui::on_click(shop, static_cast<MiniGame&>(game), &MiniGame::NextBtn);
     Object& hub = ui::round_button(card, "PopUpHome", {230, 10}, 150, palette::kPeach, disc,
-                                   b.art.picture("ui/home"));
+                                   b.art.picture("emoji/home"));
     ui::on_click(hub, game, &MiniGameCash::HomeMain);
 
     Object& ad = ui::decor(card, "AdsPrefb", {0, -170}, {520, 110}, palette::kSky);

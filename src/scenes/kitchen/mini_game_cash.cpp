@@ -15,7 +15,7 @@
 #include "platform/fx/particle_system.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
@@ -53,8 +53,13 @@ void play(const Ref<ParticleSystem>& effect) {
 
 // --- The controller ------------------------------------------------------------------------------
 
-void MiniGameCash::start() {
-    instance = ref<MiniGameCash>();
+MiniGameCash::MiniGameCash() {
+    settings.next_scene = "GroceryScene";
+    settings.next_placement = kPlacement;
+    settings.click_on_buttons = false;
+}
+
+void MiniGameCash::begin() {
     Engine& e = engine();
     e.services().ads().HideBanner();
     GameManager& gm = GameManager::Instance(e);
@@ -80,6 +85,7 @@ void MiniGameCash::start() {
 }
 
 void MiniGameCash::update() {
+    MiniGame::update();
     set_text(CashAmountCollected, std::to_string(GameManager::Instance(engine()).cashamount));
     set_text(second, two_digits(s));
 }
@@ -102,6 +108,7 @@ void MiniGameCash::time_up() {
     stop_all_routines();  // the countdown and the three spawners
     show(PopUp, true);
     stop(clocksound);
+    engine().step_finished("time up");
 }
 
 Routine MiniGameCash::spawn_notes(NoteKind kind) {
@@ -137,12 +144,7 @@ void MiniGameCash::spawn(NoteKind kind) {
 
 void MiniGameCash::Home() { engine().scenes().load("MiniGameCash"); }
 
-void MiniGameCash::NextBtn() {
-    engine().scenes().load("GroceryScene");
-    engine().services().ads().ShowInterstitial(kPlacement);
-}
-
-void MiniGameCash::HomeMain() { engine().scenes().load("SelectionScene"); }
+void MiniGameCash::HomeMain() { engine().scenes().load(kHub); }
 
 void MiniGameCash::Cash1True() { show(BoxCash1, true); }
 void MiniGameCash::Cash2True() { show(BoxCash2, true); }
@@ -167,7 +169,7 @@ void cashcollect::collect(NoteKind k) {
     Object& note = object();
     if (note.destroy_pending()) return;  // a second tap within the tick that took it
     MiniGameCash* game = MiniGameCash::instance.get();
-    if (game) game->TaskPlay(e);
+    if (game) game->TaskPlay();
     e.services().device().vibrate_ms(MiniGameCash::kVibrateMs);
     if (game) {
         // The coins burst where the note was.

@@ -18,10 +18,10 @@
 // box. Content builds every object (content/kitchen/cash_content.h).
 #include <array>
 
-#include "kit/feedback.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/timing/routine.h"
+#include "progress/mini_game.h"
 
 namespace nestling {
 
@@ -34,7 +34,8 @@ class Text;
 // The three kinds of note, in the order of their templates and boxes.
 enum class NoteKind { Ten, Twenty, Fifty };
 
-class MiniGameCash : public Behaviour, public Feedback {
+// It has no coin counter, no Next and no reward board: the shop that follows pays the coins.
+class MiniGameCash : public MiniGameController<MiniGameCash> {
 public:
     static constexpr int kSteps = 15;
     static constexpr float kStepSeconds = 0.7f;
@@ -60,8 +61,6 @@ public:
         {50, 6.0f, 7.0f, 7.0f, "moneymoneymoney", 0.4f, 0.4f},
     }};
 
-    static inline Ref<MiniGameCash> instance;
-
     Ref<Text> second;  // the countdown
     int s = kSteps;    // steps left
     bool mb = true;    // set on start; not read
@@ -77,7 +76,8 @@ public:
     Ref<ParticleSystem> NoteCoins, StarsShine;  // at each note collected
     Ref<AudioSource> clocksound;      // ticking from the start until time is up
 
-    void start() override;
+    MiniGameCash();
+
     void update() override;
 
     // The countdown and the three spawners.
@@ -86,15 +86,17 @@ public:
     Routine ObjM2() { return spawn_notes(NoteKind::Twenty); }
     Routine ObjM3() { return spawn_notes(NoteKind::Fifty); }
 
-    // Buttons: play again (the cash stays), go shopping, go to the hub.
-    void Home();
-    void NextBtn();
+    // Buttons: play again (the cash stays), go shopping (the base's Next), go to the hub.
+    void Home() override;
     void HomeMain();
 
     // The box animations' events: each shows its box's pile.
     void Cash1True();
     void Cash2True();
     void Cash3True();
+
+protected:
+    void begin() override;
 
 private:
     Routine spawn_notes(NoteKind kind);
