@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/app_services.h"
-#include "app/scenes.h"
+#include "app/scene_table.h"
 #include "autoplay/demo.h"
 #include "autoplay/player.h"
 #include "content/shell/ads_overlay_content.h"
@@ -129,7 +129,7 @@ int run_app(const Options& o) {
     bool quit = false;
     wire_services(engine, services, o, quit);
 
-    register_scenes(engine.scenes());
+    register_game_scenes(engine.scenes());
     const std::string start = start_scene(o, engine.scenes());
     if (!engine.scenes().has(start)) {
         std::fprintf(stderr, "nestling: there is no scene named \"%s\"\n", start.c_str());
@@ -144,7 +144,7 @@ int run_app(const Options& o) {
     std::unique_ptr<autoplay::Demo> demo;
     if (o.demo)
         demo = std::make_unique<autoplay::Demo>(
-            engine, autoplay::game_players(),
+            engine, scene_players(),
             autoplay::Demo::Options{.rounds = !o.headless, .say = say});
     engine.scenes().load(start);
     return o.headless ? run_headless_app(engine, services, o, quit, demo.get())

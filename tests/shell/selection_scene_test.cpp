@@ -1,7 +1,7 @@
 // The mini-game hub, played through its own content.
 #include <gtest/gtest.h>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
 #include "progress/coin_counter.h"
