@@ -16,8 +16,8 @@
 #include "platform/headless/headless_screen.h"
 #include "platform/input/input.h"
 #include "platform/sdl/bundled_files.h"
-#include "shell/game_manager.h"
 #include "shell/selection_scene.h"
+#include "state/game_manager.h"
 #include "support/play_scene.h"
 
 namespace nestling {

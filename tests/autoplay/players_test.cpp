@@ -8,7 +8,7 @@
 
 #include "app/scene_table.h"
 #include "scenes/baby/baby_bath.h"
-#include "shell/build_list.h"
+#include "state/build_list.h"
 #include "support/harness.h"
 #include "support/play_scene.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/scene_table.h"
 #include "platform/render/widgets.h"
-#include "shell/build_list.h"
+#include "state/build_list.h"
 #include "support/harness.h"
 
 namespace nestling {

@@ -8,7 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "progress/coin_counter.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "shell/selection_scene.h"
 
 namespace nestling::testing {
