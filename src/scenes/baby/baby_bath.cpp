@@ -54,6 +54,15 @@ T* tool(const std::vector<Ref<T>>& from, int num) {
     return from[static_cast<std::size_t>(num - 1)].get();
 }
 
+// A tool's step begins: its hint shows, hidden while the tool is held.
+void add_tool_drag(Object& tool, std::size_t hint) {
+    auto& drag = tool.add<BathDrag>();
+    if (Object* h = child(&tool, hint)) {
+        h->set_active(true);
+        drag.settings.hint = h->ref();
+    }
+}
+
 void play_unless_playing(AudioSource* s) {
     if (s && !s->is_playing()) s->play();
 }
@@ -97,8 +106,7 @@ void BabyBath::begin() {
         arrive.ease(Ease::Linear).on_complete([magnifier] {
             Object* o = magnifier.get();
             if (!o) return;
-            show_child(o, kMagnifierHint, true);
-            o->add<BathDrag>();
+            add_tool_drag(*o, kMagnifierHint);
         });
     }
     UnlockItemsPurchased();
@@ -182,8 +190,7 @@ void BabyBath::ObjectBtn(int num) {
         tw.move_local(*soap, kSoapHome, kSoapEntry).ease(Ease::Linear).on_complete([on, bar] {
             show(bar, true);
             if (Object* s = on.get()) {
-                s->add<BathDrag>();
-                show_child(s, kSoapHint, true);
+                add_tool_drag(*s, kSoapHint);
             }
         });
     } else if (num == 2) {
@@ -194,8 +201,7 @@ void BabyBath::ObjectBtn(int num) {
         Ref<Object> on = towel->ref(), drops = Drops;
         tw.move_local(*towel, kTowelHome, kTowelEntry).ease(Ease::Linear).on_complete([on, drops] {
             if (Object* t = on.get()) {
-                show_child(t, kTowelHint, true);
-                t->add<BathDrag>();
+                add_tool_drag(*t, kTowelHint);
             }
             switch_collider(drops.get(), true);
         });
@@ -250,7 +256,10 @@ void BabyBath::ShowerTime() {
     show(ShowerBar, true);
     Object* shower = shower_tool();
     if (!shower) return;
-    shower->add<ShowerDrag>();
+    auto& drag = shower->add<ShowerDrag>();
+    if (Object* hint = child(shower, kShowerHint)) drag.settings.hint = hint->ref();
+    drag.settings.raise_order = true;  // from its rest order, taken on start
+    drag.settings.held_order = ShowerDrag::kShowerHeldOrder;
     switch_collider(shower, true);
     show_child(shower, kShowerHint, true);
 }
@@ -335,26 +344,6 @@ void BabyBath::Crossvideo() { show(VideoPanel, false); }
 ShowerDrag::ShowerDrag() {
     settings.press_sound = "";
     settings.raise_order = false;
-}
-
-void ShowerDrag::pressed() {
-    Object& o = object();
-    if (o.name == "WashingPowder") {
-        tint(o.engine().find("Arrow"), kOpaqueWhite);
-    } else if (o.name == "shower") {
-        show_child(&o, kShowerHint, false);
-        set_sorting_order(o, kShowerHeldOrder);
-    }
-}
-
-void ShowerDrag::released() {
-    Object& o = object();
-    if (o.name == "shower") {
-        show_child(&o, kShowerHint, true);
-        set_sorting_order(o, kShowerRestOrder);
-    } else if (o.name == "WashingPowder") {
-        tint(o.engine().find("Arrow"), kClearWhite);
-    }
 }
 
 // The pointer point lies on the camera plane (z 0), so the world depth is the offset's.

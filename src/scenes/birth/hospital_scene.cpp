@@ -77,8 +77,11 @@ void HospitalScene::CheckUpBtn(int i) {
             .ease(Ease::Linear)
             .on_complete([&tw, o, spot, hint] {
                 tw.move_local(*o, spot, 0.6f).ease(Ease::Linear).on_complete([o, hint] {
-                    o->add<DragFood>();
-                    show_child(o, hint, true);
+                    auto& drag = o->add<DragFood>();
+                    if (Object* h = child(o, hint)) {
+                        drag.settings.hint = h->ref();
+                        h->set_active(true);
+                    }
                     o->engine().step_finished(o->name + " ready");
                 });
             });
@@ -100,7 +103,7 @@ void HospitalScene::CheckUpBtn(int i) {
             play(Scannervoice);
             if (Object* stand = instrument(3))
                 tw.move_local(*stand, kStandIn, 0.5f).ease(Ease::Linear).on_complete([this] {
-                    if (Object* s = Scanner.get()) s->add<ScannerDrag>();
+                    if (Object* s = Scanner.get()) s->add<ScannerDrag>().settings.hint = ScannerArrow;
                     show(ScannerArrow, true);
                     engine().step_finished("scanner ready");
                 });
@@ -192,48 +195,7 @@ void HospitalScene::LightOnOff() {
 
 // ---- The instruments' draggables ---------------------------------------------------------------
 
-Object* DragFood::hint() const {
-    const std::string& name = object().name;
-    std::size_t index = 0;
-    if (name == "BPOperatus") index = 2;
-    else if (name != "thermometer" && name != "Gel") return nullptr;
-    Object* h = object().child(index);
-    if (!h)
-        engine().log().content_error("\"" + name + "\" has no hint child " + std::to_string(index));
-    return h;
-}
-
-void DragFood::gel_tap_pointer(float alpha) {
-    if (object().name != kScannerName) return;
-    if (Object* pointer = engine().find(kGelTapPointer)) set_tint(*pointer, {1, 1, 1, alpha});
-}
-
-void DragFood::pressed() {
-    if (Object* h = hint()) h->set_active(false);
-    gel_tap_pointer(0.0f);
-}
-
-void DragFood::released() {
-    if (Object* h = hint()) h->set_active(true);
-    gel_tap_pointer(1.0f);
-}
-
-void DragFood::follow(Vec3 p) {
-    Transform& t = object().transform;
-    t.set_position({p.x, p.y, 1.0f});
-    if (object().name != kScannerName) return;
-    const Vec3 local = t.local_position();
-    t.set_local_position({std::clamp(local.x, 2.0f, 63.0f), -167.0f, 0.0f});
-    ActionMoveEvent.raise();
-}
-
-void ScannerDrag::pressed() {
-    if (HospitalScene* hs = controller()) show(hs->ScannerArrow, false);
-}
-
-void ScannerDrag::released() {
-    if (HospitalScene* hs = controller()) show(hs->ScannerArrow, true);
-}
+void DragFood::follow(Vec3 p) { object().transform.set_position({p.x, p.y, 1.0f}); }
 
 void ScannerDrag::follow(Vec3 p) {
     if (object().name != kScannerName) return;

@@ -110,23 +110,16 @@ private:
     int readout_generation_ = 0;
 };
 
-// The instruments' draggable, added when their step begins: a return-home tool that hides its
-// hint while held, follows at z 1, and for "ScannerObj" slides along its rail (local x 2..63,
-// y -167) hiding the gel-tap pointer "Arrow3".
+// The instruments' draggable, added when their step begins with the instrument's hint in its
+// settings (hidden while held): a return-home tool that follows at z 1. (A scanner would take
+// a rail and the gel-tap pointer "Arrow3" in its settings; the probe here has ScannerDrag.)
 class DragFood : public ReturnHomeDrag {
 protected:
-    void pressed() override;
-    void released() override;
     void follow(Vec3 target) override;
-
-private:
-    // The hint child of this instrument, by its name; nullptr for the scanner.
-    Object* hint() const;
-    void gel_tap_pointer(float alpha);
 };
 
 // The ultrasound probe's handle: a return-home tool that keeps its draw order, hides the scanner
-// pointer while held, and moves only within the box beside the belly.
+// pointer (its settings' hint) while held, and moves only within the box beside the belly.
 class ScannerDrag : public ReturnHomeDrag {
 public:
     static constexpr float kMinX = -0.5f, kMaxX = 0.85f;    // world units
@@ -135,8 +128,6 @@ public:
     ScannerDrag() { settings.raise_order = false; }
 
 protected:
-    void pressed() override;
-    void released() override;
     void follow(Vec3 target) override;
 };
 
