@@ -48,7 +48,6 @@ Round round_from_the_hub() {
 struct WholeDemo : ::testing::Test {
     testing::Harness h;
     std::unique_ptr<AdsManager> house;
-    void SetUp() override { register_game_scenes(h.engine().scenes()); }
     void with_house_ads(AdsManager::Options o) {
         house = std::make_unique<AdsManager>(h.engine(), o, build_ads_overlay);
         h.engine().services().ads_ptr = house.get();
@@ -73,6 +72,7 @@ struct WholeDemo : ::testing::Test {
 
 TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     with_house_ads({});
+    register_game_scenes(h.engine().scenes());
     const Played p = play_scene(h.engine(), "Splash");
     ASSERT_EQ(p.state, Demo::State::complete) << p.failure;
     EXPECT_EQ(std::vector<std::string>(p.scenes.begin(), p.scenes.begin() + 4),
@@ -94,14 +94,17 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     EXPECT_GE(interstitials, 2);  // and each was closed, or the demo would have stalled
 }
 
+// Only the hub's choices matter here: the games are stand-ins.
 TEST_F(WholeDemo, OfflineTheLockedGamesAreLeftOut) {
     with_house_ads({.ads_on = true, .offline = true});
-    const Played p = play_scene(h.engine(), "Splash");
+    autoplay::Players players = testing::register_stub_games(h.engine().scenes());
+    const Played p = play_scene(h.engine(), "Splash", {.players = players});
     ASSERT_EQ(p.state, Demo::State::complete) << p.failure;
     EXPECT_EQ(games(p), hub_games(false));
 }
 
 TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
+    register_game_scenes(h.engine().scenes());
     const Played p = play_scene(h.engine(), "SelectionScene", {.until_rounds = 2, .rounds = true});
     // The second round begins on the hub where the first ended; each round's boards pay again.
     const Round round = round_from_the_hub();
@@ -138,6 +141,7 @@ TEST_F(WholeDemo, AContentErrorFailsTheDemoNamingIt) {
 }
 
 TEST_F(WholeDemo, ASceneWithNoPlayerThatIsNotComingSoonFailsTheDemo) {
+    register_game_scenes(h.engine().scenes());
     h.add_scene("Unplayed", [](Scene& s) { s.create("Something"); });
     const Played p = play_scene(h.engine(), "Unplayed");
     EXPECT_EQ(p.said,

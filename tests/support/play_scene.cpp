@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
+#include "content/shell/coming_soon.h"
 #include "content/shell/selection_content.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "progress/coin_counter.h"
+#include "state/build_list.h"
 #include "state/game_manager.h"
 #include "shell/selection_scene.h"
 
@@ -44,6 +47,26 @@ Played play_scene(Engine& engine, const std::string& start, PlayOptions options)
     p.failure = demo.failure();
     p.state = demo.state();
     return p;
+}
+
+autoplay::Players register_stub_games(SceneManager& scenes) {
+    std::set<std::string_view> games;
+    for (int index : kHubOrder) {
+        for (std::string_view scene = SelectionScene::scene_of_index(index);
+             scene != "SelectionScene" && games.insert(scene).second;) {
+            const SceneRow* row = scene_row(scene);
+            scene = row ? row->leads_to : "SelectionScene";
+        }
+    }
+    autoplay::Players players = scene_players();
+    for (std::string_view name : kBuildList) {
+        const SceneRow* row = scene_row(name);
+        const bool stub = !row || games.count(name);
+        scenes.add_to_build(std::string(name),
+                            stub ? coming_soon(std::string(name)) : row->content);
+        if (stub) players.add(std::string(name), players.fallback());
+    }
+    return players;
 }
 
 std::vector<std::string> played_scenes() {

@@ -44,6 +44,11 @@ struct PlayOptions {
 // `engine` must have the game's scenes registered (register_game_scenes) and its services.
 Played play_scene(Engine& engine, const std::string& start, PlayOptions options = {});
 
+// The game with every game of the hub (and the scenes each leads to) left unbuilt, so that each
+// shows "coming soon" and is played as such: for runs through the shell that need the hub and
+// its ways into the games, not the games themselves. Returns the players for it.
+autoplay::Players register_stub_games(SceneManager& scenes);
+
 // Every scene of the table that has a player, in the table's order.
 std::vector<std::string> played_scenes();
 
