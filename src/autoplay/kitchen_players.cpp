@@ -1,4 +1,6 @@
-#include "autoplay/kitchen_players.h"
+// The kitchen's players: the note-catching game (tap the lowest note on screen, again and
+// again, until time is up; then go shopping).
+#include "autoplay/players.h"
 
 #include <algorithm>
 #include <string>
