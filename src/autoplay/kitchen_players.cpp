@@ -26,9 +26,8 @@ Play play_cash(Child& child) {
             co_await child.ticks(2);
             continue;
         }
-        const auto lowest = std::min_element(notes.begin(), notes.end(), [](const Seen& a, const Seen& b) {
-            return a.at.y < b.at.y;
-        });
+        auto lower = [](const Seen& a, const Seen& b) { return a.at.y < b.at.y; };
+        const auto lowest = std::min_element(notes.begin(), notes.end(), lower);
         co_await child.tap_at(lowest->at);
         co_await child.wait(kTapPause);
     }

@@ -98,7 +98,7 @@ struct Builder {
     }
 };
 
-// ---- The room ------------------------------------------------------------------------------------
+// ---- The room -----------------------------------------------------------------------------------
 
 void add_backdrop(Builder& b) {
     Object& backdrop = ui::canvas(b.scene, "Backdrop", -100);
@@ -183,7 +183,7 @@ ParticleSettings cash_twinkle() {
     return s;
 }
 
-// ---- The interface ----------------------------------------------------------------------------------
+// ---- The interface ------------------------------------------------------------------------------
 
 // A cream pill at the top of the screen with a picture and a number.
 Ref<Text> add_counter(Builder& b, Object& hud, const std::string& name, Vec2 at, float width,

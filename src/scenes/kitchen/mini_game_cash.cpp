@@ -150,7 +150,7 @@ void MiniGameCash::Cash1True() { show(BoxCash1, true); }
 void MiniGameCash::Cash2True() { show(BoxCash2, true); }
 void MiniGameCash::Cash3True() { show(BoxCash3, true); }
 
-// --- A note ---------------------------------------------------------------------------------------
+// --- A note --------------------------------------------------------------------------------------
 
 void cashcollect::on_pointer_down(const PointerEvent&) {
     switch (kind) {
@@ -210,7 +210,7 @@ void cashcollect::start_box_animation() {
     }
 }
 
-// --- A cash box ------------------------------------------------------------------------------------
+// --- A cash box ----------------------------------------------------------------------------------
 
 void cashAnimss::awake() {
     bind_event("Cash1True", [this] { Cash1True(); });
