@@ -37,7 +37,7 @@ Harness::Harness(std::uint64_t seed, const std::filesystem::path& data_dir)
 void Harness::wire() {
     engine_.log().set_sink([this](const std::string& line) { log_.push_back(line); });
     store_ = std::make_unique<Store>(data_dir_ / "settings.db", engine_.log());
-    assets_ = std::make_unique<Assets>(Assets::beside_executable(), engine_.log());
+    assets_ = std::make_unique<Assets>(Assets::of_this_program(), engine_.log());
     audio_ = std::make_unique<RecordingAudio>(
         engine_.time(), [a = assets_.get()](const std::string& clip) { return a->sound(clip); },
         &engine_.log());
