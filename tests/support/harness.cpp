@@ -128,6 +128,18 @@ void Harness::drag(Vec2 from, Vec2 to, int steps) {
     release();
 }
 
+void Harness::carry_world(Vec2 from, const std::vector<Vec2>& waypoints, int motions,
+                          bool let_go) {
+    Vec2 at = from;
+    press(screen_of_world(at));
+    for (Vec2 to : waypoints) {
+        for (int i = 1; i <= motions; ++i)
+            move(screen_of_world(at + (to - at) * (static_cast<float>(i) / motions)));
+        at = to;
+    }
+    if (let_go) release();
+}
+
 void Harness::back() {
     engine_.input().back();
     tick();

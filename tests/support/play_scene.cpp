@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <set>
 
 #include "content/shell/coming_soon.h"
 #include "content/shell/selection_content.h"
@@ -49,7 +48,8 @@ Played play_scene(Engine& engine, const std::string& start, PlayOptions options)
     return p;
 }
 
-autoplay::Players register_stub_games(SceneManager& scenes) {
+autoplay::Players register_stub_games(SceneManager& scenes,
+                                      const std::set<std::string_view>& keep) {
     std::set<std::string_view> games;
     for (int index : kHubOrder) {
         for (std::string_view scene = SelectionScene::scene_of_index(index);
@@ -61,7 +61,7 @@ autoplay::Players register_stub_games(SceneManager& scenes) {
     autoplay::Players players = scene_players();
     for (std::string_view name : kBuildList) {
         const SceneRow* row = scene_row(name);
-        const bool stub = !row || games.count(name);
+        const bool stub = !row || (games.count(name) && !keep.count(name));
         scenes.add_to_build(std::string(name),
                             stub ? coming_soon(std::string(name)) : row->content);
         if (stub) players.add(std::string(name), players.fallback());

@@ -4,7 +4,9 @@
 // The players' tests, the monkey test and the scene benchmark all play through this.
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scene_table.h"
@@ -44,10 +46,12 @@ struct PlayOptions {
 // `engine` must have the game's scenes registered (register_game_scenes) and its services.
 Played play_scene(Engine& engine, const std::string& start, PlayOptions options = {});
 
-// The game with every game of the hub (and the scenes each leads to) left unbuilt, so that each
-// shows "coming soon" and is played as such: for runs through the shell that need the hub and
-// its ways into the games, not the games themselves. Returns the players for it.
-autoplay::Players register_stub_games(SceneManager& scenes);
+// The game with every game of the hub (and the scenes each leads to) left unbuilt but those in
+// `keep`, so that each shows "coming soon" and is played as such: for runs through the shell
+// that need the hub and its ways into the games, not the games themselves. Returns the players
+// for it.
+autoplay::Players register_stub_games(SceneManager& scenes,
+                                      const std::set<std::string_view>& keep = {});
 
 // Every scene of the table that has a player, in the table's order.
 std::vector<std::string> played_scenes();
