@@ -25,29 +25,6 @@ using autoplay::Demo;
 using testing::Played;
 using testing::play_scene;
 
-// What one round from the hub does, by the table: the hub, then for each of its games the
-// loading screen, the game and the scenes it leads to until it is back on the hub. `built`
-// says which scenes are built (a scene that is not shows "coming soon" and leads home).
-struct Round {
-    int scenes = 1;
-    int coins = 0;
-};
-Round round_from_the_hub(const std::function<bool(std::string_view)>& built) {
-    Round r;
-    for (int index : kHubOrder) {
-        ++r.scenes;  // the loading screen
-        std::string_view scene = SelectionScene::scene_of_index(index);
-        while (scene != "SelectionScene") {
-            ++r.scenes;
-            const SceneRow* row = built(scene) ? scene_row(scene) : nullptr;
-            r.coins += row ? row->coins : 0;
-            scene = row ? row->leads_to : "SelectionScene";
-        }
-        ++r.scenes;  // the hub again
-    }
-    return r;
-}
-bool every_scene(std::string_view) { return true; }
 
 struct WholeDemo : ::testing::Test {
     testing::Harness h;
@@ -87,7 +64,7 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     // The coins every built game's board paid, as saved.
     EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) +
                              " coins=" + std::to_string(h.store().get_int("TotalCoins")));
-    EXPECT_EQ(p.coins, round_from_the_hub(every_scene).coins);
+    EXPECT_EQ(p.coins, testing::round_from_the_hub().coins);
     EXPECT_EQ(h.store().get_int("TotalCoins"), p.coins);
     for (const char* lock :
          {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
@@ -114,7 +91,8 @@ TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
     const Played p = play_scene(h.engine(), "SelectionScene",
                                 {.players = players, .until_rounds = 2, .rounds = true});
     // The second round begins on the hub where the first ended.
-    const Round round = round_from_the_hub([&](std::string_view scene) { return scene == game; });
+    const testing::Round round =
+        testing::round_from_the_hub([&](std::string_view scene) { return scene == game; });
     ASSERT_GT(round.coins, 0);
     EXPECT_EQ(p.said, (std::vector<std::string>{
                           "demo complete: scenes=" + std::to_string(round.scenes) +

@@ -69,6 +69,22 @@ autoplay::Players register_stub_games(SceneManager& scenes,
     return players;
 }
 
+Round round_from_the_hub(const std::function<bool(std::string_view)>& built) {
+    Round r;
+    for (int index : kHubOrder) {
+        ++r.scenes;  // the loading screen
+        std::string_view scene = SelectionScene::scene_of_index(index);
+        while (scene != "SelectionScene") {
+            ++r.scenes;
+            const SceneRow* row = !built || built(scene) ? scene_row(scene) : nullptr;
+            r.coins += row ? row->coins : 0;
+            scene = row ? row->leads_to : "SelectionScene";
+        }
+        ++r.scenes;  // the hub again
+    }
+    return r;
+}
+
 std::vector<std::string> played_scenes() {
     std::vector<std::string> out;
     for (const SceneRow& row : scene_table())

@@ -53,6 +53,15 @@ Played play_scene(Engine& engine, const std::string& start, PlayOptions options 
 autoplay::Players register_stub_games(SceneManager& scenes,
                                       const std::set<std::string_view>& keep = {});
 
+// What one round of the demo from the hub does, by the table: the hub, then for each of its
+// games the loading screen, the game and the scenes it leads to until it is back on the hub.
+// `built` says which scenes are built (one that is not shows "coming soon" and leads home).
+struct Round {
+    int scenes = 1;  // that become active, the hub's first among them
+    int coins = 0;   // that the games' boards pay
+};
+Round round_from_the_hub(const std::function<bool(std::string_view)>& built = {});
+
 // Every scene of the table that has a player, in the table's order.
 std::vector<std::string> played_scenes();
 
