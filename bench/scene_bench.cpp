@@ -16,7 +16,7 @@
 #include "platform/headless/headless_screen.h"
 #include "platform/input/input.h"
 #include "platform/sdl/bundled_files.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {

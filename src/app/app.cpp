@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_services.h"
+#include "app/run_files.h"
 #include "app/scenes.h"
 #include "autoplay/demo.h"
 #include "autoplay/player.h"
@@ -114,6 +115,11 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
 }  // namespace
 
 int run_app(const Options& o) {
+    RunFiles files;
+    if (const std::string refused = claim_run_files(o, files); !refused.empty()) {
+        std::fprintf(stderr, "nestling: %s\n", refused.c_str());
+        return 2;
+    }
     // The display first: without one there is nothing to wire, and one line says so.
     std::unique_ptr<SdlWindow> window;
     if (!o.headless) {
@@ -127,6 +133,7 @@ int run_app(const Options& o) {
     AppServices services;
     Engine engine(o.seed);
     bool quit = false;
+    files.attach(engine.log(), o.verbose);
     wire_services(engine, services, o, quit);
 
     register_scenes(engine.scenes());

@@ -5,14 +5,14 @@
 #include "content/baby/bath_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
-#include "content/kit/kit_demo_content.h"
+#include "content/showcase/kit_demo_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
 #include "content/shell/main_menu_content.h"
 #include "content/shell/selection_content.h"
 #include "content/shell/splash_content.h"
 #include "platform/core/scene_manager.h"
-#include "shell/build_list.h"
+#include "state/build_list.h"
 
 namespace nestling {
 namespace {

@@ -11,7 +11,7 @@
 #include "content/shell/selection_content.h"
 #include "platform/core/services.h"
 #include "shell/ads_manager.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "platform/core/behaviour.h"
 #include "shell/selection_scene.h"
 #include "support/harness.h"

@@ -6,7 +6,7 @@
 
 #include "autoplay/demo.h"
 #include "content/registry.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 #include "support/monkey.h"
 

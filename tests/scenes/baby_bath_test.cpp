@@ -205,7 +205,8 @@ TEST_F(BabyBathScene, TheFirstNextOpensTheBoardAndTheSecondGoesToTheHub) {
     h.tap("Next");
     EXPECT_TRUE(h.obj("PizzaCoins").get<ScenetoolsExtra>()->enabled());
     EXPECT_EQ(h.scene_name(), "BathScene");
-    bath().NextBtn();  // the board covers the button now: its binding, a second time
+    h.seconds(0.6f);  // the board drops in and dims the bath; Next stays above the dim
+    h.tap("Next");
     h.tick();
     EXPECT_EQ(h.scene_name(), "SelectionScene");
 }
@@ -239,6 +240,11 @@ TEST_F(BabyBathScene, EightToysOpenTheBoardWithoutNext) {
     EXPECT_EQ(h.find("Grid"), nullptr);
     EXPECT_TRUE(h.obj("PizzaCoins").get<ScenetoolsExtra>()->enabled());
     EXPECT_EQ(bath().NextCount, 0);
+    // The board came without Next, so its own Next leaves at once, as a second Next would.
+    h.seconds(0.6f);
+    h.tap("BoardNext");
+    h.tick();
+    EXPECT_EQ(h.scene_name(), "SelectionScene");
 }
 
 TEST_F(BabyBathScene, ABoughtToyStaysOpenAndTooFewCoinsShowThePanel) {

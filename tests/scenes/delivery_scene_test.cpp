@@ -106,6 +106,14 @@ TEST_F(Delivery, TheBoardLeadsBackToTheHub) {
     EXPECT_EQ(h.scene_name(), "SelectionScene");
 }
 
+TEST_F(Delivery, NextStaysInReachAboveTheBoard) {
+    h.tap("Cutain");
+    h.seconds(8.7f);
+    ASSERT_TRUE(h.obj("PizzaCoins").get<ScenetoolsExtra>()->enabled());
+    h.tap("Next");
+    EXPECT_EQ(h.scene_name(), "SelectionScene");
+}
+
 TEST_F(Delivery, NextAndHomeGoToTheHub) {
     ds().NextBtnAfter2star();
     EXPECT_TRUE(shown("Next"));

@@ -363,6 +363,22 @@ TEST_F(Hospital, AfterTheScanTheBoardLeadsToTheDelivery) {
     EXPECT_EQ(h.scene_name(), "DeliveryScene");
 }
 
+// The board dims the room; the scene's Next stays above the dim, and the board's own Next leads
+// on to the delivery as well, so no tap skips it.
+TEST_F(Hospital, WhileTheBoardShowsEitherNextLeadsToTheDelivery) {
+    for (const char* next : {"Next", "BoardNext"}) {
+        SCOPED_TRACE(next);
+        h.open("HospitalScene");
+        h.tick();
+        to_scan();
+        scan(14);
+        h.seconds(3.7f);  // the end pause, then the coins drop in
+        h.tap(next);
+        h.tick(2);
+        EXPECT_EQ(h.scene_name(), "DeliveryScene");
+    }
+}
+
 TEST_F(Hospital, NextGoesStraightToTheDeliveryAndHomeToTheHub) {
     hs().NextBtn();
     h.tick(2);  // the load, then the delivery's start

@@ -3,7 +3,7 @@
 
 #include "content/registry.h"
 #include "platform/render/widgets.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {

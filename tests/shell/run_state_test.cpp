@@ -7,7 +7,7 @@
 #include "shell/ad_hooks.h"
 #include "shell/boot_bar.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {

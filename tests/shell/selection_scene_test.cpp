@@ -5,7 +5,7 @@
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
 #include "progress/coin_counter.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "shell/selection_scene.h"
 #include "support/harness.h"
 

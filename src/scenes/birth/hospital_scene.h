@@ -24,10 +24,9 @@
 #include <vector>
 
 #include "kit/drop_target.h"
-#include "kit/feedback.h"
 #include "kit/return_home_drag.h"
-#include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
+#include "progress/mini_game.h"
 
 namespace nestling {
 
@@ -36,12 +35,11 @@ class Button;
 class Image;
 class Text;
 
-class HospitalScene : public Behaviour {
+class HospitalScene : public MiniGameController<HospitalScene> {
 public:
     static constexpr int kPumpPresses = 4;
     static constexpr float kBannerDelay = 1.5f;
     static constexpr float kEndPause = 3.0f;
-    static constexpr float kCelebrateNextDelay = 2.0f;
     static constexpr const char* kPlacement = "Hospital Scene";
     static constexpr int kLightOff = 1;
     static constexpr int kLightOn = 2;
@@ -52,8 +50,6 @@ public:
     static constexpr Vec3 kTubeOnBelly{85.5f, -39.0f, 0.0f};
     static constexpr Vec3 kStandIn{72.0f, 54.0f, 1.0f};
     static constexpr Vec3 kStandOut{1103.0f, 38.0f, 1.0f};
-
-    static inline Ref<HospitalScene> instance;
 
     Ref<Object> Mom;  // animation states "MomIdle", "MomTemIdle", "MomyMenuIdle"
     // [0] the cuff (tag "Operatus", child 2 its hint), [1] the thermometer (tag "Therma",
@@ -78,15 +74,11 @@ public:
     int Bp = 0;       // pump presses
     int Btnint = 0;   // the current step, 1 to 4
     int Gelint = 0;   // gel taps of the tap-to-gel way
-    int NextCount = 0;
-    Ref<Object> Next;
-    Ref<Object> StarsClick;  // carries the reward board
-    Feedback feedback;       // clicks, task and praise lines, celebrations
     Ref<AudioSource> Bpvoice, Temper, Tubevoice, Scannervoice;  // each step's announcement
     Ref<AudioSource> MomSound;  // the mother's reaction to seeing her baby
-    Ref<Text> starstext;
 
-    void start() override;
+    // Next leads to the delivery.
+    HospitalScene();
 
     // Brings out instrument i (1 to 4) and announces its step.
     void CheckUpBtn(int i);
@@ -97,17 +89,17 @@ public:
     // The scan is done: praise, the last tick, and 3 s later Next and the reward board.
     void EndSequence();
 
-    // Buttons.
-    void NextBtn();
-    void Home();
+    // The light switch.
     void LightOnOff();
-    void Celebrate();
 
     // For the targets: instrument i (0 to 3), the done tick of a step (0 to 3), and the
     // mother's animation.
     Object* instrument(int i) const { return ChecingObjects[static_cast<std::size_t>(i)].get(); }
     void show_tick(int step);
     void play_mom(const std::string& state);
+
+protected:
+    void begin() override;
 
 private:
     Routine bp_readout(int generation);
