@@ -5,6 +5,7 @@
 #include "content/baby/bath_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
+#include "content/mom/mom_spa_content.h"
 #include "content/showcase/kit_demo_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
@@ -26,6 +27,7 @@ SceneContent content_for(std::string_view name) {
     if (name == "HospitalScene") return hospital_content;
     if (name == "DeliveryScene") return delivery_content;
     if (name == "BathScene") return bath_content;
+    if (name == "MomSpa") return mom_spa_content;
     return coming_soon(std::string(name));
 }
 
