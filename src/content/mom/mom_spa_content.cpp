@@ -31,7 +31,7 @@ constexpr Vec2 her_size(float w, float h) { return {w / 80.0f, h / 80.0f}; }
 
 // Where the tools rest on the shelf and the shower hangs (canvas units).
 constexpr Vec2 kSoapHome{-470.0f, 203.0f};
-constexpr Vec2 kTowelHome{230.0f, 212.0f};
+constexpr Vec2 kTowelHome{300.0f, 212.0f};
 constexpr Vec2 kShowerHome{480.0f, 40.0f};
 constexpr Vec2 kPlateAt{-250.0f, 186.0f};
 
@@ -47,7 +47,7 @@ constexpr float kBubbleScale = 0.55f;
 
 // The water's trigger: her middle, narrow enough that a wipe across it leaves and enters again.
 constexpr Vec2 kWaterBox{160.0f, 90.0f};
-constexpr Vec2 kWaterBoxAt{520.0f, 215.0f};
+constexpr Vec2 kWaterBoxAt{550.0f, 215.0f};
 
 // Her eyes in the drawing (under the tilted head), where the slices go.
 constexpr Vec2 kLeftEye{188.0f, 195.0f};
