@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "kit/appearance.h"
 #include "kit/effects/pulse.h"
 #include "kit/washing_drag.h"
