@@ -7,7 +7,7 @@
 
 #include "app/app_services.h"
 #include "app/run_files.h"
-#include "app/scenes.h"
+#include "app/scene_table.h"
 #include "autoplay/demo.h"
 #include "autoplay/player.h"
 #include "content/shell/ads_overlay_content.h"
@@ -101,6 +101,7 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
                      if (demo) demo->after_tick();
                      if (shots) shots->after_tick();
                  },
+                 [&] { return s.device->screenshot_requested() || (shots && shots->due()); },
                  [&](const Letterbox& box) {
                      const bool screenshot = s.device->screenshot_requested();
                      if (!screenshot && (!shots || !shots->due())) return;
@@ -136,7 +137,7 @@ int run_app(const Options& o) {
     files.attach(engine.log(), o.verbose);
     wire_services(engine, services, o, quit);
 
-    register_scenes(engine.scenes());
+    register_game_scenes(engine.scenes());
     const std::string start = start_scene(o, engine.scenes());
     if (!engine.scenes().has(start)) {
         std::fprintf(stderr, "nestling: there is no scene named \"%s\"\n", start.c_str());
@@ -151,7 +152,7 @@ int run_app(const Options& o) {
     std::unique_ptr<autoplay::Demo> demo;
     if (o.demo)
         demo = std::make_unique<autoplay::Demo>(
-            engine, autoplay::game_players(),
+            engine, scene_players(),
             autoplay::Demo::Options{.rounds = !o.headless, .say = say});
     engine.scenes().load(start);
     return o.headless ? run_headless_app(engine, services, o, quit, demo.get())

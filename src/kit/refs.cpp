@@ -9,10 +9,15 @@
 
 namespace nestling {
 
+Object* child(Object* o, std::size_t index) {
+    if (!o) return nullptr;
+    Object* c = o->child(index);
+    if (!c) o->engine().log().content_error("\"" + o->name + "\" has no child " + std::to_string(index));
+    return c;
+}
+
 void show_child(Object* o, std::size_t index, bool shown) {
-    if (!o) return;
-    if (Object* c = o->child(index)) c->set_active(shown);
-    else o->engine().log().content_error("\"" + o->name + "\" has no child " + std::to_string(index));
+    if (Object* c = child(o, index)) c->set_active(shown);
 }
 
 void tint(Object* o, Color c) {

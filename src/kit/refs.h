@@ -28,6 +28,8 @@ inline void show(const Ref<Object>& object, bool shown) {
     if (Object* o = object.get()) o->set_active(shown);
 }
 
+// Child `index` of `o`; nullptr (a content error when `o` is there) when it has none.
+Object* child(Object* o, std::size_t index);
 // Shows or hides child `index` of `o`.
 void show_child(Object* o, std::size_t index, bool shown);
 // The colour of the object's sprite or image; set_alpha keeps its colour and sets the alpha.

@@ -76,7 +76,7 @@ TEST_F(ItemLocks, OnlyTheTappedLockOverlayIsBought) {
     EXPECT_EQ(h.store().get_int(kCrownLock), 1);
     EXPECT_EQ(h.store().get_int(kDressLock), 0);
 
-    h.expect_content_errors();
+    h.expect_content_error("\"CoinsAddButton\" is not a lock overlay of \"KitDemoController\"");
     KitDemo& demo = *h.obj("KitDemoController").get<KitDemo>();
     Object& not_a_lock = h.obj("CoinsAddButton");
     demo.LockedItems(not_a_lock, 5);

@@ -326,39 +326,5 @@ TEST_F(BathTools, TheShowerLiftsItsLayerWhileHeldAndPlaysNoPickUpSound) {
     EXPECT_NE(h.find("ShowerHint"), nullptr);
 }
 
-// The juice scene's glass and washing powder, on a bench of their own: the glass hides the
-// juice scene's pointer only while that scene publishes it; the powder shows "Arrow" while held.
-TEST(BathDrags, TheGlassAndThePowderCasesServeTheOtherScenes) {
-    testing::Harness h;
-    h.add_scene("Bench", [](Scene& s) {
-        for (const char* name : {"Glass", "WashingPowder"}) {
-            Object& o = s.create(name);
-            o.transform.set_position({name[0] == 'G' ? -3.0f : 3.0f, 0, 0});
-            o.add<SpriteRenderer>(Sprite{"props/soap", 160, 110}, 5);
-            o.add<BoxCollider2D>();
-        }
-        s.create("DragSound").add<AudioSource>("sounds/pop");
-        s.create("Arrow").add<SpriteRenderer>(Sprite{"props/soap", 16, 16}, 1).color.a = 0.0f;
-        s.create("GlassToDrink");
-    });
-    h.open("Bench");
-    h.obj("Glass").add<BathDrag>();
-    h.obj("WashingPowder").add<ShowerDrag>();
-    h.tick();
-    const Vec2 glass = h.screen_of_world({-3.0f, 0});
-    h.tap(glass);  // nothing published: nothing to hide
-    BathDrag::GlassToDrink = h.obj("GlassToDrink").ref();
-    h.press(glass);
-    EXPECT_EQ(h.find("GlassToDrink"), nullptr);
-    h.release();
-    EXPECT_NE(h.find("GlassToDrink"), nullptr);
-    BathDrag::GlassToDrink.reset();
-
-    h.press(h.screen_of_world({3.0f, 0}));
-    EXPECT_EQ(h.obj("Arrow").get<SpriteRenderer>()->color, (Color{1, 1, 1, 1}));
-    h.release();
-    EXPECT_EQ(h.obj("Arrow").get<SpriteRenderer>()->color, (Color{1, 1, 1, 0}));
-}
-
 }  // namespace
 }  // namespace nestling

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/audio/audio_source.h"
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"

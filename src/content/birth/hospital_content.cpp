@@ -274,7 +274,7 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
                             (kBelly - spot.world) * (1.0f / units));
     blob.add<BoxCollider3D>(Vec3{1.8f, 1.2f, 1.0f}).is_trigger = true;
     blob.get<BoxCollider3D>()->set_enabled(false);
-    blob.add<WashingDrag>();
+    blob.add<WashingDrag>().settings.armed_while_held = "gelend";  // the belly area, below
     rubbing = &blob.add<GellColider>();
     belly.Gel1 = blob.ref();
 

@@ -109,15 +109,24 @@ protected:
 private:
     // A baby sound every 7 s for the life of the scene, the first after 1 s.
     Routine BabyTalk();
+    // The tools come and go; each leads on to the next step when it is there.
+    Routine magnifier_arrives();
+    Routine soap_arrives();
+    Routine soap_leaves();
+    Routine shower_parks();
+    Routine towel_arrives();
+    Routine towel_leaves();
+    Routine toys_show_themselves();
     Object* soap_tool() const;
     Object* shower_tool() const;
     Object* towel_tool() const;
     void end_soap_step();
 };
 
-// The shower's draggable: it keeps the depth of its offset while dragged and plays no pick-up
-// sound. By name: "shower" hides its hint (child 1) and lifts its interface layer to 200 while
-// held (6 at rest); the washing scene's "WashingPowder" shows the scene's "Arrow" while held.
+// The shower's draggable: it keeps the depth of its offset while dragged, plays no pick-up sound
+// and leaves the draw order alone. The bath adds it with the shower's hint (child 1) and its
+// layer lifted to 200 while held (6 at rest); the washing scene's "WashingPowder" takes the
+// scene's "Arrow" as its pointer, shown while held.
 class ShowerDrag : public ReturnHomeDrag {
 public:
     static constexpr int kShowerHeldOrder = 200;
@@ -126,8 +135,6 @@ public:
     ShowerDrag();
 
 protected:
-    void pressed() override;
-    void released() override;
     void follow(Vec3 target) override;
 };
 

@@ -102,7 +102,12 @@ protected:
     void begin() override;
 
 private:
+    // Instrument o hops out of the tray to `over`, drops to the spot where it waits, and there
+    // becomes a tool with its hint (child `hint`) showing.
+    Routine hop_out(Object* o, Vec3 over, Vec3 spot, std::size_t hint);
+    Routine roll_in_stand();
     Routine bp_readout(int generation);
+    Routine put_away_cuff();
     Routine end_sequence();
 
     // Bumped to stop the running readouts: a readout started under an older number ends at its
@@ -110,23 +115,16 @@ private:
     int readout_generation_ = 0;
 };
 
-// The instruments' draggable, added when their step begins: a return-home tool that hides its
-// hint while held, follows at z 1, and for "ScannerObj" slides along its rail (local x 2..63,
-// y -167) hiding the gel-tap pointer "Arrow3".
+// The instruments' draggable, added when their step begins with the instrument's hint in its
+// settings (hidden while held): a return-home tool that follows at z 1. (A scanner would take
+// a rail and the gel-tap pointer "Arrow3" in its settings; the probe here has ScannerDrag.)
 class DragFood : public ReturnHomeDrag {
 protected:
-    void pressed() override;
-    void released() override;
     void follow(Vec3 target) override;
-
-private:
-    // The hint child of this instrument, by its name; nullptr for the scanner.
-    Object* hint() const;
-    void gel_tap_pointer(float alpha);
 };
 
 // The ultrasound probe's handle: a return-home tool that keeps its draw order, hides the scanner
-// pointer while held, and moves only within the box beside the belly.
+// pointer (its settings' hint) while held, and moves only within the box beside the belly.
 class ScannerDrag : public ReturnHomeDrag {
 public:
     static constexpr float kMinX = -0.5f, kMaxX = 0.85f;    // world units
@@ -135,8 +133,6 @@ public:
     ScannerDrag() { settings.raise_order = false; }
 
 protected:
-    void pressed() override;
-    void released() override;
     void follow(Vec3 target) override;
 };
 
@@ -151,6 +147,9 @@ public:
 
 protected:
     void hit(Collider& cuff) override;
+
+private:
+    Routine meter_up();
 };
 
 // On the mother's mouth ("ThermoColl"): the thermometer (tag "Therma") goes in and the
@@ -170,7 +169,9 @@ protected:
     void hit(Collider& thermometer) override;
 
 private:
+    // The panel comes up, the readings count up, and the thermometer comes out.
     Routine readout();
+    Routine take_out();
 };
 
 // On the belly ("GelCol"): the gel tube (tag "Gel") squeezes out the blob; the probe (tag
@@ -201,6 +202,7 @@ protected:
 
 private:
     void tube_on(Object& tube);
+    Routine squeeze();
     void probe_on(Collider& probe);
     void baby_picture(bool shown);
 };
