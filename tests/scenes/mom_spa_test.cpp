@@ -127,7 +127,8 @@ TEST_F(MomSpaScene, StartsWithTheSoapArmedAndEverythingElseWaiting) {
 TEST_F(MomSpaScene, TheMotherSpeaksEverySevenSeconds) {
     auto lines = [&] {
         int n = 0;
-        for (const char* l : {"voice/mom_feels_nice", "voice/mom_so_relaxing", "voice/mom_thank_you"})
+        for (const char* l :
+             {"voice/mom_feels_nice", "voice/mom_so_relaxing", "voice/mom_thank_you"})
             n += h.audio().play_count(l);
         return n;
     };

@@ -15,8 +15,9 @@
 //                       "MomHappy"      delighted: hops, a wiggle and quick blinks
 //
 // Each builder makes a root of the scene (or, where it takes a parent, a child of it) and
-// returns the object that carries the Animator (the object a scene's controller plays states on); it takes the picture's world scale and sorting
-// order, and the blink frames draw one order above.
+// returns the object that carries the Animator (the object a scene's controller plays states
+// on); it takes the picture's world scale and sorting order, and the blink frames draw one
+// order above.
 #include <string>
 
 #include "platform/core/math.h"

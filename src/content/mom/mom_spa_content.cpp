@@ -114,7 +114,8 @@ void add_water(Object& mom, MomSpa& spa, Assets& art) {
 // The two places on her eyes where the slices go, each showing its slice once it is there.
 void add_eyes(Object& mom, Assets& art) {
     const Sprite slice = art.picture("mom/cucumber_slice");
-    for (auto [name, at] : {std::pair{"Slice1Face", kLeftEye}, std::pair{"Slice2Face", kRightEye}}) {
+    for (auto [name, at] :
+         {std::pair{"Slice1Face", kLeftEye}, std::pair{"Slice2Face", kRightEye}}) {
         Object& eye = mom.create_child(name);
         const Vec2 p = on_her(at.x, at.y);
         eye.transform.set_local_position({p.x, p.y, 0});
