@@ -5,6 +5,8 @@
 #include "content/baby/bath_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
+#include "content/housework/bag_pack_content.h"
+#include "content/housework/suitcase_packing_content.h"
 #include "content/kit/kit_demo_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
@@ -26,6 +28,8 @@ SceneContent content_for(std::string_view name) {
     if (name == "HospitalScene") return hospital_content;
     if (name == "DeliveryScene") return delivery_content;
     if (name == "BathScene") return bath_content;
+    if (name == "BagPack") return bag_pack_content;
+    if (name == "BagPacking") return suitcase_packing_content;
     return coming_soon(std::string(name));
 }
 
