@@ -24,6 +24,7 @@ namespace {
 using packing::cubby;
 
 constexpr int kHudOrder = 50;
+constexpr int kNextOrder = 170;
 
 // The suitcase lies open on the floor to the right, its lid standing on the base's top edge;
 // shut, the case covers the base exactly.
@@ -107,7 +108,8 @@ void add_hud(Scene& s, Packing& suitcase) {
     ui::decor(hud, "CoinIcon", {480, 345}, {64, 64}, palette::kWhite, art.picture("ui/coin"));
     Object& coins = ui::text(hud, "CoinText", "00", {570, 345}, {120, 60}, 46, palette::kInk);
     suitcase.starstext = coins.get<Text>()->ref<Text>();
-    Object& next = ui::button(hud, "Next", {560, -330}, {120, 120}, palette::kMint, "",
+    // Next stays in reach above the board, which dims everything under it.
+    Object& next = ui::button(ui::canvas(s, "NextLayer", kNextOrder), "Next", {560, -330}, {120, 120}, palette::kMint, "",
                               art.picture("ui/next"));
     next.add<ButtonEffect>();
     ui::on_click(next, suitcase, &Packing::Nextbtn);
