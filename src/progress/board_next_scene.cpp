@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/build_list.h"
+#include "state/build_list.h"
 
 namespace nestling {
 namespace {

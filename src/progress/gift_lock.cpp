@@ -4,7 +4,7 @@
 #include "platform/core/services.h"
 #include "platform/render/widgets.h"
 #include "platform/store/store.h"
-#include "shell/saved_keys.h"
+#include "state/saved_keys.h"
 
 namespace nestling {
 

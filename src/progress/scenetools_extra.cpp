@@ -15,7 +15,7 @@
 #include "progress/board_next_scene.h"
 #include "progress/coin_counter.h"
 #include "progress/coins_particle.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {

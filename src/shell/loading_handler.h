@@ -7,7 +7,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 

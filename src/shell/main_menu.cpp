@@ -14,7 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 

@@ -13,7 +13,7 @@
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
 #include "progress/coin_counter.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "shell/popup_handler.h"
 #include "shell/splash.h"
 

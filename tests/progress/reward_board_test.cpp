@@ -10,8 +10,8 @@
 #include "platform/render/widgets.h"
 #include "progress/coins_add.h"
 #include "progress/scenetools_extra.h"
-#include "shell/build_list.h"
-#include "shell/game_manager.h"
+#include "state/build_list.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {

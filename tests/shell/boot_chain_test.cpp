@@ -1,7 +1,7 @@
 // From the first scene of the build to the main menu, with no one touching the screen.
 #include <gtest/gtest.h>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/render/widgets.h"
 #include "support/harness.h"
 

@@ -1,9 +1,9 @@
 // The boot bar and the loading screen, played through the game's own scenes.
 #include <gtest/gtest.h>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/render/widgets.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {

@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "shell/main_menu.h"
 #include "shell/popup_handler.h"
 #include "support/harness.h"

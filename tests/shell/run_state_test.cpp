@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "content/common/ui.h"
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/render/widgets.h"
 #include "shell/ad_hooks.h"
 #include "shell/boot_bar.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {

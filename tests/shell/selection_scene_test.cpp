@@ -1,11 +1,11 @@
 // The mini-game hub, played through its own content.
 #include <gtest/gtest.h>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
 #include "progress/coin_counter.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "shell/selection_scene.h"
 #include "support/harness.h"
 

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "progress/coin_counter.h"
 #include "support/harness.h"
 

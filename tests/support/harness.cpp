@@ -47,12 +47,23 @@ void Harness::wire() {
     s.store_ptr = store_.get();
     s.ads_ptr = &ads_;
     s.device_ptr = &device_;
+    engine_.scenes().on_scene_active(
+        [visited = visited_](const Scene& scene) { visited->push_back(scene.name()); });
 }
 
 Harness::~Harness() {
-    if (content_errors_expected_) return;
-    for (const auto& line : log_)
-        if (line.rfind("content error: ", 0) == 0) ADD_FAILURE() << line;
+    const std::string prefix = "content error: ";
+    std::set<std::string> seen;
+    for (const auto& line : log_) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        const std::string what = line.substr(prefix.size());
+        if (expected_errors_.count(what))
+            seen.insert(what);
+        else
+            ADD_FAILURE() << line;
+    }
+    for (const auto& what : expected_errors_)
+        if (!seen.count(what)) ADD_FAILURE() << "expected content error not logged: " << what;
 }
 
 void Harness::add_scene(const std::string& name, SceneContent content) {
@@ -124,6 +135,11 @@ void Harness::back() {
 
 bool Harness::logged(const std::string& line) const {
     return std::find(log_.begin(), log_.end(), line) != log_.end();
+}
+
+bool Harness::logged_starting(const std::string& start) const {
+    return std::any_of(log_.begin(), log_.end(),
+                       [&](const std::string& line) { return line.rfind(start, 0) == 0; });
 }
 
 }  // namespace nestling::testing

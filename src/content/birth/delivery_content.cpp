@@ -8,7 +8,7 @@
 #include "content/characters/mother.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/ui.h"
-#include "content/progress/reward_board.h"
+#include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
@@ -98,7 +98,7 @@ void add_sounds(Scene& s, DeliveryScene& d) {
 void delivery_content(Scene& s) {
     Assets& art = s.engine().services().assets();
     auto& delivery = s.create("DeliveryController").add<DeliveryScene>();
-    delivery.feedback = add_feedback_pool(s);
+    static_cast<Feedback&>(delivery) = add_feedback_pool(s);
 
     add_room_walls(s, "rooms/delivery");
     Object& bed = s.create("Bed");
@@ -137,13 +137,7 @@ void delivery_content(Scene& s) {
     add_sounds(s, delivery);
     add_cry_bubble(s, art, delivery.Crying);
 
-    RoomHud hud = add_room_hud(s, kHudOrder);
-    ui::on_click(hud.home, delivery, &DeliveryScene::Home);
-    ui::on_click(hud.next, delivery, &DeliveryScene::NextBtn);
-    delivery.Next = hud.next.ref();
-    delivery.starstext = hud.coins;
-
-    delivery.StarsClick = add_reward_board(s).ref();
+    add_mini_game_hud(s, delivery, kHudOrder);
 }
 
 }  // namespace nestling

@@ -8,7 +8,7 @@
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
-#include "content/progress/reward_board.h"
+#include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
 #include "kit/washing_drag.h"
 #include "platform/assets/assets.h"
@@ -274,7 +274,7 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
                             (kBelly - spot.world) * (1.0f / units));
     blob.add<BoxCollider3D>(Vec3{1.8f, 1.2f, 1.0f}).is_trigger = true;
     blob.get<BoxCollider3D>()->set_enabled(false);
-    blob.add<WashingDrag>();
+    blob.add<WashingDrag>().settings.armed_while_held = "gelend";  // the belly area, below
     rubbing = &blob.add<GellColider>();
     belly.Gel1 = blob.ref();
 
@@ -417,7 +417,7 @@ void add_sounds(Builder& b, GellColider& rubbing) {
 void hospital_content(Scene& s) {
     auto& hospital = s.create("HospitalController").add<HospitalScene>();
     Builder b{s, s.engine().services().assets(), hospital};
-    hospital.feedback = add_feedback_pool(s);
+    static_cast<Feedback&>(hospital) = add_feedback_pool(s);
 
     add_room(b);
     add_mother(b);
@@ -431,11 +431,7 @@ void hospital_content(Scene& s) {
     auto& belly = b.trigger("GelCol", kBellyBoxCentre, kBellyBoxSize).add<Gelcol>();
     belly.Mom = hospital.Mom;
 
-    RoomHud hud = add_room_hud(s, kHudOrder);
-    ui::on_click(hud.home, hospital, &HospitalScene::Home);
-    ui::on_click(hud.next, hospital, &HospitalScene::NextBtn);
-    hospital.Next = hud.next.ref();
-    hospital.starstext = hud.coins;
+    MiniGameHud hud = add_mini_game_hud(s, hospital, kHudOrder);
 
     GellColider* rubbing = nullptr;
     add_blood_pressure(b, room, arm);
@@ -447,8 +443,6 @@ void hospital_content(Scene& s) {
     hospital.Scannerfill = add_bar(b, hud.canvas, "ScanBar", "props/probe", belly.Bar).ref();
     add_light(b, hud.canvas);
     add_sounds(b, *rubbing);
-
-    hospital.StarsClick = add_reward_board(s).ref();
 }
 
 }  // namespace nestling

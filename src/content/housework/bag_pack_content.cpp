@@ -7,6 +7,7 @@
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/housework/packing_room.h"
+#include "content/progress/mini_game_hud.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -97,33 +98,22 @@ void add_things(Scene& s, BagPack& bag) {
     bag.Indication = packing::add_pointer(s, "Indication", kIndicationAt, false).ref();
 }
 
-// Home at the top left, the packing bar at the top, and a Next the scene never shows.
-void add_hud(Scene& s, BagPack& bag) {
+// The packing bar at the top of the heads-up layer: the bag's picture and a fill by sixths.
+void add_bar(Scene& s, Object& hud, BagPack& bag) {
     Assets& art = s.engine().services().assets();
-    Object& hud = ui::canvas(s, "BagPackHud", kHudOrder);
-    Object& home = ui::button(hud, "Home", {-570, 340}, {100, 100}, palette::kSky, "",
-                              art.picture("ui/home"));
-    ui::on_click(home, bag, &BagPack::Home);
-
-    Object& frame = ui::decor(hud, "PackBar", {0, 345}, {420, 80}, palette::kWhite);
-    frame.get<Image>()->corner_radius = 40;
-    Object& icon = ui::decor(frame, "PackBarIcon", {-164, 0}, {64, 64}, palette::kWhite,
+    Object& frame = ui::decor(hud, "PackBar", {0, 330}, {440, 96}, palette::kWhite);
+    frame.get<Image>()->corner_radius = 48;
+    Object& icon = ui::decor(frame, "PackBarIcon", {-168, 0}, {72, 72}, palette::kWhite,
                              art.picture("packing/backpack"));
     icon.get<Image>()->preserve_aspect = true;
-    ui::decor(frame, "PackBarTrack", {36, 0}, {300, 38}, palette::kWhite,
+    ui::decor(frame, "PackBarTrack", {40, 0}, {310, 40}, palette::kWhite,
               art.picture("props/bar_frame"));
-    Object& fill = ui::decor(frame, "PackBarFill", {36, 0}, {300, 38}, palette::kWhite,
+    Object& fill = ui::decor(frame, "PackBarFill", {40, 0}, {310, 40}, palette::kWhite,
                              art.picture("props/bar_fill"));
     Image& bar = *fill.get<Image>();
     bar.fill_method = FillMethod::Horizontal;
     bar.set_fill_amount(0.0f);
     bag.Bar = bar.ref<Image>();
-
-    Object& next = ui::button(hud, "Next", {560, -330}, {120, 120}, palette::kMint, "",
-                              art.picture("ui/next"));
-    ui::on_click(next, bag, &BagPack::Nextbtn);
-    next.set_active(false);
-    bag.Next = next.ref();
 }
 
 }  // namespace
@@ -134,7 +124,9 @@ void bag_pack_content(Scene& s) {
     s.create(BagDrag::kWrongSound).add<AudioSource>("sounds/uh_oh");
     packing::add_bedroom(s);
     add_things(s, bag);
-    add_hud(s, bag);
+    // The scene pays nothing and leads on by itself: no coin counter, no reward board.
+    MiniGameHud hud = add_mini_game_hud(s, bag, kHudOrder, {.coins = false, .board = false});
+    add_bar(s, hud.canvas, bag);
 }
 
 }  // namespace nestling

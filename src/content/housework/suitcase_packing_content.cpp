@@ -7,8 +7,7 @@
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/housework/packing_room.h"
-#include "content/progress/reward_board.h"
-#include "kit/effects/rocking.h"
+#include "content/progress/mini_game_hud.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
@@ -24,7 +23,6 @@ namespace {
 using packing::cubby;
 
 constexpr int kHudOrder = 50;
-constexpr int kNextOrder = 170;
 
 // The suitcase lies open on the floor to the right, its lid standing on the base's top edge;
 // shut, the case covers the base exactly.
@@ -97,27 +95,6 @@ void add_things(Scene& s, Packing& suitcase) {
     suitcase.Arrow = packing::add_pointer(s, "Arrow", kArrowAt, true).ref();
 }
 
-// Home at the top left, the coin counter at the top right, Next at the bottom right (hidden
-// until the case is shut), and the reward board.
-void add_hud(Scene& s, Packing& suitcase) {
-    Assets& art = s.engine().services().assets();
-    Object& hud = ui::canvas(s, "PackingHud", kHudOrder);
-    Object& home = ui::button(hud, "Home", {-570, 340}, {100, 100}, palette::kSky, "",
-                              art.picture("ui/home"));
-    ui::on_click(home, suitcase, &Packing::Home);
-    ui::decor(hud, "CoinIcon", {480, 345}, {64, 64}, palette::kWhite, art.picture("ui/coin"));
-    Object& coins = ui::text(hud, "CoinText", "00", {570, 345}, {120, 60}, 46, palette::kInk);
-    suitcase.starstext = coins.get<Text>()->ref<Text>();
-    // Next stays in reach above the board, which dims everything under it.
-    Object& next = ui::button(ui::canvas(s, "NextLayer", kNextOrder), "Next", {560, -330}, {120, 120}, palette::kMint, "",
-                              art.picture("ui/next"));
-    next.add<ButtonEffect>();
-    ui::on_click(next, suitcase, &Packing::Nextbtn);
-    next.set_active(false);
-    suitcase.Next = next.ref();
-    suitcase.StarsClick = add_reward_board(s).ref();
-}
-
 }  // namespace
 
 void suitcase_packing_content(Scene& s) {
@@ -126,7 +103,7 @@ void suitcase_packing_content(Scene& s) {
     packing::add_bedroom(s);
     add_case(s, suitcase);
     add_things(s, suitcase);
-    add_hud(s, suitcase);
+    add_mini_game_hud(s, suitcase, kHudOrder);
 }
 
 }  // namespace nestling

@@ -1,6 +1,7 @@
 #include "content/progress/reward_board.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/common/palette.h"
@@ -18,8 +19,6 @@
 namespace nestling {
 namespace {
 
-// Above every scene's own layers, below the persistent overlays.
-constexpr int kBoardOrder = 150;
 // The coin group waits this far above its place, off the top of the screen.
 constexpr float kWaitingHeight = 820.0f;
 constexpr float kCoinSpacing = 140.0f;
@@ -38,9 +37,9 @@ void add_coin(Object& group, ScenetoolsExtra& board, Assets& art, int num) {
 
 }  // namespace
 
-Object& add_reward_board(Scene& s) {
+Object& add_reward_board(Scene& s, std::function<void()> next_way) {
     Assets& art = s.engine().services().assets();
-    Object& canvas = ui::canvas(s, "RewardBoard", kBoardOrder);
+    Object& canvas = ui::canvas(s, "RewardBoard", kRewardBoardOrder);
 
     Object& holder = canvas.create_child("PizzaCoins");
     auto& board = holder.add<ScenetoolsExtra>();
@@ -75,14 +74,18 @@ Object& add_reward_board(Scene& s) {
     });
     Object& next = ui::button(group, "BoardNext", {200, -225}, {116, 116}, palette::kMint, "",
                               art.picture("ui/next"));
-    next.get<Button>()->add_listener([on] {
-        if (ScenetoolsExtra* b = on.get()) b->NextClick();
-    });
+    if (next_way) {
+        next.get<Button>()->add_listener(std::move(next_way));
+    } else {
+        next.get<Button>()->add_listener([on] {
+            if (ScenetoolsExtra* b = on.get()) b->NextClick();
+        });
+    }
 
     Object& fountain = s.create(kCoinsParticle);
     fountain.transform.set_position({0, -0.5f, 0});
     fountain.add<ParticleSystem>(coin_burst(), std::vector<Sprite>{art.picture("ui/coin")})
-        .sorting_order = kBoardOrder + 10;
+        .sorting_order = kRewardBoardOrder + 10;
     return holder;
 }
 

@@ -267,7 +267,7 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
     }
     if (!masks_compositor_.available()) {
         if (!warned_no_masks_)
-            engine_.log().info("this renderer cannot draw into textures; sprite masks are ignored");
+            engine_.log().warn("this renderer cannot draw into textures; sprite masks are ignored");
         warned_no_masks_ = true;
         draw_sprite(s, to_pixels, look);
         return;

@@ -12,35 +12,28 @@
 #include "platform/device/device.h"
 #include "platform/physics/collider.h"
 #include "platform/render/widgets.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
 
-constexpr std::size_t kHint = 0;       // an item's hint, a distractor's wrong mark
-constexpr const char* kHub = "SelectionScene";
-
-void show_child(Object* o, std::size_t index, bool shown) {
-    if (!o) return;
-    if (Object* c = o->child(index)) c->set_active(shown);
-    else o->engine().log().content_error("\"" + o->name + "\" has no child " +
-                                         std::to_string(index));
-}
+constexpr std::size_t kHint = 0;  // an item's hint, a stray thing's wrong mark
 
 }  // namespace
 
 // --- The controller -----------------------------------------------------------------------------
 
-void BagPack::start() {
-    instance = ref<BagPack>();
+BagPack::BagPack() {
+    settings.next_scene = "BagPacking";
+    settings.next_placement = kPlacement;
+    settings.click_on_buttons = false;  // Next and Home say a task line instead
+}
+
+void BagPack::begin() {
     GameManager::Instance(engine()).bagint = 0;
     invoke_after(kIndicationDelay, [this] { IndicationPlay(); });
     engine().services().ads().ShowInterstitial(kPlacement);
     invoke_after(kBannerDelay, [this] { DelayAdShow(); });
-}
-
-void BagPack::on_destroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void BagPack::DelayAdShow() { engine().services().ads().ShowBanner(); }
@@ -52,7 +45,7 @@ void BagPack::DragAdd() {
     if (count > static_cast<int>(Objects.size())) return;
     Object* item = Objects[static_cast<std::size_t>(count - 1)].get();
     if (!item) return;
-    if (auto* c = required<Collider>(*item, "collider")) c->set_enabled(true);
+    switch_collider(item, true);
     if (auto* d = required<BagPackDrag>(*item, "BagPackDrag")) d->set_enabled(true);
     show_child(item, kHint, true);
 }
@@ -63,26 +56,25 @@ void BagPack::Packed() {
     ParticlesPlay();
     int& packed = GameManager::Instance(engine()).bagint;
     ++packed;
-    if (Image* bar = Bar.get()) bar->set_fill_amount(bar->fill_amount() + kBarStep);
+    add_fill(Bar, kBarStep);
     if (packed == 1) show_child(Item1.get(), kHint, false);
-    engine().step_finished("packed " + std::to_string(packed));
     if (packed < kItems) {
+        engine().step_finished("packed " + std::to_string(packed));
         DragAdd();
     } else if (packed == kItems) {
-        Nextbtn();
+        NextBtn();
         engine().log().info("Done");
     }
 }
 
-void BagPack::Nextbtn() {
+void BagPack::NextBtn() {
     TaskPlay();
-    engine().scenes().load(kNextScene);
-    engine().services().ads().ShowInterstitial(kPlacement);
+    MiniGame::NextBtn();
 }
 
 void BagPack::Home() {
     TaskPlay();
-    engine().scenes().load(kHub);
+    MiniGame::Home();
 }
 
 // --- The items to pack --------------------------------------------------------------------------

@@ -9,36 +9,33 @@
 // Content builds every object (content/housework/bag_pack_content.h).
 #include <vector>
 
-#include "kit/feedback.h"
 #include "kit/return_home_drag.h"
 #include "kit/snap_to_slot_drag.h"
-#include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
+#include "progress/mini_game.h"
 
 namespace nestling {
 
 class Image;
 
-class BagPack : public Behaviour, public Feedback {
+// Next (the scene's Nextbtn, which the sixth item presses) says a task line and goes on to the
+// suitcase with the "Bag Pack" interstitial; Home says a task line and goes to the hub. The base
+// keeps Next, which the scene never shows.
+class BagPack : public MiniGameController<BagPack> {
 public:
     static constexpr int kItems = 6;
     static constexpr float kBarStep = 0.17f;  // six items read 1.02, shown full
     static constexpr float kIndicationDelay = 2.0f;
     static constexpr float kBannerDelay = 1.5f;
     static constexpr const char* kPlacement = "Bag Pack";
-    static constexpr const char* kNextScene = "BagPacking";
 
-    static inline Ref<BagPack> instance;
+    BagPack();
 
     Ref<Object> Item1;                 // live from the start; child 0 its hint
     std::vector<Ref<Object>> Objects;  // items 2 to 6 in packing order, collider and drag off
     Ref<Object> Indication;            // a pointer into the bag, shown 2 s after start
     Ref<Image> Bar;                    // the packing bar's fill
-    Ref<Object> Next;                  // not switched by the scene
     int count = 0;                     // items made live by DragAdd
-
-    void start() override;
-    void on_destroy() override;
 
     void DelayAdShow();
     void IndicationPlay();
@@ -46,13 +43,11 @@ public:
     void DragAdd();
     // An item has gone into the bag (its drag calls this once it is placed).
     void Packed();
-    void Nextbtn();
-    void Home();
+    void NextBtn() override;
+    void Home() override;
 
-    void SoundsPlay() const { Feedback::SoundsPlay(engine()); }
-    void TaskPlay() const { Feedback::TaskPlay(engine()); }
-    void AppreciationPlay() const { Feedback::AppreciationPlay(engine()); }
-    void ParticlesPlay() const { Feedback::ParticlesPlay(engine()); }
+protected:
+    void begin() override;
 };
 
 // On each of the six items. No ghost shows in the bag while it is held; its own hint (child 0)

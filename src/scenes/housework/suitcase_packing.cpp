@@ -8,37 +8,26 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/services.h"
-#include "progress/coin_counter.h"
-#include "progress/scenetools_extra.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
 
 constexpr std::size_t kHint = 0;
-constexpr const char* kHub = "SelectionScene";
-
-void show_child(Object* o, std::size_t index, bool shown) {
-    if (!o) return;
-    if (Object* c = o->child(index)) c->set_active(shown);
-    else o->engine().log().content_error("\"" + o->name + "\" has no child " +
-                                         std::to_string(index));
-}
 
 }  // namespace
 
 // --- The controller -----------------------------------------------------------------------------
 
-void Packing::start() {
-    instance = ref<Packing>();
+Packing::Packing() {
+    settings.next_placement = kPlacement;
+    settings.click_on_buttons = false;  // Next and Home say a task line instead
+}
+
+void Packing::begin() {
     GameManager::Instance(engine()).bagint = 0;
     engine().services().ads().HideBanner();
     engine().services().ads().ShowInterstitial(kPlacement);
-    start_coin_counter(*this, starstext);
-}
-
-void Packing::on_destroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void Packing::Picked() {
@@ -62,21 +51,19 @@ void Packing::Packed() {
     show(Arrow, false);
     show(OpenLid, false);
     show(closeLid, true);
-    switch_on_reward_board(StarsClick.get());
+    open_board();
     show(Next, true);
     engine().log().info("Done");
 }
 
-void Packing::Nextbtn() {
+void Packing::NextBtn() {
     TaskPlay();
-    ++NextCount;
-    engine().scenes().load(kHub);
-    engine().services().ads().ShowInterstitial(kPlacement);
+    MiniGame::NextBtn();
 }
 
 void Packing::Home() {
     TaskPlay();
-    engine().scenes().load(kHub);
+    MiniGame::Home();
 }
 
 // --- The items ----------------------------------------------------------------------------------

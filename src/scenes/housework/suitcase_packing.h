@@ -5,45 +5,36 @@
 // shuts, Next and the reward board appear; Next goes back to the hub.
 //
 // Content builds every object (content/housework/suitcase_packing_content.h).
-#include "kit/feedback.h"
 #include "kit/snap_to_slot_drag.h"
-#include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
+#include "progress/mini_game.h"
 
 namespace nestling {
 
-class Text;
-
-class Packing : public Behaviour, public Feedback {
+// Next (the scene's Nextbtn) and Home each say a task line and go to the hub, Next with the
+// "Bag Packing" interstitial. The base keeps Next, the reward board (StarsClick), the coin
+// counter and NextCount (not read).
+class Packing : public MiniGameController<Packing> {
 public:
     static constexpr int kItems = 6;
     static constexpr const char* kPlacement = "Bag Packing";
 
-    static inline Ref<Packing> instance;
+    Packing();
 
     Ref<Object> Item1;              // child 0: a hint shown until the first item is packed
     Ref<Object> Arrow;              // hidden on the first press and when packing is done
     Ref<Object> OpenLid, closeLid;  // open shown at first, closed hidden
-    Ref<Object> Next;               // hidden until packing is done
-    Ref<Object> StarsClick;         // carries the reward board, off until packing is done
-    Ref<Text> starstext;
-    int NextCount = 0;  // not read
-
-    void start() override;
-    void on_destroy() override;
 
     // The drag's hooks: an item picked up, dropped away from its place, or packed.
     void Picked();
     void Dropped();
     void Packed();
 
-    void Nextbtn();
-    void Home();
+    void NextBtn() override;
+    void Home() override;
 
-    void SoundsPlay() const { Feedback::SoundsPlay(engine()); }
-    void TaskPlay() const { Feedback::TaskPlay(engine()); }
-    void AppreciationPlay() const { Feedback::AppreciationPlay(engine()); }
-    void ParticlesPlay() const { Feedback::ParticlesPlay(engine()); }
+protected:
+    void begin() override;
 };
 
 // On each of the six items: held above everything, its place shown as a ghost.

@@ -11,7 +11,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "scenes/housework/bag_pack.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {

@@ -11,7 +11,7 @@
 #include "platform/render/widgets.h"
 #include "progress/scenetools_extra.h"
 #include "scenes/housework/suitcase_packing.h"
-#include "shell/game_manager.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {
@@ -66,7 +66,7 @@ TEST_F(SuitcaseScene, StartsOpenWithEveryItemDraggableAndTheCoinsShown) {
     EXPECT_TRUE(shown("Arrow"));
     EXPECT_TRUE(shown("ShirtHint"));
     EXPECT_FALSE(h.obj("PizzaCoins").get<ScenetoolsExtra>()->enabled());
-    EXPECT_EQ(h.obj("CoinText").get<Text>()->text, "00");
+    EXPECT_EQ(h.obj("Coins").get<Text>()->text, "00");
     // Any item first: the last one of the row goes in straight away.
     pack("Teddy");
     EXPECT_EQ(packed(), 1);

@@ -1,4 +1,4 @@
-#include "content/kit/kit_demo_content.h"
+#include "content/showcase/kit_demo_content.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "content/common/ui.h"
 #include "content/progress/item_lock.h"
 #include "content/progress/reward_board.h"
-#include "kit/demo/kit_demo.h"
+#include "scenes/showcase/kit_demo.h"
 #include "kit/drag.h"
 #include "kit/effects/blinks.h"
 #include "kit/effects/pointer_bob.h"

@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "content/kit/kit_demo_content.h"
-#include "kit/demo/kit_demo.h"
+#include "content/showcase/kit_demo_content.h"
+#include "scenes/showcase/kit_demo.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/harness.h"
