@@ -120,7 +120,7 @@ void add_bar(Scene& s, Object& hud, BagPack& bag) {
 
 void bag_pack_content(Scene& s) {
     auto& bag = s.create("BagPackController").add<BagPack>();
-    static_cast<Feedback&>(bag) = add_feedback_pool(s);
+    static_cast<Feedback&>(bag) = add_feedback_pool(s, BagPack::kParticleEffects);
     s.create(BagDrag::kWrongSound).add<AudioSource>("sounds/uh_oh");
     packing::add_bedroom(s);
     add_things(s, bag);

@@ -8,6 +8,7 @@
 #include "content/common/ui.h"
 #include "content/housework/packing_room.h"
 #include "content/progress/mini_game_hud.h"
+#include "kit/effects/bounce_in.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
@@ -73,6 +74,7 @@ void add_case(Scene& s, Packing& suitcase) {
                           .ref();
     Object& shut = packing::add_sprite(s, "closeLid", "housework/suitcase_closed", kCaseAt,
                                        packing::kContainerFrontOrder);
+    shut.add<BounceIn>();  // the lid lands shut
     shut.set_active(false);
     suitcase.closeLid = shut.ref();
     // The prints lie on the lining under the places.
@@ -99,7 +101,7 @@ void add_things(Scene& s, Packing& suitcase) {
 
 void suitcase_packing_content(Scene& s) {
     auto& suitcase = s.create("PackingController").add<Packing>();
-    static_cast<Feedback&>(suitcase) = add_feedback_pool(s);
+    static_cast<Feedback&>(suitcase) = add_feedback_pool(s, Packing::kParticleEffects);
     packing::add_bedroom(s);
     add_case(s, suitcase);
     add_things(s, suitcase);

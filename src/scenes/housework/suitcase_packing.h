@@ -17,6 +17,7 @@ namespace nestling {
 class Packing : public MiniGameController<Packing> {
 public:
     static constexpr int kItems = 6;
+    static constexpr int kParticleEffects = 5;  // TaskParticles
     static constexpr const char* kPlacement = "Bag Packing";
 
     Packing();

@@ -62,6 +62,8 @@ struct BagPackScene : ::testing::Test {
 
 TEST_F(BagPackScene, StartsWithOnlyTheBottleLiveThenThePointerAndTheBanner) {
     EXPECT_EQ(BagPack::instance.get(), &bag());
+    EXPECT_EQ(bag().TaskParticles.size(), 5u);
+    EXPECT_EQ(h.find("Celebration6"), nullptr);
     EXPECT_EQ(packed(), 0);
     EXPECT_EQ(bar(), 0.0f);
     EXPECT_EQ(h.ads().calls(), (std::vector<RecordedCall>{{"ShowInterstitial", "Bag Pack"}}));
