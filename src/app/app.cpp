@@ -101,6 +101,7 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
                      if (demo) demo->after_tick();
                      if (shots) shots->after_tick();
                  },
+                 [&] { return s.device->screenshot_requested() || (shots && shots->due()); },
                  [&](const Letterbox& box) {
                      const bool screenshot = s.device->screenshot_requested();
                      if (!screenshot && (!shots || !shots->due())) return;

@@ -172,6 +172,13 @@ const Picture* TextureCache::picture(const Sprite& sprite) {
     return sprite.pixels ? writable(sprite.pixels, false) : by_path(by_path_, sprite.path, false);
 }
 
+const Picture* TextureCache::uploaded(const Sprite& sprite) const {
+    if (!sprite.pixels) return nullptr;
+    const auto it = writable_.find(sprite.pixels.get());
+    if (it == writable_.end() || it->second.source.lock() != sprite.pixels) return nullptr;
+    return it->second.picture.texture ? &it->second.picture : nullptr;
+}
+
 const Picture* TextureCache::silhouette(const Sprite& sprite) {
     return sprite.pixels ? writable(sprite.pixels, true) : by_path(silhouettes_, sprite.path, true);
 }
