@@ -10,8 +10,6 @@
 #include "platform/core/object.h"
 #include "platform/core/services.h"
 #include "platform/device/device.h"
-#include "platform/physics/collider.h"
-#include "platform/render/widgets.h"
 #include "state/game_manager.h"
 
 namespace nestling {
