@@ -11,7 +11,8 @@
 #include "platform/fx/particle_system.h"
 
 namespace nestling {
-Feedback add_feedback_pool(Scene& scene) {
+
+Feedback add_feedback_pool(Scene& scene, int celebrations) {
     Object& root = scene.create("Feedback");
     Feedback f;
     for (int i = 1; i <= 4; ++i)
@@ -25,6 +26,7 @@ Feedback add_feedback_pool(Scene& scene) {
 
     n = 0;
     for (Celebration kind : kCelebrations) {
+        if (n == celebrations) break;
         Object& o = root.create_child("Celebration" + std::to_string(++n));
         o.transform.set_position({0.0f, 1.5f, 0.0f});
         auto& ps = add_celebration(o, kind);
