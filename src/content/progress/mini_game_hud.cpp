@@ -2,6 +2,7 @@
 
 #include "content/common/palette.h"
 #include "content/common/ui.h"
+#include "content/progress/achievements_content.h"
 #include "content/progress/item_lock.h"
 #include "content/progress/reward_board.h"
 #include "kit/effects/rocking.h"
@@ -24,6 +25,7 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
     Assets& art = s.engine().services().assets();
     const Sprite disc = art.picture("ui/disc");
 
+    show_achievements_button(s.engine());
     Object& c = ui::canvas(s, "Hud", sorting_order);
     Object& home = ui::round_button(c, "Home", {-565, 325}, 116, palette::kSky, disc,
                                     art.picture("emoji/home"));

@@ -25,6 +25,8 @@ public:
     Ref<Object> clock;    // shown while the curtain is drawn
     Ref<AudioSource> clocksound, Crying, Boy, BabyLaugh;
 
+    DeliveryScene();
+
     // The curtain is tapped: it closes and the birth begins. Its button is off from then on.
     void CurtainCLose();
     // The baby is here: the curtain opens on the mother and her newborn.
