@@ -23,6 +23,7 @@ Play play_bath(Child& child);
 
 // The mother's care.
 Play play_mom_spa(Child& child);
+Play play_mom_hair_spa(Child& child);
 
 // The kitchen and the shop: notes caught until time is up, then off to the shop.
 Play play_cash(Child& child);
