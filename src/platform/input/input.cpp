@@ -158,6 +158,7 @@ std::vector<Behaviour*> Input::live_handlers() {
 
 void Input::drop_capture() {
     if (auto* b = static_cast<Button*>(capture_button_.get())) b->pressed = false;
+    if (auto* sv = static_cast<ScrollView*>(capture_scroll_.get())) sv->dragging = false;
     capture_.reset();
     capture_handlers_.clear();
     capture_button_.reset();
@@ -198,6 +199,7 @@ void Input::on_move(Vec2 s) {
         const Vec2 d = s - press_position_;
         if (!scrolling_ && d.x * d.x + d.y * d.y > kScrollSlop * kScrollSlop) {
             scrolling_ = true;
+            if (auto* sv = static_cast<ScrollView*>(capture_scroll_.get())) sv->dragging = true;
             if (auto* b = static_cast<Button*>(capture_button_.get())) b->pressed = false;
             capture_button_.reset();
             capture_.reset();
