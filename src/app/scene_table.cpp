@@ -9,6 +9,7 @@
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
 #include "content/kitchen/cash_content.h"
+#include "content/kitchen/grocery_content.h"
 #include "content/showcase/kit_demo_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
@@ -17,11 +18,15 @@
 #include "content/shell/splash_content.h"
 #include "content/showcase/showcase.h"
 #include "state/build_list.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
 
 using namespace autoplay;
+
+// What the cash game's player catches in one game, about: enough for a whole shopping list.
+void arrive_with_cash(Engine& engine) { GameManager::Instance(engine).cashamount = 400; }
 
 const std::vector<SceneRow>& rows() {
     // name, content, {player, bound in seconds}, where its visit leads, coins it earns
@@ -35,6 +40,8 @@ const std::vector<SceneRow>& rows() {
         {"DeliveryScene", delivery_content, {play_delivery, 20.0f}, "SelectionScene", 20},
         {"BathScene", bath_content, {play_bath, 60.0f}, "SelectionScene", 20},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
+        {"GroceryScene", grocery_content, {play_grocery, 90.0f}, "SelectionScene", 20,
+         arrive_with_cash},
         // Development scenes, outside the build list.
         {"KitDemo", kit_demo_content, {}, ""},
         {"Showcase", build_showcase, {}, ""},

@@ -21,7 +21,9 @@ Play play_delivery(Child& child);
 // The baby's games.
 Play play_bath(Child& child);
 
-// The kitchen and the shop: notes caught until time is up, then off to the shop.
+// The kitchen and the shop: notes caught until time is up, then off to the shop; there each
+// product of the list found on the shelf and put in the bag, then the board's coins.
 Play play_cash(Child& child);
+Play play_grocery(Child& child);
 
 }  // namespace nestling::autoplay
