@@ -29,6 +29,7 @@ public:
     // Plays a scene that has no player of its own (a screen that is not built yet).
     void set_fallback(Player player) { fallback_ = player; }
 
+    const Player& fallback() const { return fallback_; }
     // The player for a visit of `scene`; an empty one when there is none.
     Player find(const std::string& scene) const {
         if (auto it = by_scene_.find(scene); it != by_scene_.end()) return it->second;

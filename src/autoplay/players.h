@@ -21,4 +21,14 @@ Play play_delivery(Child& child);
 // The baby's games.
 Play play_bath(Child& child);
 
+// The mother's care.
+Play play_mom_spa(Child& child);
+
+// The kitchen and the shop: notes caught until time is up, then off to the shop.
+Play play_cash(Child& child);
+
+// Housework.
+Play play_bag_pack(Child& child);  // leads on to the suitcase by itself
+Play play_suitcase(Child& child);
+
 }  // namespace nestling::autoplay

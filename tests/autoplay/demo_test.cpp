@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "app/scene_table.h"
 #include "autoplay/demo.h"
@@ -23,32 +25,10 @@ using autoplay::Demo;
 using testing::Played;
 using testing::play_scene;
 
-// What one round from the hub does, by the table: the hub, then for each of its games the
-// loading screen, the game and the scenes it leads to until it is back on the hub.
-struct Round {
-    int scenes = 1;
-    int coins = 0;
-};
-Round round_from_the_hub() {
-    Round r;
-    for (int index : kHubOrder) {
-        ++r.scenes;  // the loading screen
-        std::string_view scene = SelectionScene::scene_of_index(index);
-        while (scene != "SelectionScene") {
-            ++r.scenes;
-            const SceneRow* row = scene_row(scene);
-            r.coins += row ? row->coins : 0;
-            scene = row ? row->leads_to : "SelectionScene";  // "coming soon" leads home
-        }
-        ++r.scenes;  // the hub again
-    }
-    return r;
-}
 
 struct WholeDemo : ::testing::Test {
     testing::Harness h;
     std::unique_ptr<AdsManager> house;
-    void SetUp() override { register_game_scenes(h.engine().scenes()); }
     void with_house_ads(AdsManager::Options o) {
         house = std::make_unique<AdsManager>(h.engine(), o, build_ads_overlay);
         h.engine().services().ads_ptr = house.get();
@@ -73,6 +53,7 @@ struct WholeDemo : ::testing::Test {
 
 TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     with_house_ads({});
+    register_game_scenes(h.engine().scenes());
     const Played p = play_scene(h.engine(), "Splash");
     ASSERT_EQ(p.state, Demo::State::complete) << p.failure;
     EXPECT_EQ(std::vector<std::string>(p.scenes.begin(), p.scenes.begin() + 4),
@@ -83,7 +64,7 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     // The coins every built game's board paid, as saved.
     EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) +
                              " coins=" + std::to_string(h.store().get_int("TotalCoins")));
-    EXPECT_EQ(p.coins, round_from_the_hub().coins);
+    EXPECT_EQ(p.coins, testing::round_from_the_hub().coins);
     EXPECT_EQ(h.store().get_int("TotalCoins"), p.coins);
     for (const char* lock :
          {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
@@ -94,17 +75,25 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     EXPECT_GE(interstitials, 2);  // and each was closed, or the demo would have stalled
 }
 
+// Only the hub's choices matter here: the games are stand-ins.
 TEST_F(WholeDemo, OfflineTheLockedGamesAreLeftOut) {
     with_house_ads({.ads_on = true, .offline = true});
-    const Played p = play_scene(h.engine(), "Splash");
+    autoplay::Players players = testing::register_stub_games(h.engine().scenes());
+    const Played p = play_scene(h.engine(), "Splash", {.players = players});
     ASSERT_EQ(p.state, Demo::State::complete) << p.failure;
     EXPECT_EQ(games(p), hub_games(false));
 }
 
+// One built game is enough to see that its board pays again in the second round.
 TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
-    const Played p = play_scene(h.engine(), "SelectionScene", {.until_rounds = 2, .rounds = true});
-    // The second round begins on the hub where the first ended; each round's boards pay again.
-    const Round round = round_from_the_hub();
+    const std::string game = testing::first_built_game();
+    autoplay::Players players = testing::register_stub_games(h.engine().scenes(), {game});
+    const Played p = play_scene(h.engine(), "SelectionScene",
+                                {.players = players, .until_rounds = 2, .rounds = true});
+    // The second round begins on the hub where the first ended.
+    const testing::Round round =
+        testing::round_from_the_hub([&](std::string_view scene) { return scene == game; });
+    ASSERT_GT(round.coins, 0);
     EXPECT_EQ(p.said, (std::vector<std::string>{
                           "demo complete: scenes=" + std::to_string(round.scenes) +
                               " coins=" + std::to_string(round.coins),
@@ -138,6 +127,7 @@ TEST_F(WholeDemo, AContentErrorFailsTheDemoNamingIt) {
 }
 
 TEST_F(WholeDemo, ASceneWithNoPlayerThatIsNotComingSoonFailsTheDemo) {
+    register_game_scenes(h.engine().scenes());
     h.add_scene("Unplayed", [](Scene& s) { s.create("Something"); });
     const Played p = play_scene(h.engine(), "Unplayed");
     EXPECT_EQ(p.said,

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <memory>
 
+#include "content/shell/coming_soon.h"
 #include "content/shell/selection_content.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "progress/coin_counter.h"
+#include "state/build_list.h"
 #include "state/game_manager.h"
 #include "shell/selection_scene.h"
 
@@ -36,7 +38,10 @@ Played play_scene(Engine& engine, const std::string& start, PlayOptions options)
             options.tick();
         else
             engine.tick();
-        if (t == 0 && options.first) options.first();
+        if (t == 0 && options.first) {
+            options.first();
+            scenes->assign({engine.scenes().active_name()});
+        }
         demo.after_tick();
     }
     p.scenes = *scenes;
@@ -44,6 +49,43 @@ Played play_scene(Engine& engine, const std::string& start, PlayOptions options)
     p.failure = demo.failure();
     p.state = demo.state();
     return p;
+}
+
+autoplay::Players register_stub_games(SceneManager& scenes,
+                                      const std::set<std::string_view>& keep) {
+    std::set<std::string_view> games;
+    for (int index : kHubOrder) {
+        for (std::string_view scene = SelectionScene::scene_of_index(index);
+             scene != "SelectionScene" && games.insert(scene).second;) {
+            const SceneRow* row = scene_row(scene);
+            scene = row ? row->leads_to : "SelectionScene";
+        }
+    }
+    autoplay::Players players = scene_players();
+    for (std::string_view name : kBuildList) {
+        const SceneRow* row = scene_row(name);
+        const bool stub = !row || (games.count(name) && !keep.count(name));
+        scenes.add_to_build(std::string(name),
+                            stub ? coming_soon(std::string(name)) : row->content);
+        if (stub) players.add(std::string(name), players.fallback());
+    }
+    return players;
+}
+
+Round round_from_the_hub(const std::function<bool(std::string_view)>& built) {
+    Round r;
+    for (int index : kHubOrder) {
+        ++r.scenes;  // the loading screen
+        std::string_view scene = SelectionScene::scene_of_index(index);
+        while (scene != "SelectionScene") {
+            ++r.scenes;
+            const SceneRow* row = !built || built(scene) ? scene_row(scene) : nullptr;
+            r.coins += row ? row->coins : 0;
+            scene = row ? row->leads_to : "SelectionScene";
+        }
+        ++r.scenes;  // the hub again
+    }
+    return r;
 }
 
 std::vector<std::string> played_scenes() {

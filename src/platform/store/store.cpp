@@ -1,5 +1,6 @@
 #include "platform/store/store.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -49,7 +50,8 @@ void Store::open() {
     std::error_code ec;
     if (!dir.empty()) fs::create_directories(dir, ec);
     if (ec) return keep_in_memory(dir, ec.message());
-    if (access(dir.empty() ? "." : dir.c_str(), W_OK | X_OK) != 0) {
+    // As the process's effective user, the one its writes are made as.
+    if (faccessat(AT_FDCWD, dir.empty() ? "." : dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         return keep_in_memory(dir, std::error_code(errno, std::generic_category()).message());
     }
 

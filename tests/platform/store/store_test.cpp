@@ -352,14 +352,37 @@ struct Unwritable {
 
 class StoreUnwritableTest : public StoreTest, public ::testing::WithParamInterface<Unwritable> {};
 
+// File permissions do not stop root: run as root, the test makes its writes as nobody (the
+// effective ids only, given back at the end of the scope), owner of the test's directory.
+class AsOrdinaryUser {
+public:
+    explicit AsOrdinaryUser(const fs::path& dir) {
+        if (geteuid() != 0) return;
+        constexpr uid_t kNobody = 65534;
+        bool owned = chown(dir.c_str(), kNobody, kNobody) == 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            owned = owned && chown(entry.path().c_str(), kNobody, kNobody) == 0;
+        dropped_ = owned && setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+    }
+    ~AsOrdinaryUser() {
+        if (dropped_ && seteuid(0) == 0) setegid(0);
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    bool dropped_ = false;
+};
+
 TEST_P(StoreUnwritableTest, KeepsChangesInMemoryForTheRun) {
     open()->set_int("TotalCoins", 40);
     const std::string saved_bytes = read_bytes(path());
+    AsOrdinaryUser user(dir_);
     const fs::path locked = GetParam().whole_directory ? dir_ : path();
     fs::permissions(locked, GetParam().whole_directory ? fs::perms(0555) : fs::perms(0444));
     const fs::path probe = GetParam().whole_directory ? dir_ / "probe" : path();
     if (std::ofstream(probe, std::ios::app)) {
-        GTEST_SKIP() << "running as a user who may write anyway (root)";
+        GTEST_SKIP() << "running as a user who may write anyway (root without setuid)";
     }
 
     auto store = open();
