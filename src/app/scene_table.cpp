@@ -8,8 +8,11 @@
 #include "content/baby/bath_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
+#include "content/housework/bag_pack_content.h"
+#include "content/housework/suitcase_packing_content.h"
 #include "content/kitchen/cash_content.h"
 #include "content/kitchen/grocery_content.h"
+#include "content/mom/mom_spa_content.h"
 #include "content/showcase/kit_demo_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
@@ -39,9 +42,12 @@ const std::vector<SceneRow>& rows() {
         {"HospitalScene", hospital_content, {play_hospital, 60.0f}, "DeliveryScene", 20},
         {"DeliveryScene", delivery_content, {play_delivery, 20.0f}, "SelectionScene", 20},
         {"BathScene", bath_content, {play_bath, 60.0f}, "SelectionScene", 20},
+        {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
         {"GroceryScene", grocery_content, {play_grocery, 90.0f}, "SelectionScene", 20,
          arrive_with_cash},
+        {"BagPack", bag_pack_content, {play_bag_pack, 30.0f}, "BagPacking"},
+        {"BagPacking", suitcase_packing_content, {play_suitcase, 40.0f}, "SelectionScene", 20},
         // Development scenes, outside the build list.
         {"KitDemo", kit_demo_content, {}, ""},
         {"Showcase", build_showcase, {}, ""},

@@ -3,6 +3,7 @@
 // leave behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,16 @@ TEST(BirthPlayers, TheCheckupLeadsThroughTheDeliveryBackToTheHub) {
               (std::vector<std::string>{"HospitalScene", "DeliveryScene", "SelectionScene"}));
     EXPECT_EQ(p.coins, scene_row("HospitalScene")->coins + scene_row("DeliveryScene")->coins);
     EXPECT_TRUE(h.logged("Done Gel"));
+}
+
+TEST(PackingPlayers, TheBagLeadsOnToTheSuitcaseAndBackToTheHub) {
+    testing::Harness h;
+    register_game_scenes(h.engine().scenes());
+    const testing::Played p = play_scene(h.engine(), "BagPack", {.until_scenes = 3});
+    EXPECT_EQ(p.failure, "");
+    EXPECT_EQ(p.scenes, (std::vector<std::string>{"BagPack", "BagPacking", "SelectionScene"}));
+    EXPECT_EQ(p.coins, 20);
+    EXPECT_EQ(std::count(h.log_lines().begin(), h.log_lines().end(), "Done"), 2);
 }
 
 }  // namespace
