@@ -5,6 +5,7 @@
 #include "autoplay/loading_player.h"
 #include "autoplay/menu_player.h"
 #include "autoplay/player.h"
+#include "autoplay/runner_player.h"
 #include "autoplay/waiting_player.h"
 
 namespace nestling::autoplay {
@@ -19,6 +20,7 @@ Players game_players() {
     p.add<HospitalPlayer>("HospitalScene");
     p.add<DeliveryPlayer>("DeliveryScene");
     p.add<BathPlayer>("BathScene");
+    p.add<RunnerPlayer>("BabyCrawlingMiniGame");
     p.set_fallback([] { return std::make_unique<ComingSoonPlayer>(); });
     return p;
 }

@@ -6,6 +6,7 @@
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
 #include "content/showcase/kit_demo_content.h"
+#include "content/runner/runner_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
 #include "content/shell/main_menu_content.h"
@@ -26,6 +27,8 @@ SceneContent content_for(std::string_view name) {
     if (name == "HospitalScene") return hospital_content;
     if (name == "DeliveryScene") return delivery_content;
     if (name == "BathScene") return bath_content;
+    if (name == "BabyCrawlingMiniGame") return runner_content;
+    if (name == "BabyCrawlingMiniGame") return runner_content;
     return coming_soon(std::string(name));
 }
 

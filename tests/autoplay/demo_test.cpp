@@ -107,7 +107,8 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     // The coins the games' boards paid (the bath's 20 among them), as saved.
     EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) +
                              " coins=" + std::to_string(h.store().get_int("TotalCoins")));
-    EXPECT_EQ(h.store().get_int("TotalCoins"), 60);  // the checkup, the delivery, the bath
+    // The checkup, the delivery and the bath (60), and the runner's player's catch (50).
+    EXPECT_EQ(h.store().get_int("TotalCoins"), 110);
     for (const char* lock :
          {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
         EXPECT_EQ(h.store().get_int(lock), 1) << lock;
