@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "app/app_services.h"
-#include "app/scenes.h"
-#include "autoplay/demo.h"
+#include "app/scene_table.h"
+#include "content/shell/selection_content.h"
 #include "platform/core/engine.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/input/input.h"
 #include "platform/sdl/bundled_files.h"
+#include "shell/selection_scene.h"
 #include "state/game_manager.h"
+#include "support/play_scene.h"
 
 namespace nestling {
 namespace {
@@ -44,7 +46,7 @@ struct Game {
         o.data_dir = data_dir.string();
         wire_services(engine, services, o, quit);
         engine.log().set_sink([](const std::string&) {});
-        register_scenes(engine.scenes());
+        register_game_scenes(engine.scenes());
     }
     AppServices services;  // before the engine: it outlives it
     Engine engine{1};
@@ -53,52 +55,55 @@ struct Game {
                           bundled_font_file()};
 };
 
-struct Target {
-    const char* scene;
-    const char* hub_choice;  // what the loading screen opens
-};
-
-void measure(const Target& t, const std::filesystem::path& data) {
-    Game g(data / t.scene);
+void measure(const std::string& scene, const std::filesystem::path& data) {
+    Game g(data / scene);
     Engine& engine = g.engine;
     HeadlessScreen& screen = g.screen;
-    if (*t.hub_choice) GameManager::Instance(engine).ScenetoLoad = t.hub_choice;
 
     // Building the scene and reading its pictures, without the cost of drawing a frame: the
     // first draw reads the pictures, a second one draws the same frame from memory.
-    auto load = [&] {
-        const auto t0 = Clock::now();
-        engine.scenes().load(t.scene);
-        engine.tick();  // the load takes effect at the end of the tick
+    auto draw_minus_redraw = [&](Clock::time_point t0) {
         screen.draw();
         const double with_frame = ms_since(t0);
         const auto t1 = Clock::now();
         screen.draw();
         return with_frame - ms_since(t1);
     };
-    const double cold = load();
-    autoplay::Demo demo(engine, autoplay::game_players(), {});
-    const double warm = load();
+    const auto t0 = Clock::now();
+    engine.scenes().load(scene);
+    engine.tick();  // the load takes effect at the end of the tick
+    const double cold = draw_minus_redraw(t0);
 
+    // The warm load is the first tick of the play: the start scene loads again.
+    double warm = 0.0;
     std::vector<double> ticks, frames;
-    for (int n = 0; n < 60 * 120 && engine.scenes().active_name() == t.scene &&
-                    demo.state() == autoplay::Demo::State::playing;
-         ++n) {
-        const auto t0 = Clock::now();
+    auto tick = [&] {
+        const auto start = Clock::now();
         engine.tick();
-        ticks.push_back(ms_since(t0));
-        demo.after_tick();
-        if (n % 30 == 15) {
+        if (warm == 0.0) {
+            warm = draw_minus_redraw(start);
+            return;
+        }
+        ticks.push_back(ms_since(start));
+        if (ticks.size() % 30 == 15) {
             const auto f0 = Clock::now();
             screen.draw();
             frames.push_back(ms_since(f0));
         }
-    }
-    std::printf("%s tick: median %.4f ms, p99 %.4f ms over %zu ticks (budget: median below 0.2 ms)\n",
-                t.scene, percentile(ticks, 0.5), percentile(ticks, 0.99), ticks.size());
-    std::printf("%s load (build and pictures): cold %.1f ms, warm %.1f ms (budget: warm below 20 ms)\n",
-                t.scene, cold, warm);
-    std::printf("%s frame: median %.2f ms\n", t.scene, percentile(frames, 0.5));
+    };
+    testing::play_scene(engine, scene,
+                        {.until_scenes = 2,
+                         .most_seconds = 120.0f,
+                         .hub_choice = testing::first_built_game(),
+                         .tick = tick});
+    const char* name = scene.c_str();
+    std::printf("%s tick: median %.4f ms, p99 %.4f ms over %zu ticks"
+                " (budget: median below 0.2 ms)\n",
+                name, percentile(ticks, 0.5), percentile(ticks, 0.99), ticks.size());
+    std::printf("%s load (build and pictures): cold %.1f ms, warm %.1f ms"
+                " (budget: warm below 20 ms)\n",
+                name, cold, warm);
+    std::printf("%s frame: median %.2f ms\n", name, percentile(frames, 0.5));
 }
 
 // The way a child enters a game: the loading screen holds it while its bar fills, then lets it
@@ -133,12 +138,14 @@ void through_loading(const char* scene, const std::filesystem::path& data) {
 int main() {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "nestling-scene-bench";
     std::filesystem::remove_all(data);
-    using nestling::Target;
-    for (const Target& t : {Target{"MainMenu", ""}, Target{"SelectionScene", ""},
-                            Target{"Loading", "BathScene"}, Target{"BathScene", ""},
-                            Target{"HospitalScene", ""}, Target{"DeliveryScene", ""}})
-        nestling::measure(t, data);
-    for (const char* scene : {"BathScene", "HospitalScene"}) nestling::through_loading(scene, data);
+    // Every scene of the table that has a player, then every built game the hub opens, entered
+    // as a child enters it.
+    for (const std::string& scene : nestling::testing::played_scenes())
+        nestling::measure(scene, data);
+    for (int index : nestling::kHubOrder) {
+        const std::string_view game = nestling::SelectionScene::scene_of_index(index);
+        if (nestling::scene_row(game)) nestling::through_loading(std::string(game).c_str(), data);
+    }
     std::filesystem::remove_all(data);
     return 0;
 }

@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "app/app_services.h"
-#include "app/scenes.h"
+#include "app/run_files.h"
+#include "app/scene_table.h"
 #include "autoplay/demo.h"
 #include "autoplay/player.h"
 #include "content/shell/ads_overlay_content.h"
@@ -100,6 +101,7 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
                      if (demo) demo->after_tick();
                      if (shots) shots->after_tick();
                  },
+                 [&] { return s.device->screenshot_requested() || (shots && shots->due()); },
                  [&](const Letterbox& box) {
                      const bool screenshot = s.device->screenshot_requested();
                      if (!screenshot && (!shots || !shots->due())) return;
@@ -114,6 +116,11 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
 }  // namespace
 
 int run_app(const Options& o) {
+    RunFiles files;
+    if (const std::string refused = claim_run_files(o, files); !refused.empty()) {
+        std::fprintf(stderr, "nestling: %s\n", refused.c_str());
+        return 2;
+    }
     // The display first: without one there is nothing to wire, and one line says so.
     std::unique_ptr<SdlWindow> window;
     if (!o.headless) {
@@ -127,9 +134,10 @@ int run_app(const Options& o) {
     AppServices services;
     Engine engine(o.seed);
     bool quit = false;
+    files.attach(engine.log(), o.verbose);
     wire_services(engine, services, o, quit);
 
-    register_scenes(engine.scenes());
+    register_game_scenes(engine.scenes());
     const std::string start = start_scene(o, engine.scenes());
     if (!engine.scenes().has(start)) {
         std::fprintf(stderr, "nestling: there is no scene named \"%s\"\n", start.c_str());
@@ -144,7 +152,7 @@ int run_app(const Options& o) {
     std::unique_ptr<autoplay::Demo> demo;
     if (o.demo)
         demo = std::make_unique<autoplay::Demo>(
-            engine, autoplay::game_players(),
+            engine, scene_players(),
             autoplay::Demo::Options{.rounds = !o.headless, .say = say});
     engine.scenes().load(start);
     return o.headless ? run_headless_app(engine, services, o, quit, demo.get())

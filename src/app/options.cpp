@@ -41,7 +41,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const OptionEn
                                                               {"--fullscreen", &o.fullscreen},
                                                               {"--mute", &o.mute},
                                                               {"--offline", &o.offline},
+                                                              {"--verbose", &o.verbose},
                                                               {"--help", &o.help},
+                                                              {"--version", &o.version},
                                                               {"-h", &o.help}};
     const std::vector<std::string> with_value{"--scene", "--shots", "--data-dir",
                                               "--size",  "--seed",  "--ticks", "--ads"};
@@ -62,10 +64,14 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const OptionEn
             std::uint64_t n = 0;
             if (a == "--scene")
                 o.scene = v;
-            else if (a == "--shots")
-                o.shots_dir = v;
+            else if (a == "--data-dir" && v.empty())
+                r.error = "--data-dir wants a directory, not an empty name";
             else if (a == "--data-dir")
                 o.data_dir = v;
+            else if (a == "--shots" && v.empty())
+                r.error = "--shots wants a directory, not an empty name";
+            else if (a == "--shots")
+                o.shots_dir = v;
             else if (a == "--size" && !parse_size(v, o.width, o.height))
                 r.error = "--size wants WxH, for example 1280x800, not " + v;
             else if (a == "--seed" && !parse_count(v, o.seed))
@@ -98,6 +104,9 @@ std::string usage() {
            "  --seed N            seed of the random numbers, default 1\n"
            "  --ads house|off     the game's own house ads (default) or none\n"
            "  --offline           as without a network: rewarded ads cannot be had\n"
+           "  --verbose           developer log lines on stderr too (they always go to\n"
+           "                      nestling.log in the data directory)\n"
+           "  --version           the version of the game\n"
            "  --help              this text\n";
 }
 

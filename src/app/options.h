@@ -20,7 +20,9 @@ struct Options {
     std::optional<std::uint64_t> ticks;  // stop after this many ticks
     bool ads = true;       // --ads house (default) or --ads off
     bool offline = false;  // behave as with no network: rewarded ads cannot be had
+    bool verbose = false;  // developer log lines on stderr too
     bool help = false;
+    bool version = false;
 };
 
 // The environment the defaults come from: XDG_DATA_HOME and HOME, empty when unset.

@@ -1,5 +1,7 @@
-#include "autoplay/birth_players.h"
-
+// The hospital checkup and the delivery, played as a child would: by the pointers the scenes
+// show, dragging each instrument to the mother, pumping, rubbing, scanning and tapping the
+// curtain, then collecting the reward board's coins.
+#include "autoplay/players.h"
 #include "autoplay/reward_board_play.h"
 
 namespace nestling::autoplay {
@@ -15,46 +17,25 @@ Play ticked(Child& child, const std::string& tick, float within) {
     co_await child.until([&] { return child.sees(tick); }, within, tick);
 }
 
-}  // namespace
-
-Play HospitalPlayer::carry(Child& child, const std::string& item, const std::string& target) {
-    const auto from = child.where(item), to = child.where(target);
-    if (!from || !to) {
-        child.fail("cannot see " + item + " or " + target);
-        co_await child.ticks(1);
-    }
-    co_await child.drag(*from, *to, 20);
-}
-
-Play HospitalPlayer::rub(Child& child, const std::string& item, Vec2 from, Vec2 stroke,
-                         const std::string& done) {
+// Holds `item` and moves it to and fro by `stroke` screen units from `from` until `done` shows.
+Play rub(Child& child, const std::string& item, Vec2 from, Vec2 stroke, const std::string& done) {
     const auto at = child.where(item);
     if (!at) {
         child.fail("cannot see " + item);
         co_await child.ticks(1);
     }
-    child.press(*at);
-    co_await child.ticks(1);
-    for (int strokes = 0; strokes < 40 && !child.sees(done); ++strokes) {
-        const Vec2 a = from, b = from + stroke;
-        for (int i = 1; i <= 6; ++i) {
-            child.move(a + (b - a) * (static_cast<float>(i) / 6.0f));
-            co_await child.ticks(1);
-        }
-        for (int i = 1; i <= 6; ++i) {
-            child.move(b + (a - b) * (static_cast<float>(i) / 6.0f));
-            co_await child.ticks(1);
-        }
-    }
-    if (child.holding()) child.release();
+    const Child::Rub to_and_fro{.from = from, .to = from + stroke, .stroke_seconds = 0.2f};
+    co_await child.rub(*at, to_and_fro, [&] { return child.sees(done); });
     co_await child.ticks(1);
     if (!child.sees(done)) child.fail("rubbed " + item + " for long without " + done);
 }
 
-Play HospitalPlayer::play(Child& child) {
+}  // namespace
+
+Play play_hospital(Child& child) {
     // Blood pressure: the cuff on her arm, then the bulb until the step is ticked.
     co_await ready(child, "CuffHint", 3.0f);
-    co_await carry(child, "BPOperatus", "BpCollider");
+    co_await child.carry("BPOperatus", "BpCollider", 20);
     co_await child.wait(1.0f);  // the meter pops up
     for (int presses = 0; presses < 10 && !child.sees("Tick1"); ++presses) {
         co_await child.tap("Pump");
@@ -64,12 +45,12 @@ Play HospitalPlayer::play(Child& child) {
 
     // Temperature: the thermometer in her mouth, then wait for the reading.
     co_await ready(child, "ThermometerHint", 3.0f);
-    co_await carry(child, "thermometer", "ThermoColl");
+    co_await child.carry("thermometer", "ThermoColl", 20);
     co_await ticked(child, "Tick2", 10.0f);
 
     // Gel: the tube on her belly, then rub the blob over it.
     co_await ready(child, "GelHint", 4.0f);
-    co_await carry(child, "Gel", "GelCol");
+    co_await child.carry("Gel", "GelCol", 20);
     co_await ready(child, "ArrowtoRub", 2.0f);
     // Where the arrow points: her belly (the gel on it starts too small to see).
     const auto gel = child.where("GelCol");
@@ -85,7 +66,7 @@ Play HospitalPlayer::play(Child& child) {
     co_await collect_reward_board(child, 6.0f);
 }
 
-Play DeliveryPlayer::play(Child& child) {
+Play play_delivery(Child& child) {
     co_await child.until([&] { return child.sees("Cutain"); }, 3.0f, "the curtain");
     co_await child.wait(1.0f);
     co_await child.tap("Cutain");

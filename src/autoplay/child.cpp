@@ -1,5 +1,6 @@
 #include "autoplay/child.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -116,6 +117,57 @@ Play Child::drag(Vec2 from, Vec2 to, int steps) {
     }
     release();
     co_await ticks(1);
+}
+
+Play Child::carry(std::string item, std::string target, int steps) {
+    const std::optional<Vec2> from = where(item), to = where(target);
+    if (!from || !to) {
+        fail("cannot see " + item + " or " + target);
+        co_await ticks(1);
+    }
+    co_await drag(*from, *to, steps);
+}
+
+Play Child::move_along(Vec2 from, std::vector<Vec2> path, int motions) {
+    Vec2 at = from;
+    for (Vec2 to : path) {
+        for (int i = 1; i <= motions; ++i) {
+            move(at + (to - at) * (static_cast<float>(i) / static_cast<float>(motions)));
+            co_await ticks(1);
+        }
+        at = to;
+    }
+}
+
+Play Child::pass_over(Vec2 grip, std::vector<Vec2> path, int motions) {
+    press(grip);
+    co_await ticks(1);
+    co_await move_along(grip, std::move(path), motions);
+    release();
+}
+
+Play Child::rub(Vec2 grip, Rub rub, std::function<bool()> done) {
+    press(grip);
+    co_await ticks(1);
+    const int reach = static_cast<int>(std::lround(rub.reach_seconds * kTicksPerSecond));
+    // (Paths are named: a braced list inside co_await trips GCC 12.)
+    const std::vector<Vec2> to_area{rub.from};
+    if (reach > 0) co_await move_along(grip, to_area, reach);
+    // Half a stroke each way, at least one pointer move a leg.
+    const int leg = std::max(1, static_cast<int>(std::lround(rub.stroke_seconds *
+                                                             kTicksPerSecond / 2.0f)));
+    const Vec2 a = rub.from, b = rub.to;
+    for (int strokes = 0; strokes < rub.most_strokes && !done(); ++strokes) {
+        for (int i = 1; i <= leg; ++i) {
+            move(a + (b - a) * (static_cast<float>(i) / static_cast<float>(leg)));
+            co_await ticks(1);
+        }
+        for (int i = 1; i <= leg; ++i) {
+            move(b + (a - b) * (static_cast<float>(i) / static_cast<float>(leg)));
+            co_await ticks(1);
+        }
+    }
+    release();
 }
 
 void Child::fail(std::string why) {

@@ -75,6 +75,28 @@ public:
     Play tap(std::string name);
     // Press at `from`, move to `to` in `steps` motions a tick apart, release.
     Play drag(Vec2 from, Vec2 to, int steps = 12);
+    // Drags the object `item` by its centre onto the centre of `target` (failing if it does
+    // not see both).
+    Play carry(std::string item, std::string target, int steps);
+    // With the finger down at `from`, moves it through `path`, `motions` pointer moves a leg,
+    // a tick apart; the finger stays down.
+    Play move_along(Vec2 from, std::vector<Vec2> path, int motions);
+    // Passes a tool over things and lifts it: presses at `grip`, moves along `path` and lets go
+    // (the release reaches the game on the next tick).
+    Play pass_over(Vec2 grip, std::vector<Vec2> path, int motions);
+
+    // A child's pace: about one stroke (there and back) every half second.
+    static constexpr float kChildStrokeSeconds = 0.5f;
+    struct Rub {
+        Vec2 from, to;  // the two ends of a stroke, screen points
+        float stroke_seconds = kChildStrokeSeconds;  // one stroke there and back
+        int most_strokes = 40;
+        float reach_seconds = 0.0f;  // from the grip to `from`; 0 starts the first stroke at once
+    };
+    // Rubs over an area: presses at `grip`, goes to `rub.from` and strokes to `rub.to` and back
+    // until `done` holds (checked before each stroke) or `most_strokes` are made, then lifts
+    // the finger (the release reaches the game on the next tick).
+    Play rub(Vec2 grip, Rub rub, std::function<bool()> done);
 
     // ---- The play --------------------------------------------------------------------------
     void fail(std::string why);

@@ -55,7 +55,7 @@ void Demo::after_tick() {
     }
     if (++visit_ticks_ > bound_ticks_) {
         char bound[32];
-        std::snprintf(bound, sizeof bound, "%g", static_cast<double>(player_->bound_seconds()));
+        std::snprintf(bound, sizeof bound, "%g", static_cast<double>(player_.bound_seconds));
         fail(std::string("did not finish within ") + bound + " s");
     }
 }
@@ -64,14 +64,14 @@ void Demo::begin_visit() {
     play_ = Play();  // ends the last scene's play, wherever it was
     child_.new_visit();
     scene_ = engine_.scenes().active_name();
-    player_ = players_.make(scene_);
+    player_ = players_.find(scene_);
     if (!player_) {
         fail("no player for this scene");
         return;
     }
     visit_ticks_ = 0;
-    bound_ticks_ = static_cast<int>(std::ceil(player_->bound_seconds() * Child::kTicksPerSecond));
-    play_ = player_->play(child_);
+    bound_ticks_ = static_cast<int>(std::ceil(player_.bound_seconds * Child::kTicksPerSecond));
+    play_ = player_.play(child_);
     play_.begin();
 }
 

@@ -59,7 +59,7 @@ private:
     Options options_;
     Child child_;
     std::shared_ptr<Watch> watch_;  // what the scene manager tells us, kept alive by both
-    std::unique_ptr<Player> player_;
+    Player player_;
     Play play_;
     std::string scene_;
     int visit_ticks_ = 0;

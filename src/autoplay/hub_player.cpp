@@ -1,8 +1,14 @@
-#include "autoplay/hub_player.h"
+// The hub: plays every game in the strip's order, one per visit. It closes the rate-us popup,
+// waits for the strip to stand still, swipes back to its start and then along it to the first
+// game it has not played yet; a game under a lock it opens by watching the ad first (and
+// leaves out if the ad cannot be had). When it reaches the end of the strip with nothing left,
+// the round is over.
+#include "autoplay/players.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace nestling::autoplay {
 namespace {
@@ -25,15 +31,14 @@ bool same(const std::optional<Seen>& a, const std::optional<Seen>& b) {
     return a->name == b->name && std::fabs(a->at.x - b->at.x) < 1.0f;
 }
 
-}  // namespace
-
-std::vector<Seen> HubPlayer::games(const Child& child) {
+// The strip's games on screen, left to right.
+std::vector<Seen> games(const Child& child) {
     std::vector<Seen> out = child.seen_starting_with("Game");
     std::sort(out.begin(), out.end(), [](const Seen& a, const Seen& b) { return a.at.x < b.at.x; });
     return out;
 }
 
-Play HubPlayer::wait_until_still(Child& child) {
+Play wait_until_still(Child& child) {
     std::optional<Seen> last;
     int still = 0;
     co_await child.until(
@@ -46,7 +51,8 @@ Play HubPlayer::wait_until_still(Child& child) {
         10.0f, "the strip to stand still");
 }
 
-Play HubPlayer::swipe(Child& child, float dx) {
+// Swipes the strip by `dx` (positive: the strip moves right, showing what lies left).
+Play swipe(Child& child, float dx) {
     const std::optional<Vec2> strip = child.where("Scroller");
     if (!strip) {
         child.fail("cannot see the strip");
@@ -55,7 +61,8 @@ Play HubPlayer::swipe(Child& child, float dx) {
     co_await child.drag({strip->x - dx / 2.0f, strip->y}, {strip->x + dx / 2.0f, strip->y});
 }
 
-Play HubPlayer::open_lock(Child& child, const Seen& game, bool& open) {
+// Opens the lock on `game` if there is one; `open` says false when it stays locked.
+Play open_lock(Child& child, const Seen& game, bool& open) {
     auto lock_on_game = [&]() -> std::optional<Seen> {
         for (const Seen& lock : child.seen_starting_with("HubLock"))
             if (std::fabs(lock.at.x - game.at.x) < kLockReach &&
@@ -72,7 +79,9 @@ Play HubPlayer::open_lock(Child& child, const Seen& game, bool& open) {
     open = !lock_on_game();
 }
 
-Play HubPlayer::play(Child& child) {
+}  // namespace
+
+Play play_hub(Child& child) {
     co_await child.until([&] { return !games(child).empty(); }, 5.0f, "the hub's games");
     co_await wait_until_still(child);
     // The rate-us popup comes up as the hub starts, over everything.

@@ -1,5 +1,7 @@
 #include "kit/draggable.h"
 
+#include <algorithm>
+
 #include "kit/appearance.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -52,6 +54,27 @@ void Draggable::pause_tweens() {
 
 void Draggable::resume_tweens() {
     if (settings.pause_tweens) engine().tweens().resume(object());
+}
+
+void Draggable::show_held(bool held) {
+    if (Object* h = settings.hint.get()) h->set_active(!held);
+    if (!settings.pointer.empty())
+        if (Object* p = engine().find(settings.pointer))
+            if (!set_tint(*p, held ? settings.pointer_held : settings.pointer_rest))
+                engine().log().content_error("pointer \"" + settings.pointer + "\" has no picture");
+    if (!settings.armed_while_held.empty())
+        if (Object* area = engine().find(settings.armed_while_held)) {
+            if (auto* c = area->get<Collider>()) c->set_enabled(held);
+            else engine().log().content_error("\"" + area->name + "\" has no collider to arm");
+        }
+}
+
+void Draggable::keep_on_rail() {
+    if (!settings.rail) return;
+    const Rail& r = *settings.rail;
+    Transform& t = object().transform;
+    t.set_local_position({std::clamp(t.local_position().x, r.min_x, r.max_x), r.y, 0.0f});
+    ActionMoveEvent.raise();
 }
 
 void disarm(Object& tool) {

@@ -1,11 +1,20 @@
 #pragma once
 // What a controller does with the references its scene content handed it, each a no-op when
-// the reference is empty or its object is gone (so one missing piece skips one effect).
+// the reference is empty or its object is gone (so one missing piece skips one effect). Where
+// the object is there but lacks the child or component the content promised, that is a content
+// error and the effect is skipped.
+#include <cstddef>
+#include <string>
+
 #include "platform/audio/audio_source.h"
+#include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
 namespace nestling {
+
+class Engine;
+class Image;
 
 inline void play(const Ref<AudioSource>& sound) {
     if (AudioSource* s = sound.get()) s->play();
@@ -18,5 +27,22 @@ inline void stop(const Ref<AudioSource>& sound) {
 inline void show(const Ref<Object>& object, bool shown) {
     if (Object* o = object.get()) o->set_active(shown);
 }
+
+// Child `index` of `o`; nullptr (a content error when `o` is there) when it has none.
+Object* child(Object* o, std::size_t index);
+// Shows or hides child `index` of `o`.
+void show_child(Object* o, std::size_t index, bool shown);
+// The colour of the object's sprite or image; set_alpha keeps its colour and sets the alpha.
+void tint(Object* o, Color c);
+void set_alpha(Object* o, float alpha);
+// A bar's fill, set or raised by `step`.
+void set_fill(const Ref<Image>& bar, float amount);
+void add_fill(const Ref<Image>& bar, float step);
+// Plays `state` on the object's animation controller.
+void play_state(const Ref<Object>& o, const std::string& state);
+// Switches the object's collider on or off.
+void switch_collider(Object* o, bool on);
+// The sound of the scene object called `name` (nullptr when there is none).
+AudioSource* scene_sound(Engine& engine, const std::string& name);
 
 }  // namespace nestling

@@ -22,15 +22,20 @@ void ReturnHomeDrag::on_pointer_down(const PointerEvent& e) {
     play_press_sound();
     if (settings.raise_order) set_sorting_order(object(), held_order());
     pause_tweens();
+    show_held(true);
     pressed();
     ActionDownEvent.raise();
 }
 
-void ReturnHomeDrag::on_drag(const PointerEvent& e) { follow(target(e)); }
+void ReturnHomeDrag::on_drag(const PointerEvent& e) {
+    follow(target(e));
+    keep_on_rail();
+}
 
 void ReturnHomeDrag::on_pointer_up(const PointerEvent&) {
     go_home();
     if (settings.raise_order) set_sorting_order(object(), sortingOrder);
+    show_held(false);
     released();
     resume_tweens();
     ActionUpEvent.raise();

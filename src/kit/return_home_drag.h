@@ -6,21 +6,23 @@
 //   start     home = the local position and the sorting order (of its sprite, or of its own
 //             interface layer for an interface item)
 //   press     offset; the press sound; the held order (400 for a sprite, 100 for an interface
-//             layer); the object's tweens paused (a hint bob); pressed(); ActionDownEvent
-//   drag      follow(pointer point + offset): by default world (x, y, 0), then local z 0
-//   release   go_home(): the home local position; the home order; released(); tweens resumed;
-//             ActionUpEvent
+//             layer); the object's tweens paused (a hint bob); the settings' hint hidden, pointer
+//             tinted and area armed; pressed(); ActionDownEvent
+//   drag      follow(pointer point + offset): by default world (x, y, 0), then local z 0; then
+//             the settings' rail, if any
+//   release   go_home(): the home local position; the home order; hint, pointer and area back;
+//             released(); tweens resumed; ActionUpEvent
 //
-// A scene's class sets Settings in its constructor and overrides only the hooks it needs:
+// A scene's class sets Settings in its constructor and overrides only the hooks it needs; what
+// goes with the one item comes from whoever adds it:
 //
-//     class TowelDrag : public ReturnHomeDrag {  // hides its hint, slides along a rail
+//     class TowelDrag : public ReturnHomeDrag {  // follows low, along the tub
 //     public:
 //         TowelDrag() { settings.press_sound = "TowelSound"; }
 //     protected:
-//         void pressed() override { object().child(0)->set_active(false); }
-//         void released() override { object().child(0)->set_active(true); }
 //         void follow(Vec3 p) override { follow_flat({std::clamp(p.x, -2.0f, 3.0f), -1.0f, 0}); }
 //     };
+//     towel.add<TowelDrag>().settings.hint = towel.child(0)->ref();  // hidden while held
 #include "kit/draggable.h"
 
 namespace nestling {

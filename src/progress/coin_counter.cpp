@@ -1,6 +1,9 @@
 #include "progress/coin_counter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
@@ -27,11 +30,15 @@ std::string format_coins(int coins) {
     return buf;
 }
 
-int total_coins(Engine& engine) { return engine.services().store().get_int(saved_keys::kTotalCoins); }
+int total_coins(Engine& engine) {
+    return std::max(0, engine.services().store().get_int(saved_keys::kTotalCoins));
+}
 
 void add_coins(Engine& engine, int delta) {
-    Store& s = engine.services().store();
-    s.set_int(saved_keys::kTotalCoins, s.get_int(saved_keys::kTotalCoins) + delta);
+    // In 64 bits, then held to what the store's int keeps: no balance wraps or goes below 0.
+    const std::int64_t sum = std::int64_t{total_coins(engine)} + delta;
+    const std::int64_t held = std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max());
+    engine.services().store().set_int(saved_keys::kTotalCoins, static_cast<int>(held));
 }
 
 void start_coin_counter(Behaviour& owner, Ref<Text> text) {

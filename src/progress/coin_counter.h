@@ -14,8 +14,9 @@ class Text;
 // "{0:00}": zero-padded to two digits; negative balances keep their sign ("-05").
 std::string format_coins(int coins);
 
-// The saved balance.
+// The saved balance, never below 0 (a stored negative reads as 0).
 int total_coins(Engine& engine);
+// Adds `delta` (negative to spend), saturating at 0 and at the largest int the store keeps.
 void add_coins(Engine& engine, int delta);
 
 // Starts, on `owner`, the sequence that keeps `text` showing the balance. It ends with the owner.

@@ -1,6 +1,7 @@
 #pragma once
-// The item locks of a scene that sells items for coins: the base of every selling scene
-// controller, which inherits the fields and operations below rather than copying them.
+// The item locks of a scene that sells items for coins: the base of every selling mini-game
+// controller, which inherits the fields and operations below rather than copying them:
+//     class BabyBath : public MiniGameController<BabyBath, SellingController> { ... };
 //
 // Each purchasable item (LockItems[i], an object with a button) has a lock overlay
 // (LockImage[i], same order), itself a button over the item. The overlay's object name is the
@@ -13,14 +14,14 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
+#include "progress/mini_game.h"
 
 namespace nestling {
 
 class Button;
 
-class SellingController : public Behaviour {
+class SellingController : public MiniGame {
 public:
     std::vector<Ref<Object>> LockItems;  // the purchasable items; their buttons off while locked
     std::vector<Ref<Object>> LockImage;  // the lock overlay of each item, in the same order

@@ -34,7 +34,7 @@ void LoadingHandeler_LW::start_background_load() {
     const bool known = by_index ? !sm.name_at(sceneIndex).empty() : sm.has(sceneName);
     if (!known) {
         // A target the build lacks would leave the bar empty on a screen with no way out.
-        engine().log().info("Loading: no scene " + (by_index ? std::to_string(sceneIndex) : sceneName) +
+        engine().log().warn("Loading: no scene " + (by_index ? std::to_string(sceneIndex) : sceneName) +
                             ", going to " + kFallbackScene);
         sceneToLoad = sm.load_async(kFallbackScene);
         return;

@@ -48,6 +48,8 @@ TEST(Options, WrongCommandLinesSayWhat) {
           Case{{"--size", "12x8x1"}, "--size wants WxH, for example 1280x800, not 12x8x1"},
           Case{{"--seed", "-3"}, "--seed wants a whole number, not -3"},
           Case{{"--ticks", "10s"}, "--ticks wants a whole number, not 10s"},
+          Case{{"--data-dir", ""}, "--data-dir wants a directory, not an empty name"},
+          Case{{"--shots", ""}, "--shots wants a directory, not an empty name"},
           Case{{"--demo-please"}, "unknown option --demo-please"}})
         EXPECT_EQ(parse_options(c.args, kEnv).error, c.error) << c.args[0];
 }

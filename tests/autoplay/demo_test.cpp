@@ -1,78 +1,34 @@
-// The game playing itself: the players of the shell's scenes, one visit each, and the whole demo
-// from boot, with the house ads a child would meet.
+// The game playing itself: the whole demo from boot with the house ads a child would meet, its
+// rounds, and the ways a run fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
+#include "app/scene_table.h"
 #include "autoplay/demo.h"
-#include "autoplay/waiting_player.h"
-#include "content/registry.h"
+#include "autoplay/players.h"
 #include "content/shell/ads_overlay_content.h"
 #include "content/shell/selection_content.h"
+#include "platform/core/behaviour.h"
 #include "platform/core/services.h"
 #include "shell/ads_manager.h"
-#include "state/game_manager.h"
-#include "platform/core/behaviour.h"
 #include "shell/selection_scene.h"
 #include "support/harness.h"
+#include "support/play_scene.h"
 
 namespace nestling {
 namespace {
 
 using autoplay::Demo;
+using testing::Played;
+using testing::play_scene;
 
-struct Played {
-    std::vector<std::string> scenes;  // every activation, in order
-    std::vector<std::string> said;
-    Demo::State state;
-};
-
-// Runs the demo from `start` until it ends, or until `until_scenes` scenes have become active.
-Played play(testing::Harness& h, autoplay::Players players, const std::string& start,
-            std::size_t until_scenes = 0) {
-    Played p;
-    // The scene manager keeps its listeners for the engine's life.
-    auto scenes = std::make_shared<std::vector<std::string>>();
-    h.engine().scenes().on_scene_active([scenes](const Scene& s) { scenes->push_back(s.name()); });
-    Demo demo(h.engine(), std::move(players),
-              {.say = [&p](const std::string& l) { p.said.push_back(l); }});
-    EXPECT_TRUE(h.engine().scenes().load(start));
-    for (int t = 0; t < 60 * 60 * 30 && demo.state() == Demo::State::playing; ++t) {
-        if (until_scenes && scenes->size() >= until_scenes) break;
-        h.tick();
-        demo.after_tick();
-    }
-    p.scenes = *scenes;
-    p.state = demo.state();
-    return p;
-}
-
-TEST(ShellPlayers, EachFinishesItsSceneByItsOwnWayOut) {
-    struct Case {
-        const char* scene;
-        const char* target;  // the hub's choice for the loading screen
-        const char* reaches;
-    };
-    for (const Case c :
-         {Case{"Splash", "", "Boot"}, Case{"Boot", "", "MainMenu"},
-          Case{"MainMenu", "", "SelectionScene"}, Case{"SelectionScene", "", "Loading"},
-          Case{"Loading", "BathScene", "BathScene"},
-          Case{"MiniGameSelection", "", "SelectionScene"}}) {
-        testing::Harness h;
-        register_game_scenes(h.engine().scenes());
-        if (*c.target) GameManager::Instance(h.engine()).ScenetoLoad = c.target;
-        const Played p = play(h, autoplay::game_players(), c.scene, 2);
-        EXPECT_EQ(p.state, Demo::State::playing)
-            << c.scene << ": " << (p.said.empty() ? "" : p.said[0]);
-        EXPECT_EQ(p.scenes, (std::vector<std::string>{c.scene, c.reaches})) << c.scene;
-        EXPECT_EQ(h.store().get_int("TotalCoins"), 0) << c.scene;
-    }
-}
 
 struct WholeDemo : ::testing::Test {
     testing::Harness h;
     std::unique_ptr<AdsManager> house;
-    void SetUp() override { register_game_scenes(h.engine().scenes()); }
     void with_house_ads(AdsManager::Options o) {
         house = std::make_unique<AdsManager>(h.engine(), o, build_ads_overlay);
         h.engine().services().ads_ptr = house.get();
@@ -97,18 +53,19 @@ struct WholeDemo : ::testing::Test {
 
 TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     with_house_ads({});
-    const Played p = play(h, autoplay::game_players(), "Splash");
-    ASSERT_EQ(p.state, Demo::State::complete) << (p.said.empty() ? "" : p.said.back());
+    register_game_scenes(h.engine().scenes());
+    const Played p = play_scene(h.engine(), "Splash");
+    ASSERT_EQ(p.state, Demo::State::complete) << p.failure;
     EXPECT_EQ(std::vector<std::string>(p.scenes.begin(), p.scenes.begin() + 4),
               (std::vector<std::string>{"Splash", "Boot", "MainMenu", "SelectionScene"}));
     EXPECT_EQ(games(p), hub_games(true));
     EXPECT_EQ(p.scenes.back(), "SelectionScene");
     ASSERT_EQ(p.said.size(), 1u);
-    // The coins the games' boards paid (the bath's 20 among them), as saved.
+    // The coins every built game's board paid, as saved.
     EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) +
                              " coins=" + std::to_string(h.store().get_int("TotalCoins")));
-    // The checkup, the delivery and the bath (60), and the runner's player's catch (50).
-    EXPECT_EQ(h.store().get_int("TotalCoins"), 110);
+    EXPECT_EQ(p.coins, testing::round_from_the_hub().coins);
+    EXPECT_EQ(h.store().get_int("TotalCoins"), p.coins);
     for (const char* lock :
          {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
         EXPECT_EQ(h.store().get_int(lock), 1) << lock;
@@ -118,64 +75,61 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     EXPECT_GE(interstitials, 2);  // and each was closed, or the demo would have stalled
 }
 
+// Only the hub's choices matter here: the games are stand-ins.
 TEST_F(WholeDemo, OfflineTheLockedGamesAreLeftOut) {
     with_house_ads({.ads_on = true, .offline = true});
-    const Played p = play(h, autoplay::game_players(), "Splash");
-    ASSERT_EQ(p.state, Demo::State::complete) << (p.said.empty() ? "" : p.said.back());
+    autoplay::Players players = testing::register_stub_games(h.engine().scenes());
+    const Played p = play_scene(h.engine(), "Splash", {.players = players});
+    ASSERT_EQ(p.state, Demo::State::complete) << p.failure;
     EXPECT_EQ(games(p), hub_games(false));
 }
 
+// One built game is enough to see that its board pays again in the second round.
 TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
-    std::vector<std::string> said;
-    std::vector<int> coins;  // the saved balance as each line was said
-    auto say = [&](const std::string& l) {
-        said.push_back(l);
-        coins.push_back(h.store().get_int("TotalCoins"));
-    };
-    Demo demo(h.engine(), autoplay::game_players(), {.rounds = true, .say = say});
-    ASSERT_TRUE(h.engine().scenes().load("SelectionScene"));
-    for (int t = 0; t < 60 * 60 * 30 && said.size() < 2; ++t) {
-        h.tick();
-        demo.after_tick();
-    }
-    // A round from the hub: the hub, then Loading, a game and the hub again for each of 18 games,
-    // with the delivery after the checkup;
-    // the second round begins on the hub where the first ended.
-    ASSERT_EQ(coins.size(), 2u);
-    EXPECT_EQ(said, (std::vector<std::string>{
-                        "demo complete: scenes=56 coins=" + std::to_string(coins[0]),
-                        "demo complete: scenes=55 coins=" + std::to_string(coins[1])}));
-    EXPECT_GT(coins[1], coins[0]);  // each round's boards pay again
-    EXPECT_EQ(demo.state(), Demo::State::playing);
+    const std::string game = testing::first_built_game();
+    autoplay::Players players = testing::register_stub_games(h.engine().scenes(), {game});
+    const Played p = play_scene(h.engine(), "SelectionScene",
+                                {.players = players, .until_rounds = 2, .rounds = true});
+    // The second round begins on the hub where the first ended.
+    const testing::Round round =
+        testing::round_from_the_hub([&](std::string_view scene) { return scene == game; });
+    ASSERT_GT(round.coins, 0);
+    EXPECT_EQ(p.said, (std::vector<std::string>{
+                          "demo complete: scenes=" + std::to_string(round.scenes) +
+                              " coins=" + std::to_string(round.coins),
+                          "demo complete: scenes=" + std::to_string(round.scenes - 1) +
+                              " coins=" + std::to_string(2 * round.coins)}));
+    EXPECT_EQ(p.state, Demo::State::playing);
 }
 
 TEST_F(WholeDemo, APlayerThatDoesNotFinishInItsBoundFailsTheDemo) {
     h.add_scene("Stuck", [](Scene& s) { s.create("Nothing"); });
     autoplay::Players players;
-    players.add("Stuck", [] { return std::make_unique<autoplay::WaitingPlayer>(1.5f); });
-    const Played p = play(h, std::move(players), "Stuck");
+    players.add("Stuck", {autoplay::play_waiting, 1.5f});
+    const Played p = play_scene(h.engine(), "Stuck", {.players = players});
     EXPECT_EQ(p.state, Demo::State::failed);
     EXPECT_EQ(p.said,
               (std::vector<std::string>{"demo failed: Stuck: did not finish within 1.5 s"}));
 }
 
 TEST_F(WholeDemo, AContentErrorFailsTheDemoNamingIt) {
-    h.expect_content_errors();
+    h.expect_content_error("no active object named \"Missing\"");
     struct Broken : Behaviour {
         void start() override { engine().find("Missing"); }
     };
     h.add_scene("Broken", [](Scene& s) { s.create("Controller").add<Broken>(); });
     autoplay::Players players;
-    players.add<autoplay::WaitingPlayer>("Broken");
-    const Played p = play(h, std::move(players), "Broken");
+    players.add("Broken", {autoplay::play_waiting, 10.0f});
+    const Played p = play_scene(h.engine(), "Broken", {.players = players});
     EXPECT_EQ(p.said,
               (std::vector<std::string>{
                   "demo failed: Broken: content error: no active object named \"Missing\""}));
 }
 
 TEST_F(WholeDemo, ASceneWithNoPlayerThatIsNotComingSoonFailsTheDemo) {
+    register_game_scenes(h.engine().scenes());
     h.add_scene("Unplayed", [](Scene& s) { s.create("Something"); });
-    const Played p = play(h, autoplay::game_players(), "Unplayed");
+    const Played p = play_scene(h.engine(), "Unplayed");
     EXPECT_EQ(p.said,
               (std::vector<std::string>{"demo failed: Unplayed: no player for this scene"}));
 }

@@ -1,57 +1,40 @@
-// A child mashing the screen: random taps and drags on each built scene for a while, then the
-// scene's player must still finish it, unless the mashing already left it by its own way out.
-// Nothing may crash or report a content error. NESTLING_MONKEY_TICKS makes the runs longer (CI's
-// sanitizer run); the default keeps ./check quick.
+// A child mashing the screen: random taps and drags on each scene of the table for a while, then
+// the scene's player must still finish it, unless the mashing already left it by its own way
+// out. Nothing may crash or report a content error. NESTLING_MONKEY_TICKS makes the runs longer
+// (CI's sanitizer run); the default keeps ./check quick.
 #include <gtest/gtest.h>
 
-#include "autoplay/demo.h"
-#include "content/registry.h"
-#include "state/game_manager.h"
+#include "app/scene_table.h"
 #include "support/harness.h"
 #include "support/monkey.h"
+#include "support/play_scene.h"
 
 namespace nestling {
 namespace {
 
-using autoplay::Demo;
-
-struct Case {
-    const char* scene;
-    const char* hub_choice;  // what the loading screen opens
-};
-
-void PrintTo(const Case& c, std::ostream* out) { *out << c.scene; }
-
-class MonkeyTest : public ::testing::TestWithParam<Case> {};
+class MonkeyTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MonkeyTest, TheSceneSurvivesAndCanStillBeFinished) {
-    const Case c = GetParam();
+    const std::string scene = GetParam();
     const int ticks = testing::Monkey::ticks_from_environment(900);
     for (std::uint64_t seed : {1u, 2u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         testing::Harness h(seed);
         register_game_scenes(h.engine().scenes());
-        if (*c.hub_choice) GameManager::Instance(h.engine()).ScenetoLoad = c.hub_choice;
-        std::string said;
-        Demo demo(h.engine(), autoplay::game_players(), {.say = [&](const std::string& l) { said = l; }});
-        h.open(c.scene);
-        testing::Monkey(h, seed).play(ticks);
-        if (h.scene_name() != c.scene) continue;  // left by its own way out: fine
-        for (int t = 0; t < 60 * 600 && h.scene_name() == c.scene && demo.state() == Demo::State::playing; ++t) {
-            h.tick();
-            demo.after_tick();
-        }
-        EXPECT_NE(h.scene_name(), c.scene) << "the player could not finish after the monkey: " << said;
-        EXPECT_NE(demo.state(), Demo::State::failed) << said;
+        const testing::Played p = testing::play_scene(
+            h.engine(), scene,
+            {.until_scenes = 2,
+             .most_seconds = 600.0f,
+             .hub_choice = testing::first_built_game(),
+             .first = [&] { testing::Monkey(h, seed).play(ticks); }});
+        // Left by its own way out, by the monkey or by the player after it.
+        EXPECT_GE(p.scenes.size(), 2u) << "the player could not finish after the monkey";
+        EXPECT_EQ(p.failure, "");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltScenes, MonkeyTest,
-                         ::testing::Values(Case{"Splash", ""}, Case{"Boot", ""}, Case{"MainMenu", ""},
-                                           Case{"SelectionScene", ""}, Case{"Loading", "BathScene"},
-                                           Case{"BathScene", ""}, Case{"HospitalScene", ""},
-                                           Case{"DeliveryScene", ""}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(SceneTable, MonkeyTest, ::testing::ValuesIn(testing::played_scenes()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace nestling

@@ -1,5 +1,6 @@
 // The on-the-finger draggable of the gel blob and the detergent box: it sits on the pointer,
-// makes no sound, switches on what it works on only while held, and springs home.
+// makes no sound, and springs home; and what a return-home draggable's settings bring while it
+// is held: a hint hidden, a pointer shown, an area armed, a rail to slide along.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,13 +23,19 @@ struct Washing : ::testing::Test {
         h.add_scene("S", [](Scene& s) {
             s.create("DragSound").add<AudioSource>("sounds/pop");
             s.create("gelend").add<BoxCollider3D>(Vec3{1, 1, 1}).set_enabled(false);
-            s.create("Arrow").add<SpriteRenderer>().color.a = 0.0f;
+            s.create("Arrow").add<SpriteRenderer>().color = {1, 1, 1, 0};
             for (const char* name : {"gel", "WashingPowder"}) {
                 Object& o = s.create(name);
                 o.transform.set_position(std::string(name) == "gel" ? kHome : kPowderHome);
                 o.add<SpriteRenderer>().sorting_order = 5;
                 o.add<BoxCollider2D>(Vec2{1, 1});
-                o.add<WashingDrag>();
+                auto& drag = o.add<WashingDrag>();
+                if (o.name == "gel") {
+                    drag.settings.armed_while_held = "gelend";
+                    drag.settings.hint = o.create_child("GelHint").ref();
+                } else {
+                    drag.settings.pointer = "Arrow";
+                }
             }
             Object& rail = s.create("Rail");
             rail.transform.set_local_scale({0.01f, 0.01f, 1});
@@ -37,7 +44,7 @@ struct Washing : ::testing::Test {
             scanner.transform.set_local_scale({100, 100, 1});
             scanner.add<SpriteRenderer>();
             scanner.add<BoxCollider2D>(Vec2{0.5f, 0.5f});
-            scanner.add<WashingDrag>();
+            scanner.add<WashingDrag>().settings.rail = Draggable::Rail{2.0f, 63.0f, -167.0f};
         });
         h.open("S");
         h.tick();
@@ -50,6 +57,7 @@ TEST_F(Washing, TheGelSitsOnTheFingerAndTheBellyAreaIsOnOnlyWhileItIsHeld) {
     const Vec2 off_centre{-1.7f, -0.8f};
     h.press(h.screen_of_world(off_centre));
     EXPECT_TRUE(belly_area_on());
+    EXPECT_EQ(h.find("GelHint"), nullptr);
     EXPECT_EQ(h.obj("gel").get<SpriteRenderer>()->sorting_order, 400);
     EXPECT_EQ(h.audio().play_count("sounds/pop"), 0);
     h.move(h.screen_of_world({1.0f, 2.0f}));
@@ -57,16 +65,17 @@ TEST_F(Washing, TheGelSitsOnTheFingerAndTheBellyAreaIsOnOnlyWhileItIsHeld) {
     EXPECT_EQ(arrow(), 0.0f);
     h.release();
     EXPECT_FALSE(belly_area_on());
+    EXPECT_NE(h.find("GelHint"), nullptr);
     EXPECT_EQ(h.obj("gel").transform.position(), kHome);
     EXPECT_EQ(h.obj("gel").get<SpriteRenderer>()->sorting_order, 5);
 }
 
 TEST_F(Washing, TheDetergentShowsItsPointerWhileHeld) {
     h.press(h.screen_of("WashingPowder"));
-    EXPECT_EQ(arrow(), 1.0f);
+    EXPECT_EQ(h.obj("Arrow").get<SpriteRenderer>()->color, (Color{1, 1, 1, 1}));
     EXPECT_FALSE(belly_area_on());
     h.release();
-    EXPECT_EQ(arrow(), 0.0f);
+    EXPECT_EQ(h.obj("Arrow").get<SpriteRenderer>()->color, (Color{1, 1, 1, 0}));
 }
 
 TEST_F(Washing, AScannerSlidesAlongItsRail) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <limits>
+
 #include "platform/core/behaviour.h"
 
 #include "platform/render/widgets.h"
@@ -26,6 +29,23 @@ TEST(CoinCounter, ShowsTheSavedBalanceWithinATick) {
     h.tick();
     EXPECT_EQ(h.obj("Coins").get<Text>()->text, "05");
     EXPECT_EQ(h.store().get_int("TotalCoins"), 5);
+}
+
+// The balance can neither wrap past the largest int the store keeps nor go below 0, and a stored
+// value out of that range reads as the nearest one.
+TEST(CoinCounter, TheBalanceSaturatesAtItsLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case { int stored, delta, balance; };
+    for (const Case c : {Case{2147483640, 40, kMax}, Case{kMax, 4, kMax}, Case{kMax, -4, kMax - 4},
+                         Case{30, -100, 0}, Case{-5, 0, 0}, Case{-5, 4, 4}, Case{20, -20, 0}}) {
+        testing::Harness h;
+        h.store().set_int("TotalCoins", c.stored);
+        if (c.delta != 0) add_coins(h.engine(), c.delta);
+        EXPECT_EQ(total_coins(h.engine()), c.balance) << c.stored << " + " << c.delta;
+        if (c.delta != 0) {
+            EXPECT_EQ(h.store().get_int("TotalCoins"), c.balance);
+        }
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/store/store.h"
 #include "support/harness.h"
 

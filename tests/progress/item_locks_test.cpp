@@ -19,8 +19,8 @@ constexpr const char* kCrownLock = "Lock_KitDemo_Crown";  // price 10
 constexpr const char* kDressLock = "Lock_KitDemo_Dress";  // price 30
 
 // Another scene that sells the same crown under the same saved key.
-struct Wardrobe : SellingController {
-    void start() override { UnlockItemsPurchased(); }
+struct Wardrobe : MiniGameController<Wardrobe, SellingController> {
+    void begin() override { UnlockItemsPurchased(); }
 };
 void wardrobe_scene(Scene& s) {
     auto& seller = s.create("Wardrobe").add<Wardrobe>();
@@ -76,7 +76,7 @@ TEST_F(ItemLocks, OnlyTheTappedLockOverlayIsBought) {
     EXPECT_EQ(h.store().get_int(kCrownLock), 1);
     EXPECT_EQ(h.store().get_int(kDressLock), 0);
 
-    h.expect_content_errors();
+    h.expect_content_error("\"CoinsAddButton\" is not a lock overlay of \"KitDemoController\"");
     KitDemo& demo = *h.obj("KitDemoController").get<KitDemo>();
     Object& not_a_lock = h.obj("CoinsAddButton");
     demo.LockedItems(not_a_lock, 5);

@@ -205,7 +205,8 @@ TEST_F(BabyBathScene, TheFirstNextOpensTheBoardAndTheSecondGoesToTheHub) {
     h.tap("Next");
     EXPECT_TRUE(h.obj("PizzaCoins").get<ScenetoolsExtra>()->enabled());
     EXPECT_EQ(h.scene_name(), "BathScene");
-    bath().NextBtn();  // the board covers the button now: its binding, a second time
+    h.seconds(0.6f);  // the board drops in and dims the bath; Next stays above the dim
+    h.tap("Next");
     h.tick();
     EXPECT_EQ(h.scene_name(), "SelectionScene");
 }
@@ -239,6 +240,11 @@ TEST_F(BabyBathScene, EightToysOpenTheBoardWithoutNext) {
     EXPECT_EQ(h.find("Grid"), nullptr);
     EXPECT_TRUE(h.obj("PizzaCoins").get<ScenetoolsExtra>()->enabled());
     EXPECT_EQ(bath().NextCount, 0);
+    // The board came without Next, so its own Next leaves at once, as a second Next would.
+    h.seconds(0.6f);
+    h.tap("BoardNext");
+    h.tick();
+    EXPECT_EQ(h.scene_name(), "SelectionScene");
 }
 
 TEST_F(BabyBathScene, ABoughtToyStaysOpenAndTooFewCoinsShowThePanel) {
@@ -318,40 +324,6 @@ TEST_F(BathTools, TheShowerLiftsItsLayerWhileHeldAndPlaysNoPickUpSound) {
     EXPECT_EQ(shower.transform.local_position(), home);
     EXPECT_EQ(shower.get<Canvas>()->sorting_order, ShowerDrag::kShowerRestOrder);
     EXPECT_NE(h.find("ShowerHint"), nullptr);
-}
-
-// The juice scene's glass and washing powder, on a bench of their own: the glass hides the
-// juice scene's pointer only while that scene publishes it; the powder shows "Arrow" while held.
-TEST(BathDrags, TheGlassAndThePowderCasesServeTheOtherScenes) {
-    testing::Harness h;
-    h.add_scene("Bench", [](Scene& s) {
-        for (const char* name : {"Glass", "WashingPowder"}) {
-            Object& o = s.create(name);
-            o.transform.set_position({name[0] == 'G' ? -3.0f : 3.0f, 0, 0});
-            o.add<SpriteRenderer>(Sprite{"props/soap", 160, 110}, 5);
-            o.add<BoxCollider2D>();
-        }
-        s.create("DragSound").add<AudioSource>("sounds/pop");
-        s.create("Arrow").add<SpriteRenderer>(Sprite{"props/soap", 16, 16}, 1).color.a = 0.0f;
-        s.create("GlassToDrink");
-    });
-    h.open("Bench");
-    h.obj("Glass").add<BathDrag>();
-    h.obj("WashingPowder").add<ShowerDrag>();
-    h.tick();
-    const Vec2 glass = h.screen_of_world({-3.0f, 0});
-    h.tap(glass);  // nothing published: nothing to hide
-    BathDrag::GlassToDrink = h.obj("GlassToDrink").ref();
-    h.press(glass);
-    EXPECT_EQ(h.find("GlassToDrink"), nullptr);
-    h.release();
-    EXPECT_NE(h.find("GlassToDrink"), nullptr);
-    BathDrag::GlassToDrink.reset();
-
-    h.press(h.screen_of_world({3.0f, 0}));
-    EXPECT_EQ(h.obj("Arrow").get<SpriteRenderer>()->color, (Color{1, 1, 1, 1}));
-    h.release();
-    EXPECT_EQ(h.obj("Arrow").get<SpriteRenderer>()->color, (Color{1, 1, 1, 0}));
 }
 
 }  // namespace

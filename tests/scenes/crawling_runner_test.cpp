@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/fx/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -151,7 +151,7 @@ TEST_F(CrawlingRunner, EachCoinPaysFiveAndTheStarsLightAtExactlyTwentyThirtyAndF
     }
     h.tick();
     EXPECT_EQ(total_coins(h.engine()), 7 + 45);
-    EXPECT_EQ(run().starstext->text, "52");
+    EXPECT_EQ(h.obj("Coins").get<Text>()->text, "52");
     EXPECT_EQ(hearts_lit(), 3);
 }
 
@@ -281,7 +281,7 @@ TEST_F(CrawlingRunner, PauseHoldsEverythingWhereItIsAndTheSecondPressLetsItRunOn
 
 TEST_F(CrawlingRunner, EveryWayOutStartsTheNextSceneAtTimeScaleOne) {
     h.tap("Pause");
-    h.tap("Exit");
+    h.tap("Home");
     EXPECT_EQ(h.scene_name(), "SelectionScene");
     EXPECT_EQ(h.engine().time().time_scale(), 1.0f);
     EXPECT_EQ(h.ads().calls().back(), (RecordedCall{"HideBanner", ""}));

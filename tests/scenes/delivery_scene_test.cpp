@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/audio/audio_source.h"
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
@@ -103,6 +103,14 @@ TEST_F(Delivery, TheBoardLeadsBackToTheHub) {
     for (int num = 1; num <= 5; ++num) h.tap("Coin" + std::to_string(num));
     EXPECT_EQ(h.store().get_int("TotalCoins"), 20);
     h.seconds(2.1f);
+    EXPECT_EQ(h.scene_name(), "SelectionScene");
+}
+
+TEST_F(Delivery, NextStaysInReachAboveTheBoard) {
+    h.tap("Cutain");
+    h.seconds(8.7f);
+    ASSERT_TRUE(h.obj("PizzaCoins").get<ScenetoolsExtra>()->enabled());
+    h.tap("Next");
     EXPECT_EQ(h.scene_name(), "SelectionScene");
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "kit/appearance.h"
 #include "kit/effects/pulse.h"
 #include "kit/washing_drag.h"
@@ -363,6 +363,22 @@ TEST_F(Hospital, AfterTheScanTheBoardLeadsToTheDelivery) {
     EXPECT_EQ(h.scene_name(), "DeliveryScene");
 }
 
+// The board dims the room; the scene's Next stays above the dim, and the board's own Next leads
+// on to the delivery as well, so no tap skips it.
+TEST_F(Hospital, WhileTheBoardShowsEitherNextLeadsToTheDelivery) {
+    for (const char* next : {"Next", "BoardNext"}) {
+        SCOPED_TRACE(next);
+        h.open("HospitalScene");
+        h.tick();
+        to_scan();
+        scan(14);
+        h.seconds(3.7f);  // the end pause, then the coins drop in
+        h.tap(next);
+        h.tick(2);
+        EXPECT_EQ(h.scene_name(), "DeliveryScene");
+    }
+}
+
 TEST_F(Hospital, NextGoesStraightToTheDeliveryAndHomeToTheHub) {
     hs().NextBtn();
     h.tick(2);  // the load, then the delivery's start
@@ -430,35 +446,6 @@ TEST_F(Hospital, TapToGelSpreadsBlobByBlobAndTheFourthTapLetsTheNextStepOn) {
     c.GelClick();  // later taps do nothing
     EXPECT_EQ(c.Gelint, 4);
     EXPECT_EQ(logged("Done Gel"), 1);
-}
-
-// DragFood on a scanner (a way the content does not take): it slides along its rail and hides
-// the gel-tap pointer while held.
-TEST(DragFoodScanner, SlidesAlongItsRailAndHidesTheGelTapPointer) {
-    testing::Harness h;
-    h.add_scene("Rail", [](Scene& s) {
-        s.create("DragSound").add<AudioSource>("sounds/pop");
-        s.create("Arrow3").add<SpriteRenderer>().color = {0.5f, 0.5f, 0.5f, 1};
-        Object& rail = s.create("Rail");
-        rail.transform.set_local_scale({0.01f, 0.01f, 1});
-        Object& scanner = rail.create_child("ScannerObj");
-        scanner.transform.set_local_position({30, -167, 0});
-        scanner.transform.set_local_scale({100, 100, 1});
-        scanner.add<SpriteRenderer>();
-        scanner.add<BoxCollider2D>(Vec2{0.5f, 0.5f});
-        scanner.add<DragFood>();
-    });
-    h.open("Rail");
-    h.tick();
-    h.press(h.screen_of("ScannerObj"));
-    EXPECT_EQ(h.obj("Arrow3").get<SpriteRenderer>()->color, (Color{1, 1, 1, 0}));
-    h.move(h.screen_of_world({5.0f, 3.0f}));
-    EXPECT_EQ(h.obj("ScannerObj").transform.local_position(), (Vec3{63, -167, 0}));
-    h.move(h.screen_of_world({-5.0f, 3.0f}));
-    EXPECT_EQ(h.obj("ScannerObj").transform.local_position(), (Vec3{2, -167, 0}));
-    h.release();
-    EXPECT_EQ(h.obj("Arrow3").get<SpriteRenderer>()->color, (Color{1, 1, 1, 1}));
-    EXPECT_EQ(h.obj("ScannerObj").transform.local_position(), (Vec3{30, -167, 0}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The boot bar and the loading screen, played through the game's own scenes.
+// The boot bar and the loading screen, played through the game's own scenes; the game the
+// loading screen opens is a stand-in, since any game will do.
 #include <gtest/gtest.h>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/render/widgets.h"
 #include "state/game_manager.h"
 #include "support/harness.h"
@@ -11,7 +12,10 @@ namespace {
 
 struct LoadingScreen : ::testing::Test {
     testing::Harness h;
-    void SetUp() override { register_game_scenes(h.engine().scenes()); }
+    void SetUp() override {
+        register_game_scenes(h.engine().scenes());
+        h.add_scene("SomeGame", [](Scene& s) { s.create("Game"); });
+    }
 
     // The hub's way in: name the target, open "Loading".
     void enter(const std::string& target) {
@@ -23,7 +27,7 @@ struct LoadingScreen : ::testing::Test {
 };
 
 TEST_F(LoadingScreen, BarFillsAtMostOnePercentAStepThenPausesThenOffersContinue) {
-    enter("HospitalScene");
+    enter("SomeGame");
     int ticks = 0;
     int max_percent = 0;
     while (fill() < 1.0f && ticks < 1000) {
@@ -48,16 +52,14 @@ TEST_F(LoadingScreen, BarFillsAtMostOnePercentAStepThenPausesThenOffersContinue)
 }
 
 TEST_F(LoadingScreen, ContinueTappedDuringTheAutomaticWaitActivatesOnce) {
-    std::vector<std::string> seen;
-    h.engine().scenes().on_scene_active([&](const Scene& s) { seen.push_back(s.name()); });
-    enter("BathScene");
+    enter("SomeGame");
     h.seconds(3.5f + 3.1f);
     h.tap("ContinueButton");
     h.tick();
-    EXPECT_EQ(h.scene_name(), "BathScene");
+    EXPECT_EQ(h.scene_name(), "SomeGame");
     h.seconds(12.0f);  // the automatic call would have come by now
-    EXPECT_EQ(seen, (std::vector<std::string>{"Loading", "BathScene"}));
-    // Shown as the loading screen hands over (the bath hides it again on its start).
+    EXPECT_EQ(h.scenes_visited(), (std::vector<std::string>{"Loading", "SomeGame"}));
+    // Shown as the loading screen hands over.
     EXPECT_EQ(h.ads().count("ShowBanner"), 1);
     EXPECT_FALSE(h.ads().mrec_visible());
 }

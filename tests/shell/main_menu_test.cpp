@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
 #include "state/game_manager.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/common/ui.h"
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/render/widgets.h"
 #include "shell/ad_hooks.h"
 #include "shell/boot_bar.h"

@@ -1,7 +1,7 @@
 // The mini-game hub, played through its own content.
 #include <gtest/gtest.h>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
 #include "progress/coin_counter.h"
@@ -14,7 +14,6 @@ namespace {
 
 struct Hub : ::testing::Test {
     testing::Harness h;
-    std::vector<std::string> seen;
 
     void SetUp() override {
         start(h);
@@ -22,7 +21,6 @@ struct Hub : ::testing::Test {
     }
     void start(testing::Harness& on) {
         register_game_scenes(on.engine().scenes());
-        on.engine().scenes().on_scene_active([this](const Scene& s) { seen.push_back(s.name()); });
         on.open("SelectionScene");
         on.tick();
     }
@@ -76,7 +74,8 @@ TEST_F(Hub, IndexTenEntersBabyDressingThroughTheLoadingScreenLikeTheOthers) {
     h.tick();
     through_loading();
     EXPECT_EQ(h.scene_name(), "BabyDressing");
-    EXPECT_EQ(seen, (std::vector<std::string>{"SelectionScene", "Loading", "BabyDressing"}));
+    EXPECT_EQ(h.scenes_visited(),
+              (std::vector<std::string>{"SelectionScene", "Loading", "BabyDressing"}));
     EXPECT_TRUE(h.logged("Baby Dressing Load"));
     EXPECT_TRUE(gm().CHeckForPanels);
 }
@@ -204,7 +203,7 @@ TEST_F(Hub, PopupsOpenFromTheirButtonsAndEachCrossClosesItsOwn) {
 TEST_F(Hub, HomeGoesStraightToTheMenu) {
     h.tap("Home");
     h.tick();
-    EXPECT_EQ(seen, (std::vector<std::string>{"SelectionScene", "MainMenu"}));
+    EXPECT_EQ(h.scenes_visited(), (std::vector<std::string>{"SelectionScene", "MainMenu"}));
 }
 
 }  // namespace

@@ -5,18 +5,12 @@
 
 #include <fstream>
 
-#include "content/registry.h"
+#include "app/scene_table.h"
 #include "progress/coin_counter.h"
 #include "support/harness.h"
 
 namespace nestling {
 namespace {
-
-bool logged_starting(const testing::Harness& h, const std::string& start) {
-    for (const auto& l : h.log_lines())
-        if (l.rfind(start, 0) == 0) return true;
-    return false;
-}
 
 // Boots from the first scene of the build to the main menu.
 void boot(testing::Harness& h) {
@@ -44,7 +38,7 @@ TEST(StoreRecovery, ADamagedFileIsMovedAsideAndTheGameStartsClean) {
         }
         std::filesystem::remove(dir.path() / "settings.db-wal");
         testing::Harness again(1, dir.path());
-        EXPECT_TRUE(logged_starting(again, "settings store: ")) << "no line about the damaged file";
+        EXPECT_TRUE(again.logged_starting("settings store: ")) << "no line about the damaged file";
         EXPECT_EQ(total_coins(again.engine()), 0);
         boot(again);
         add_coins(again.engine(), 4);  // and it saves again
@@ -57,7 +51,7 @@ TEST(StoreRecovery, AnUnwritableDataDirectoryStillPlays) {
     // A data directory inside a plain file can be neither made nor written, even by root.
     std::ofstream(dir.path() / "file") << "x";
     testing::Harness h(1, dir.path() / "file" / "nestling");
-    EXPECT_TRUE(logged_starting(h, "settings store: cannot "));
+    EXPECT_TRUE(h.logged_starting("settings store: cannot "));
     boot(h);
     add_coins(h.engine(), 8);
     EXPECT_EQ(total_coins(h.engine()), 8);  // kept for the run

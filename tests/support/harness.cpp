@@ -37,7 +37,7 @@ Harness::Harness(std::uint64_t seed, const std::filesystem::path& data_dir)
 void Harness::wire() {
     engine_.log().set_sink([this](const std::string& line) { log_.push_back(line); });
     store_ = std::make_unique<Store>(data_dir_ / "settings.db", engine_.log());
-    assets_ = std::make_unique<Assets>(Assets::beside_executable(), engine_.log());
+    assets_ = std::make_unique<Assets>(Assets::of_this_program(), engine_.log());
     audio_ = std::make_unique<RecordingAudio>(
         engine_.time(), [a = assets_.get()](const std::string& clip) { return a->sound(clip); },
         &engine_.log());
@@ -47,12 +47,23 @@ void Harness::wire() {
     s.store_ptr = store_.get();
     s.ads_ptr = &ads_;
     s.device_ptr = &device_;
+    engine_.scenes().on_scene_active(
+        [visited = visited_](const Scene& scene) { visited->push_back(scene.name()); });
 }
 
 Harness::~Harness() {
-    if (content_errors_expected_) return;
-    for (const auto& line : log_)
-        if (line.rfind("content error: ", 0) == 0) ADD_FAILURE() << line;
+    const std::string prefix = "content error: ";
+    std::set<std::string> seen;
+    for (const auto& line : log_) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        const std::string what = line.substr(prefix.size());
+        if (expected_errors_.count(what))
+            seen.insert(what);
+        else
+            ADD_FAILURE() << line;
+    }
+    for (const auto& what : expected_errors_)
+        if (!seen.count(what)) ADD_FAILURE() << "expected content error not logged: " << what;
 }
 
 void Harness::add_scene(const std::string& name, SceneContent content) {
@@ -117,6 +128,18 @@ void Harness::drag(Vec2 from, Vec2 to, int steps) {
     release();
 }
 
+void Harness::carry_world(Vec2 from, const std::vector<Vec2>& waypoints, int motions,
+                          bool let_go) {
+    Vec2 at = from;
+    press(screen_of_world(at));
+    for (Vec2 to : waypoints) {
+        for (int i = 1; i <= motions; ++i)
+            move(screen_of_world(at + (to - at) * (static_cast<float>(i) / motions)));
+        at = to;
+    }
+    if (let_go) release();
+}
+
 void Harness::back() {
     engine_.input().back();
     tick();
@@ -124,6 +147,11 @@ void Harness::back() {
 
 bool Harness::logged(const std::string& line) const {
     return std::find(log_.begin(), log_.end(), line) != log_.end();
+}
+
+bool Harness::logged_starting(const std::string& start) const {
+    return std::any_of(log_.begin(), log_.end(),
+                       [&](const std::string& line) { return line.rfind(start, 0) == 0; });
 }
 
 }  // namespace nestling::testing

@@ -1,10 +1,11 @@
 #pragma once
 // Plays the engine headless, the way a child would: taps, presses and drags go through the same
-// routing as real input. Every content error logged during a test fails it, unless the test says
-// it expects them.
+// routing as real input. Every content error logged during a test fails it, unless the test
+// names it as expected.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     void add_scene(const std::string& name, SceneContent content);
     void open(const std::string& name);
     std::string scene_name() { return engine_.scenes().active_name(); }
+    // Every scene that became active since the harness was made, in order.
+    const std::vector<std::string>& scenes_visited() const { return *visited_; }
 
     // Time.
     void tick(int n = 1);
@@ -77,13 +80,19 @@ public:
     void drag_to(const std::string& name, const std::string& target, int steps = 10) {
         drag(screen_of(name), screen_of(target), steps);
     }
+    // Presses at the world point `from`, carries the finger through world `waypoints` in
+    // `motions` moves a leg and lets go, unless told to hold on.
+    void carry_world(Vec2 from, const std::vector<Vec2>& waypoints, int motions,
+                     bool let_go = true);
     void back();
 
     // What the game said.
     const std::vector<std::string>& log_lines() const { return log_; }
     bool logged(const std::string& line) const;
-    // A test about content errors takes them over instead of failing on them.
-    void expect_content_errors() { content_errors_expected_ = true; }
+    bool logged_starting(const std::string& start) const;
+    // A test of a content error names it (the words after "content error: "): the test fails
+    // unless it is logged, and any other content error still fails it.
+    void expect_content_error(std::string what) { expected_errors_.insert(std::move(what)); }
 
 private:
     void wire();
@@ -100,7 +109,10 @@ private:
     RecordingDevice device_;
     Engine engine_;
     Vec2 pointer_{};
-    bool content_errors_expected_ = false;
+    std::set<std::string> expected_errors_;
+    // Shared with the scene manager's listener, which lives as long as the engine.
+    std::shared_ptr<std::vector<std::string>> visited_ =
+        std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace nestling::testing

@@ -7,7 +7,7 @@
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/progress/item_lock.h"
-#include "content/progress/reward_board.h"
+#include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
 #include "kit/effects/pulse.h"
 #include "kit/effects/rocking.h"
@@ -57,7 +57,7 @@ constexpr std::array<ToyOffer, 3> kToyOffers = {{
 // The toy grid: a column of cells in a scrolling window; the content's rest place shows the
 // top cell, its other end the bottom one.
 constexpr float kCellPitch = 192.0f;
-constexpr Vec2 kGridSize{210.0f, 560.0f};
+constexpr Vec2 kGridSize{210.0f, 540.0f};
 constexpr float kContentRestY = -482.1f;
 constexpr float kContentEndY = 494.0f;
 constexpr float kContentX = 12.0f;
@@ -158,7 +158,7 @@ void add_toy_grid(const Builder& b, Object& hud) {
     BabyBath& bath = b.bath;
     Object& toys = hud.create_child("Toys");
     toys.transform.set_rect(kGridSize);
-    toys.transform.set_local_position({520, 20, 0});
+    toys.transform.set_local_position({520, 10, 0});
     bath.Toys = toys.ref();
 
     Object& grid = ui::image(toys, "Grid", {0, 0}, kGridSize, palette::kCream);
@@ -207,24 +207,6 @@ void add_toy_grid(const Builder& b, Object& hud) {
     toys.set_active(false);
 }
 
-void add_buttons(const Builder& b, Object& hud) {
-    BabyBath& bath = b.bath;
-    Object& home = ui::button(hud, "Home", {-570, 340}, {100, 100}, palette::kSky, "",
-                              b.art.picture("ui/home"));
-    on_click(home, bath, [](BabyBath& bb) { bb.Home(); });
-
-    ui::image(hud, "CoinIcon", {480, 345}, {64, 64}, palette::kWhite, b.art.picture("ui/coin"));
-    Object& coins = ui::text(hud, "CoinText", "00", {570, 345}, {120, 60}, 46, palette::kInk);
-    bath.starstext = coins.get<Text>()->ref<Text>();
-
-    Object& next = ui::button(hud, "Next", {560, -330}, {120, 120}, palette::kMint, "",
-                              b.art.picture("ui/next"));
-    next.add<ButtonEffect>();
-    on_click(next, bath, [](BabyBath& bb) { bb.NextBtn(); });
-    next.set_active(false);
-    bath.NextBtntrue = next.ref();
-}
-
 // Two small panels the scene can show; their close buttons hide them.
 Object& add_panel(const Builder& b, Object& layer, const std::string& name,
                   const std::string& words, void (BabyBath::*close)()) {
@@ -255,7 +237,6 @@ void add_interface(const Builder& b) {
     Object& hud = ui::canvas(b.scene, "BathHud", kHudOrder);
     add_bars(b, hud);
     add_toy_grid(b, hud);
-    add_buttons(b, hud);
     add_germ_pop(b);
 
     Object& panels = ui::canvas(b.scene, "BathPanels", kPanelOrder);
@@ -265,8 +246,7 @@ void add_interface(const Builder& b) {
     b.bath.VideoPanel =
         add_panel(b, panels, "VideoPanel", "Watch a video for a new toy!", &BabyBath::Crossvideo)
             .ref();
-    add_not_enough_panel(b.scene, b.bath);
-    b.bath.StarsClick = add_reward_board(b.scene).ref();
+    add_mini_game_hud(b.scene, b.bath, kHudOrder);
 }
 
 }  // namespace nestling::bath

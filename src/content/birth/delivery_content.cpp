@@ -7,8 +7,9 @@
 #include "content/characters/baby.h"
 #include "content/characters/mother.h"
 #include "content/common/feedback_pool.h"
+#include "content/common/sound.h"
 #include "content/common/ui.h"
-#include "content/progress/reward_board.h"
+#include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
@@ -84,13 +85,10 @@ void add_cry_bubble(Scene& s, Assets& art, const Ref<AudioSource>& crying) {
 
 void add_sounds(Scene& s, DeliveryScene& d) {
     Object& sounds = s.create("Sounds");
-    auto sound = [&](const char* name, const char* clip, bool loop) {
-        return sounds.create_child(name).add<AudioSource>(clip, loop).ref<AudioSource>();
-    };
-    d.clocksound = sound("clocksound", "sounds/clock_tick", true);
-    d.Crying = sound("Crying", "sounds/baby_cry", true);
-    d.Boy = sound("Boy", "voice/its_a_boy", false);
-    d.BabyLaugh = sound("BabyLaugh", "sounds/baby_laugh", false);
+    d.clocksound = add_sound(sounds, "clocksound", "sounds/clock_tick", true);
+    d.Crying = add_sound(sounds, "Crying", "sounds/baby_cry", true);
+    d.Boy = add_sound(sounds, "Boy", "voice/its_a_boy");
+    d.BabyLaugh = add_sound(sounds, "BabyLaugh", "sounds/baby_laugh");
 }
 
 }  // namespace
@@ -98,7 +96,7 @@ void add_sounds(Scene& s, DeliveryScene& d) {
 void delivery_content(Scene& s) {
     Assets& art = s.engine().services().assets();
     auto& delivery = s.create("DeliveryController").add<DeliveryScene>();
-    delivery.feedback = add_feedback_pool(s);
+    static_cast<Feedback&>(delivery) = add_feedback_pool(s);
 
     add_room_walls(s, "rooms/delivery");
     Object& bed = s.create("Bed");
@@ -137,13 +135,7 @@ void delivery_content(Scene& s) {
     add_sounds(s, delivery);
     add_cry_bubble(s, art, delivery.Crying);
 
-    RoomHud hud = add_room_hud(s, kHudOrder);
-    ui::on_click(hud.home, delivery, &DeliveryScene::Home);
-    ui::on_click(hud.next, delivery, &DeliveryScene::NextBtn);
-    delivery.Next = hud.next.ref();
-    delivery.starstext = hud.coins;
-
-    delivery.StarsClick = add_reward_board(s).ref();
+    add_mini_game_hud(s, delivery, kHudOrder);
 }
 
 }  // namespace nestling

@@ -7,8 +7,9 @@
 #include "content/characters/mother.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
+#include "content/common/sound.h"
 #include "content/common/ui.h"
-#include "content/progress/reward_board.h"
+#include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
 #include "kit/washing_drag.h"
 #include "platform/assets/assets.h"
@@ -112,9 +113,6 @@ struct Builder {
         o.transform.set_local_position(local);
         o.add<SpriteRenderer>(art.picture(picture), order);
         return o;
-    }
-    AudioSource& sound(Object& under, const std::string& name, const char* clip) {
-        return under.create_child(name).add<AudioSource>(clip);
     }
     // A pointing hand over an object that moves: it bobs by its own clip, so it follows its
     // parent. `bob` is in the parent's units, towards where the hand points.
@@ -274,7 +272,7 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
                             (kBelly - spot.world) * (1.0f / units));
     blob.add<BoxCollider3D>(Vec3{1.8f, 1.2f, 1.0f}).is_trigger = true;
     blob.get<BoxCollider3D>()->set_enabled(false);
-    blob.add<WashingDrag>();
+    blob.add<WashingDrag>().settings.armed_while_held = "gelend";  // the belly area, below
     rubbing = &blob.add<GellColider>();
     belly.Gel1 = blob.ref();
 
@@ -402,14 +400,14 @@ void add_light(Builder& b, Object& hud) {
 void add_sounds(Builder& b, GellColider& rubbing) {
     HospitalScene& h = b.hospital;
     Object& sounds = b.scene.create("Sounds");
-    h.Bpvoice = b.sound(sounds, "Bpvoice", "voice/checkup_blood_pressure").ref<AudioSource>();
-    h.Temper = b.sound(sounds, "Temper", "voice/checkup_temperature").ref<AudioSource>();
-    h.Tubevoice = b.sound(sounds, "Tubevoice", "voice/checkup_gel").ref<AudioSource>();
-    h.Scannervoice = b.sound(sounds, "Scannervoice", "voice/checkup_scan").ref<AudioSource>();
-    h.MomSound = b.sound(sounds, "MomSound", "voice/mom_my_baby").ref<AudioSource>();
-    h.BpPhus = b.sound(sounds, "BpPhus", "sounds/bp_pump").ref<AudioSource>();
-    rubbing.RubbingSound = b.sound(sounds, "RubbingSound", "sounds/gel_rub").ref<AudioSource>();
-    b.scene.create("tickSound").add<AudioSource>("sounds/thermometer_tick", true);
+    h.Bpvoice = add_sound(sounds, "Bpvoice", "voice/checkup_blood_pressure");
+    h.Temper = add_sound(sounds, "Temper", "voice/checkup_temperature");
+    h.Tubevoice = add_sound(sounds, "Tubevoice", "voice/checkup_gel");
+    h.Scannervoice = add_sound(sounds, "Scannervoice", "voice/checkup_scan");
+    h.MomSound = add_sound(sounds, "MomSound", "voice/mom_my_baby");
+    h.BpPhus = add_sound(sounds, "BpPhus", "sounds/bp_pump");
+    rubbing.RubbingSound = add_sound(sounds, "RubbingSound", "sounds/gel_rub");
+    add_sound(b.scene, "tickSound", "sounds/thermometer_tick", true);
 }
 
 }  // namespace
@@ -417,7 +415,7 @@ void add_sounds(Builder& b, GellColider& rubbing) {
 void hospital_content(Scene& s) {
     auto& hospital = s.create("HospitalController").add<HospitalScene>();
     Builder b{s, s.engine().services().assets(), hospital};
-    hospital.feedback = add_feedback_pool(s);
+    static_cast<Feedback&>(hospital) = add_feedback_pool(s);
 
     add_room(b);
     add_mother(b);
@@ -431,11 +429,7 @@ void hospital_content(Scene& s) {
     auto& belly = b.trigger("GelCol", kBellyBoxCentre, kBellyBoxSize).add<Gelcol>();
     belly.Mom = hospital.Mom;
 
-    RoomHud hud = add_room_hud(s, kHudOrder);
-    ui::on_click(hud.home, hospital, &HospitalScene::Home);
-    ui::on_click(hud.next, hospital, &HospitalScene::NextBtn);
-    hospital.Next = hud.next.ref();
-    hospital.starstext = hud.coins;
+    MiniGameHud hud = add_mini_game_hud(s, hospital, kHudOrder);
 
     GellColider* rubbing = nullptr;
     add_blood_pressure(b, room, arm);
@@ -447,8 +441,6 @@ void hospital_content(Scene& s) {
     hospital.Scannerfill = add_bar(b, hud.canvas, "ScanBar", "props/probe", belly.Bar).ref();
     add_light(b, hud.canvas);
     add_sounds(b, *rubbing);
-
-    hospital.StarsClick = add_reward_board(s).ref();
 }
 
 }  // namespace nestling

@@ -23,6 +23,8 @@ Track eyes_shut(std::string target, float at, float shut, float period) {
 
 // Where the seated picture's shoes rest, above its centre: the point she breathes about.
 constexpr float kSeatedFeet = 2.05f;
+// The standing picture's centre above the soles of her shoes.
+constexpr float kStandingFeet = 2.4f;
 
 Object& picture(Object& parent, const std::string& name, Assets& art, const char* path,
                 Vec2 at, int order, bool shown = true) {
@@ -81,6 +83,12 @@ Clip mom_with_baby_clip() {
                        move_by({0.0f, 0.8f}, 3.0f, "Hearts"), std::move(hearts_alpha)}};
 }
 
+Clip mom_cash_clip() {
+    // Waiting for the notes to fall: swaying gently from side to side, humming along.
+    return {.tracks = {wiggle(2.5f, 2.4f), squash({1.0f, 1.012f}, 1.2f),
+                       eyes_shut("Blink", 1.7f, 0.14f, 2.4f)}};
+}
+
 Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, float scale,
                           int order) {
     Assets& art = assets_of(scene);
@@ -92,6 +100,17 @@ Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, floa
     animator.add_state("MomIdle", mom_idle_clip());
     animator.add_state("MomTemIdle", mom_thermometer_clip());
     animator.add_state("MomyMenuIdle", mom_happy_clip());
+    return mom;
+}
+
+Object& add_standing_mother(Scene& scene, const std::string& name, Vec2 feet, float scale,
+                            int order) {
+    Assets& art = assets_of(scene);
+    Object& mom = root(scene, name, feet, scale);
+    picture(mom, "Body", art, "characters/mom_standing", {0, kStandingFeet}, order);
+    picture(mom, "Blink", art, "characters/mom_standing_blink", {0, kStandingFeet}, order + 1,
+            false);
+    mom.add<Animator>().add_state("MomCashIdle", mom_cash_clip());
     return mom;
 }
 

@@ -1,9 +1,11 @@
 #include "content/progress/reward_board.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/common/palette.h"
+#include "content/common/sound.h"
 #include "content/common/ui.h"
 #include "kit/effects/blinks.h"
 #include "platform/assets/assets.h"
@@ -18,8 +20,6 @@
 namespace nestling {
 namespace {
 
-// Above every scene's own layers, below the persistent overlays.
-constexpr int kBoardOrder = 150;
 // The coin group waits this far above its place, off the top of the screen.
 constexpr float kWaitingHeight = 820.0f;
 constexpr float kCoinSpacing = 140.0f;
@@ -38,15 +38,14 @@ void add_coin(Object& group, ScenetoolsExtra& board, Assets& art, int num) {
 
 }  // namespace
 
-Object& add_reward_board(Scene& s) {
+Object& add_reward_board(Scene& s, std::function<void()> next_way) {
     Assets& art = s.engine().services().assets();
-    Object& canvas = ui::canvas(s, "RewardBoard", kBoardOrder);
+    Object& canvas = ui::canvas(s, "RewardBoard", kRewardBoardOrder);
 
     Object& holder = canvas.create_child("PizzaCoins");
     auto& board = holder.add<ScenetoolsExtra>();
     board.set_enabled(false);
-    auto& tap_sound = holder.create_child("CoinTapSound").add<AudioSource>("sounds/coin");
-    board.Appre.push_back(tap_sound.ref<AudioSource>());
+    board.Appre.push_back(add_sound(holder, "CoinTapSound", "sounds/coin"));
 
     Object& group = canvas.create_child("Coinzz");
     group.transform.set_rect({1280, 800});
@@ -75,14 +74,18 @@ Object& add_reward_board(Scene& s) {
     });
     Object& next = ui::button(group, "BoardNext", {200, -225}, {116, 116}, palette::kMint, "",
                               art.picture("ui/next"));
-    next.get<Button>()->add_listener([on] {
-        if (ScenetoolsExtra* b = on.get()) b->NextClick();
-    });
+    if (next_way) {
+        next.get<Button>()->add_listener(std::move(next_way));
+    } else {
+        next.get<Button>()->add_listener([on] {
+            if (ScenetoolsExtra* b = on.get()) b->NextClick();
+        });
+    }
 
     Object& fountain = s.create(kCoinsParticle);
     fountain.transform.set_position({0, -0.5f, 0});
     fountain.add<ParticleSystem>(coin_burst(), std::vector<Sprite>{art.picture("ui/coin")})
-        .sorting_order = kBoardOrder + 10;
+        .sorting_order = kRewardBoardOrder + 10;
     return holder;
 }
 

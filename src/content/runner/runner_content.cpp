@@ -1,6 +1,7 @@
 #include "content/runner/runner_content.h"
 
 #include "content/common/feedback_pool.h"
+#include "content/progress/mini_game_hud.h"
 #include "content/runner/runner_parts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -18,7 +19,9 @@ void runner_content(Scene& s) {
     const runner::Builder b{s, s.engine().services().assets(), run};
     runner::add_world(b);
     runner::add_spawn_kinds(b);
-    runner::add_interface(b);
+    // Home is the runner's Exit; no Next shows and there is no reward board.
+    MiniGameHud hud = add_mini_game_hud(s, run, runner::kInterfaceOrder, {.board = false});
+    runner::add_interface(b, hud.canvas);
 }
 
 }  // namespace nestling

@@ -1,6 +1,6 @@
-// The runner's interface: the hearts and stars, the coin counter, the buttons (Exit and Pause
-// at the top, Left and Right at the lower left, the big Jump at the lower right, with its hint)
-// and the two end panels. Nothing a child must touch lies in the bottom strip, where a banner
+// The runner's own interface on its heads-up layer: the hearts and stars, the buttons (Pause at
+// the top beside Home, Left and Right at the lower left, the big Jump at the lower right, with
+// its hint) and the two end panels. Nothing a child must touch lies in the bottom strip, where a banner
 // may show.
 #include <array>
 #include <string>
@@ -62,17 +62,16 @@ Object& round_button(const Builder& b, Object& parent, const std::string& name, 
     return o;
 }
 
-// Home, as in every scene.
+// Home, as in every scene: the runner's Exit.
 Object& exit_button(const Builder& b, Object& parent, const std::string& name, Vec2 at) {
-    Object& o = ui::button(parent, name, at, {100, 100}, palette::kSky, "",
-                           b.art.picture("ui/home"));
+    Object& o = ui::round_button(parent, name, at, 130, palette::kSky, b.art.picture("ui/disc"),
+                                 b.art.picture("emoji/home"));
     on_click(b, o, [](ScrollBackground& r) { r.ExitGame(); });
     return o;
 }
 
 void add_buttons(const Builder& b, Object& hud, Object& shade) {
-    exit_button(b, hud, "Exit", {-570, kTopRow + 5});
-    Object& pause = round_button(b, hud, "Pause", {-450, kTopRow}, 100, palette::kPlum,
+    Object& pause = round_button(b, hud, "Pause", {-425, kTopRow - 8}, 104, palette::kPlum,
                                  "runner/pause", 0, [](ScrollBackground& r) { r.PauseButton(); });
 
     round_button(b, hud, "Left", {-560, kBottomRow}, 140, palette::kBerry, "runner/arrow", 90,
@@ -95,14 +94,6 @@ void add_buttons(const Builder& b, Object& hud, Object& shade) {
     look.running = b.art.picture("runner/pause");
 }
 
-void add_coin_counter(const Builder& b, Object& hud) {
-    Object& strip = ui::decor(hud, "CoinStrip", {525, kTopRow}, {210, 84}, {1, 1, 1, 0.7f});
-    strip.get<Image>()->corner_radius = 42;
-    ui::decor(strip, "CoinIcon", {-55, 0}, {64, 64}, palette::kWhite, b.art.picture("ui/coin"));
-    Object& coins = ui::text(strip, "CoinText", "00", {35, 0}, {120, 60}, 46, palette::kInk);
-    b.run.starstext = coins.get<Text>()->ref<Text>();
-}
-
 // An end panel over the dimmed screen: its picture, what it says, and Replay and Exit.
 Object& add_panel(const Builder& b, Object& hud, const std::string& name,
                   const std::string& picture, const std::string& words) {
@@ -121,7 +112,7 @@ Object& add_panel(const Builder& b, Object& hud, const std::string& name,
 }
 
 void add_panels(const Builder& b, Object& hud) {
-    b.run.FailedPanel = add_panel(b, hud, "FailedPanel", "emoji/crying_face", "Try again!").ref();
+    b.run.FailedPanel = add_panel(b, hud, "FailedPanel", "runner/crying_face", "Try again!").ref();
     Object& pass = add_panel(b, hud, "LevelPass", "ui/trophy", "");
     // The run's coins where the words would be.
     ui::decor(pass, "LevelPassCoin", {-50, 0}, {70, 70}, palette::kWhite, b.art.picture("ui/coin"));
@@ -132,9 +123,8 @@ void add_panels(const Builder& b, Object& hud) {
 
 }  // namespace
 
-void add_interface(const Builder& b) {
+void add_interface(const Builder& b, Object& hud) {
     ScrollBackground& run = b.run;
-    Object& hud = ui::canvas(b.scene, "Interface", kInterfaceOrder);
     run.canvas = hud.ref();
     // Paused, the world dims under the buttons and Pause shows the way on.
     Object& shade = ui::decor(hud, "PausedShade", {0, 0}, {1280, 800}, {0.2f, 0.15f, 0.3f, 0.35f});
@@ -143,7 +133,6 @@ void add_interface(const Builder& b) {
               {&run.Heart1, &run.Heart2, &run.Heart3});
     add_marks(b, hud, "Star", 110, "emoji/star", {1.0f, 1.0f, 1.0f, 0.0f},
               {&run.Star1, &run.Star2, &run.Star3});
-    add_coin_counter(b, hud);
     add_buttons(b, hud, shade);
     add_panels(b, hud);
 }

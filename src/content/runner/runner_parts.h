@@ -37,8 +37,9 @@ struct Builder {
 void add_world(const Builder& b);
 // The seven kinds, switched off, that the spawner copies: [0..3] along the path.
 void add_spawn_kinds(const Builder& b);
-// Hearts, stars, the coin counter, the buttons, the jump hint and the two end panels.
-void add_interface(const Builder& b);
+// On the heads-up layer `hud` (which holds Home and the coin counter): the hearts, the stars,
+// Pause, Left, Right, Jump with its hint, and the two end panels.
+void add_interface(const Builder& b, Object& hud);
 
 }  // namespace runner
 }  // namespace nestling

@@ -154,7 +154,7 @@ void add_bird(const Builder& b) {
     Object& bird = sky.create_child("Bird");
     bird.transform.set_local_position(kBirdStart);
     // The picture looks left; the bird flies right first, unmirrored.
-    Object& picture = sprite(bird, "BirdPicture", sized(b.art, "emoji/bird", 78.0f), {0, 0},
+    Object& picture = sprite(bird, "BirdPicture", sized(b.art, "runner/bird", 78.0f), {0, 0},
                              kBirdOrder);
     picture.transform.set_local_scale({-1.0f, 1.0f, 1.0f});
     bird.add<Animator>().add_state(
@@ -211,15 +211,15 @@ void add_spawn_kinds(const Builder& b) {
     std::array<Object*, ScrollBackground::kKinds> made{
         // Along the path.
         &add_prize(b, kinds, "GroundCoin", "CoinFace", "emoji/coin", 0.62f, true, spin),
-        &add_obstacle(b, kinds, "Bricks", "emoji/bricks", 1.0f, {0.8f, 0.5f}, {0.0f, -0.05f}),
+        &add_obstacle(b, kinds, "Bricks", "runner/bricks", 1.0f, {0.8f, 0.5f}, {0.0f, -0.05f}),
         // The rock is not knocked away: the baby bumps it and it rolls on.
-        &add_obstacle(b, kinds, CarCollision::kStayingObstacle, "emoji/rock", 1.0f,
+        &add_obstacle(b, kinds, CarCollision::kStayingObstacle, "runner/rock", 1.0f,
                       {0.75f, 0.65f}, {0.0f, -0.05f}),
-        &add_obstacle(b, kinds, "Roadblock", "emoji/roadblock", 1.1f, {0.85f, 0.8f}, {0, 0}),
+        &add_obstacle(b, kinds, "Roadblock", "runner/roadblock", 1.1f, {0.85f, 0.8f}, {0, 0}),
         // At any height.
         &add_prize(b, kinds, "SkyCoin", "CoinFace", "emoji/coin", 0.62f, false, spin),
-        &add_prize(b, kinds, "GiftBox", "Present", "emoji/gift", 0.8f, false, hop),
-        &add_obstacle(b, kinds, "Bee", "emoji/bee", 0.85f, {0.65f, 0.6f}, {0, 0}),
+        &add_prize(b, kinds, "GiftBox", "Present", "runner/gift", 0.8f, false, hop),
+        &add_obstacle(b, kinds, "Bee", "runner/bee", 0.85f, {0.65f, 0.6f}, {0, 0}),
     };
     made[6]->add<Animator>().add_state(
         "Buzzing", {.tracks = {repeat(bob(0.3f, 0.8f), 2), repeat(wiggle(10.0f, 0.4f), 4)}});

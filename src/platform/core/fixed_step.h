@@ -25,6 +25,9 @@ public:
         if (pending_ + kSlack >= Time::kTick) pending_ = 0.0;
         return n;
     }
+    // Seconds of real time from the last ticks_due() until the next tick is due: how long a
+    // loop with nothing else to do may rest.
+    double until_next_tick() const { return Time::kTick - kSlack - pending_; }
 
 private:
     double pending_ = 0.0;

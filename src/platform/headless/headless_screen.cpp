@@ -9,7 +9,7 @@ HeadlessScreen::HeadlessScreen(Engine& engine, PictureResolver resolve, std::str
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
-        engine.log().info(std::string("cannot make the headless screen: ") + SDL_GetError());
+        engine.log().warn(std::string("cannot make the headless screen: ") + SDL_GetError());
         return;
     }
     frame_ = std::make_unique<FrameRenderer>(engine, renderer_, std::move(resolve),

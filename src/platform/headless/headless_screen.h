@@ -27,6 +27,8 @@ public:
     bool ok() const { return frame_ != nullptr; }
     // Draws the current frame; the surface holds it until the next draw.
     SDL_Surface* draw();
+    // Whether a frame drawn now would differ from the last one drawn.
+    bool changed() { return frame_ && frame_->changed(); }
     SDL_Surface* surface() const { return surface_; }
 
 private:

@@ -19,7 +19,7 @@ float RecordingAudio::length_of(const std::string& clip) {
     if (resolve_) {
         const std::string file = resolve_(clip);
         if (auto s = wav_seconds(file)) seconds = *s;
-        else if (log_) log_->info("sound \"" + clip + "\" not found (" + file + ")");
+        else if (log_) log_->warn("sound \"" + clip + "\" not found (" + file + ")");
     }
     lengths_.emplace(clip, seconds);
     return seconds;

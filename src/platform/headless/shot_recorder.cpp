@@ -28,7 +28,7 @@ ShotRecorder::ShotRecorder(Engine& engine, std::filesystem::path dir)
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     if (ec)
-        engine.log().info("cannot make the shots directory " + dir_.string() + ": " + ec.message());
+        engine.log().warn("cannot make the shots directory " + dir_.string() + ": " + ec.message());
     // A scene shot still settling when the next scene arrives shows a scene that is gone: drop it.
     engine.scenes().on_scene_active([p = pending_](const Scene& s) {
         p->scene = s.name();
@@ -64,7 +64,7 @@ void ShotRecorder::save(SDL_Surface* frame) {
         std::snprintf(number, sizeof number, "%03d-", ++count_);
         const std::filesystem::path file = dir_ / (number + file_safe(name) + ".png");
         if (IMG_SavePNG(frame, file.string().c_str()) != 0)
-            engine_.log().info("cannot write " + file.string() + ": " + IMG_GetError());
+            engine_.log().warn("cannot write " + file.string() + ": " + IMG_GetError());
         else
             written_.push_back(file);
     }

@@ -10,6 +10,7 @@
 #include "platform/fx/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/fill_geometry.h"
+#include "platform/render/pixel_texture.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 
@@ -33,6 +34,11 @@ Affine2 as_affine(const View& v) {
 
 Affine2 scale_about(Vec2 c, float s) {
     return {s, 0.0f, 0.0f, s, c.x * (1.0f - s), c.y * (1.0f - s)};
+}
+
+Uint32 pack(SDL_Color c) {
+    return static_cast<Uint32>(c.r) | static_cast<Uint32>(c.g) << 8 |
+           static_cast<Uint32>(c.b) << 16 | static_cast<Uint32>(c.a) << 24;
 }
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -99,6 +105,40 @@ void FrameRenderer::draw() {
         texts_.release();
     }
     prefetch_held_scene();
+    hashing_ = false;
+    walk();
+    drawn_hash_ = hash_.value();
+    texts_.end_frame();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool FrameRenderer::changed() {
+    if (*scenes_seen_ != scenes_drawn_) return true;
+    hashing_ = true;
+    walk();
+    hashing_ = false;
+    return hash_.value() != drawn_hash_;
+}
+
+void FrameRenderer::mix(const Affine2& m) {
+    for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) hash_.mix(v);
+}
+
+void FrameRenderer::mix(const Rect& r) {
+    for (float v : {r.x, r.y, r.w, r.h}) hash_.mix(v);
+}
+
+const Picture* FrameRenderer::picture_of(const Sprite& sprite) {
+    if (!sprite.pixels) return textures_.picture(sprite);
+    // A writable picture uploads its changed pixels when drawn: the hash walk only notes that
+    // there are some.
+    const Picture* p = hashing_ ? textures_.uploaded(sprite) : textures_.picture(sprite);
+    hash_.mix(sprite.pixels->changed().empty() ? 0 : 1);
+    return p;
+}
+
+void FrameRenderer::walk() {
+    hash_.reset();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     letterbox_ = Letterbox::fit(ow, oh);
@@ -106,19 +146,23 @@ void FrameRenderer::draw() {
 
     world_to_pixels_ = letterbox_.canvas_to_pixels() * as_affine(main_view(engine_));
 
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (viewport_.w != ow || viewport_.h != oh) {  // black bars around the screen
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
     const Camera* cam = main_camera(engine_);
     const Color bg = cam ? cam->background : Camera{}.background;
     const SDL_Color b = to_sdl(bg.r, bg.g, bg.b, 1.0f);
-    SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
-    SDL_RenderFillRect(renderer_, &viewport_);
+    for (int v : {ow, oh, static_cast<int>(b.r), static_cast<int>(b.g), static_cast<int>(b.b)})
+        hash_.mix(v);
     clip_ = viewport_;
-    SDL_RenderSetClipRect(renderer_, &clip_);
+    if (!hashing_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        if (viewport_.w != ow || viewport_.h != oh) {  // black bars around the screen
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+        SDL_RenderFillRect(renderer_, &viewport_);
+        SDL_RenderSetClipRect(renderer_, &clip_);
+    }
 
     masks_.clear();
     engine_.for_each_active([this](Object& o) {
@@ -131,6 +175,7 @@ void FrameRenderer::draw() {
     for (const DrawItem& item : items_) {
         const Look look = look_of(item);
         if (look.clip.w <= 0 || look.clip.h <= 0) continue;
+        for (int v : {look.clip.x, look.clip.y, look.clip.w, look.clip.h}) hash_.mix(v);
         set_clip(look.clip);
         const Affine2 to_pixels =
             world_to_pixels_ * look.press * item.object->transform.local_to_world();
@@ -147,8 +192,6 @@ void FrameRenderer::draw() {
             draw_particles(*p, look);
         }
     }
-    texts_.end_frame();
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 FrameRenderer::Look FrameRenderer::look_of(const DrawItem& item) const {
@@ -180,7 +223,7 @@ FrameRenderer::Look FrameRenderer::look_of(const DrawItem& item) const {
 void FrameRenderer::set_clip(const SDL_Rect& clip) {
     if (SDL_RectEquals(&clip, &clip_)) return;
     clip_ = clip;
-    SDL_RenderSetClipRect(renderer_, &clip_);
+    if (!hashing_) SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 SDL_Color FrameRenderer::shade(Color c, Tone tone) {
@@ -233,7 +276,17 @@ void FrameRenderer::fill(const std::vector<Vec2>& fan, const Affine2& to_pixels,
             v.tex_coord = {u, picture->bottom_up ? up : 1.0f - up};
         }
         vertices_.push_back(v);
+        if (unhashed_) continue;
+        hash_.mix(v.position.x);
+        hash_.mix(v.position.y);
+        hash_.mix(v.tex_coord.x);
+        hash_.mix(v.tex_coord.y);
     }
+    if (!unhashed_) {
+        hash_.mix(picture);
+        hash_.mix(static_cast<int>(pack(colour)));
+    }
+    if (hashing_) return;
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
         indices_.push_back(0);
         indices_.push_back(i);
@@ -249,7 +302,7 @@ void FrameRenderer::fill(const std::vector<Vec2>& fan, const Affine2& to_pixels,
 
 void FrameRenderer::draw_sprite(const SpriteRenderer& s, const Affine2& to_pixels,
                                 const Look& look) {
-    const Picture* p = textures_.picture(s.sprite);
+    const Picture* p = picture_of(s.sprite);
     if (!p) return;
     fill_rect(sprite_rect(s.sprite, *p), to_pixels, p, shade(s.color, look.tone));
 }
@@ -267,17 +320,29 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
     }
     if (!masks_compositor_.available()) {
         if (!warned_no_masks_)
-            engine_.log().info("this renderer cannot draw into textures; sprite masks are ignored");
+            engine_.log().warn("this renderer cannot draw into textures; sprite masks are ignored");
         warned_no_masks_ = true;
         draw_sprite(s, to_pixels, look);
         return;
     }
-    const Picture* p = textures_.picture(s.sprite);
+    const Picture* p = picture_of(s.sprite);
     if (!p) return;
     const Rect r = sprite_rect(s.sprite, *p);
     const SDL_Rect box = intersect(bounds_in_pixels(r, to_pixels), look.clip);
     if (box.w <= 0 || box.h <= 0) return;
     const SDL_Color colour = shade(s.color, look.tone);
+    // What the composite depends on stands for its many passes in the hash.
+    hash_.mix(inside ? 1 : 0);
+    hash_.mix(p);
+    mix(r);
+    mix(to_pixels);
+    hash_.mix(static_cast<int>(pack(colour)));
+    for (const Mask* m : active) {
+        hash_.mix(m->mask);
+        mix(m->to_pixels);
+    }
+    if (hashing_) return;
+    const Unhashed quiet(*this);
     masks_compositor_.composite(
         box, inside, look.clip,
         [&](bool shadow) {
@@ -296,7 +361,7 @@ void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine
     Rect r = o.transform.local_rect();
     const Picture* p = nullptr;
     if (!image.sprite.empty()) {
-        p = textures_.picture(image.sprite);
+        p = picture_of(image.sprite);
         if (!p) return;
         if (image.preserve_aspect) r = fit_aspect(r, image.sprite, *p);
     }
@@ -316,6 +381,15 @@ void FrameRenderer::draw_text(const Text& text, const Object& o, const Affine2& 
                          ? std::max(1, static_cast<int>(std::lround(r.w * pixels_per_unit)))
                          : 0;
     const SDL_Color colour = shade(text.color, look.tone);
+    // The text's picture is made only when drawn: its inputs stand for it in the hash.
+    hash_.mix(text.text);
+    for (int v : {size, wrap, static_cast<int>(text.align), static_cast<int>(colour.r),
+                  static_cast<int>(colour.g), static_cast<int>(colour.b),
+                  static_cast<int>(colour.a)})
+        hash_.mix(v);
+    mix(to_pixels);
+    mix(r);
+    if (hashing_) return;
     const Picture* p = texts_.get(text.text, size, colour, wrap, text.align);
     if (!p) return;
     const float w = static_cast<float>(p->width) / pixels_per_unit;
@@ -323,6 +397,7 @@ void FrameRenderer::draw_text(const Text& text, const Object& o, const Affine2& 
     const float x = text.align == TextAlign::Left    ? r.x
                     : text.align == TextAlign::Right ? r.x + r.w - w
                                                      : r.x + (r.w - w) / 2;
+    const Unhashed quiet(*this);
     fill_rect({x, r.y + (r.h - h) / 2, w, h}, to_pixels, p, {255, 255, 255, colour.a});
 }
 
@@ -331,7 +406,7 @@ void FrameRenderer::draw_particles(const ParticleSystem& ps, const Look& look) {
         const Sprite* sprite = nullptr;
         if (pt.sprite_index >= 0 && pt.sprite_index < static_cast<int>(ps.sprites.size()))
             sprite = &ps.sprites[static_cast<std::size_t>(pt.sprite_index)];
-        const Picture* p = sprite ? textures_.picture(*sprite) : nullptr;
+        const Picture* p = sprite ? picture_of(*sprite) : nullptr;
         float aspect = 1.0f;
         if (p) {
             const Rect r = sprite_rect(*sprite, *p);

@@ -15,6 +15,7 @@
 #include "platform/core/math.h"
 #include "platform/render/draw_order.h"
 #include "platform/render/letterbox.h"
+#include "platform/sdl/frame_hash.h"
 #include "platform/sdl/mask_compositor.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
@@ -41,6 +42,10 @@ public:
 
     // Draws into the renderer's current target; the caller presents or reads it.
     void draw();
+    // Whether a frame drawn now would differ from the last one drawn: the same walk as draw(),
+    // hashing what it would send to the renderer instead of sending it. Costs a small part of
+    // a frame; a still screen need not be drawn again.
+    bool changed();
     // Where the screen went in the last frame drawn.
     const Letterbox& letterbox() const { return letterbox_; }
 
@@ -58,6 +63,20 @@ private:
         Affine2 to_pixels;
     };
 
+    // The walk shared by draw() and changed(): with hashing_ nothing reaches the renderer.
+    void walk();
+    const Picture* picture_of(const Sprite& sprite);
+    void mix(const Affine2& m);
+    void mix(const Rect& r);
+    // While one lives, fills send their geometry without hashing it: for draws whose inputs
+    // were hashed instead (texts, masked sprites), so that both walks hash the same.
+    struct Unhashed {
+        explicit Unhashed(FrameRenderer& f) : f_(f) { f_.unhashed_ = true; }
+        ~Unhashed() { f_.unhashed_ = false; }
+        Unhashed(const Unhashed&) = delete;
+        Unhashed& operator=(const Unhashed&) = delete;
+        FrameRenderer& f_;
+    };
     Look look_of(const DrawItem& item) const;
     void prefetch_held_scene();
     void set_clip(const SDL_Rect& clip);
@@ -84,6 +103,10 @@ private:
     int scenes_drawn_ = 0;
     const Scene* prefetched_ = nullptr;  // the held scene whose pictures were read ahead
     bool warned_no_masks_ = false;
+    bool hashing_ = false;
+    bool unhashed_ = false;
+    FrameHash hash_;
+    std::uint64_t drawn_hash_ = 0;  // of the last frame drawn
 
     Letterbox letterbox_;
     Affine2 world_to_pixels_{};

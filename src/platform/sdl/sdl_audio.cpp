@@ -19,11 +19,11 @@ constexpr int kFirstChannels = 16;
 
 SdlAudio::SdlAudio(Resolver resolve, Log& log) : resolve_(std::move(resolve)), log_(log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.info(std::string("no audio device, playing silently: ") + SDL_GetError());
+        log_.warn(std::string("no audio device, playing silently: ") + SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
-        log_.info(std::string("cannot open the audio device, playing silently: ") + Mix_GetError());
+        log_.warn(std::string("cannot open the audio device, playing silently: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -51,7 +51,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
     const std::string file = resolve_ ? resolve_(clip) : std::string();
     Mix_Chunk* c = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
-    if (!c) log_.info("sound \"" + clip + "\" not found (" + file + "): " + Mix_GetError());
+    if (!c) log_.warn("sound \"" + clip + "\" not found (" + file + "): " + Mix_GetError());
     chunks_.emplace(clip, c);
     return c;
 }

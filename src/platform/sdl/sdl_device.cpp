@@ -43,7 +43,7 @@ void SdlDevice::open_url(const std::string& url) {
         return;
     }
     log_.info("open " + url);
-    if (SDL_OpenURL(url.c_str()) != 0) log_.info(std::string("could not open the address: ") + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) log_.warn(std::string("could not open the address: ") + SDL_GetError());
 }
 
 void SdlDevice::quit() {
@@ -69,7 +69,7 @@ std::filesystem::path SdlDevice::save_screenshot(SDL_Surface* frame) {
     for (int n = 2; std::filesystem::exists(file, ec); ++n)
         file = pictures_ / (std::string("nestling-") + stamp + "-" + std::to_string(n) + ".png");
     if (IMG_SavePNG(frame, file.string().c_str()) != 0) {
-        log_.info("could not save the screenshot to " + file.string() + ": " + IMG_GetError());
+        log_.warn("could not save the screenshot to " + file.string() + ": " + IMG_GetError());
         return {};
     }
     log_.info("screenshot saved to " + file.string());

@@ -1,9 +1,13 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/core/engine.h"
 #include "platform/core/fixed_step.h"
 #include "platform/input/input.h"
 #include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/renderer_choice.h"
 
 namespace nestling {
 
@@ -34,10 +38,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(
-        window, -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const RendererChoice choice = create_renderer(window);
+    SDL_Renderer* renderer = choice.renderer;
     if (!renderer) {
         error = SDL_GetError();
         SDL_DestroyWindow(window);
@@ -48,7 +50,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
     SDL_GetRendererInfo(renderer, &info);
     auto w = std::unique_ptr<SdlWindow>(
         new SdlWindow(window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
-    w->description_ = driver + " video, " + info.name + " renderer" + (w->vsync_ ? ", vsync" : "");
+    w->description_ = driver + " video, " + info.name + " renderer" +
+                      (choice.reason.empty() ? "" : " (" + choice.reason + ")") +
+                      (w->vsync_ ? ", vsync" : "");
     return w;
 }
 
@@ -120,38 +124,67 @@ bool SdlWindow::handle(const SDL_Event& e, Engine& engine, const Letterbox& box)
     return true;
 }
 
+double SdlWindow::refresh_period() const {
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
+    return 1.0 / (known ? mode.refresh_rate : 60);
+}
+
 void SdlWindow::run(Engine& engine, FrameRenderer& frame, const Hooks& hooks) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    auto seconds = [frequency](Uint64 from, Uint64 to) {
+        return static_cast<double>(to - from) / frequency;
+    };
+    // A present may come this much before a whole display period has passed: the display's
+    // own timing jitters.
+    constexpr double kPresentSlack = 0.001;
+    const double period = refresh_period();
+    Uint64 last = SDL_GetPerformanceCounter(), presented = 0;
     FixedStep step;
+    bool exposed = true;     // the window must show its frame again: first frame, expose, resize
+    bool look_again = true;  // something ticked since the frame was last looked at
     auto quit_asked = [&] { return hooks.should_quit && hooks.should_quit(); };
     for (;;) {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT) exposed = true;
             if (!handle(e, engine, frame.letterbox())) return;
+        }
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        const int ticks = step.ticks_due(static_cast<double>(now - last) / frequency);
+        const int ticks = step.ticks_due(seconds(last, now));
         last = now;
         for (int i = 0; i < ticks; ++i) {
             engine.tick();
             if (hooks.after_tick) hooks.after_tick();
             if (quit_asked()) return;
         }
+        if (ticks > 0) look_again = true;
 
-        // A minimised window shows nothing and its present may not wait for the display: the
-        // game keeps ticking, paced by a sleep.
+        // At most one present per display refresh, and none when the frame would look as the
+        // last one did: a still screen costs a tick and a look at its draw list. A minimised
+        // window shows nothing.
         const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
-        if (!minimised) {
-            frame.draw();
-            if (hooks.after_draw) hooks.after_draw(frame.letterbox());
-            SDL_RenderPresent(renderer_);
+        const bool due = presented == 0 || seconds(presented, now) + kPresentSlack >= period;
+        if (!minimised && due && (exposed || look_again)) {
+            look_again = false;
+            const bool wanted = hooks.wants_frame && hooks.wants_frame();
+            if (exposed || wanted || frame.changed()) {
+                frame.draw();
+                if (hooks.after_draw) hooks.after_draw(frame.letterbox());
+                SDL_RenderPresent(renderer_);
+                presented = now;
+                exposed = false;
+            }
         }
         if (quit_asked()) return;
-        if (!vsync_ || minimised) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < Time::kTick) SDL_Delay(static_cast<Uint32>((Time::kTick - spent) * 1000.0));
-        }
+
+        // Rest until the next tick is due, whatever the renderer: one that reports vsync may
+        // not wait for the display (SDL's software renderer does not), and a frame not
+        // presented waits for nothing.
+        // (SDL_Delay counts whole milliseconds: waking a fraction early, the loop would spin.)
+        const double rest = step.until_next_tick() - seconds(now, SDL_GetPerformanceCounter());
+        if (rest > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
 }
 

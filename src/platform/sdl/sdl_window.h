@@ -1,8 +1,9 @@
 #pragma once
 // The desktop backend: a resizable window (the screen letterboxed at aspect 1.6 inside it), the
 // mouse and the first finger as the one pointer, Escape and the Android back key as "back",
-// closing the window as quit. Logic runs in fixed ticks of 1/60 s paced by real time; the
-// frame is drawn once per display frame (vsync, or a sleep when the renderer has none).
+// closing the window as quit. Logic runs in fixed ticks of 1/60 s paced by real time; between
+// ticks the loop sleeps. A frame is drawn and presented after ticks that changed what it shows
+// (or when the window needs it again), at most once per display refresh.
 #include <SDL.h>
 
 #include <functional>
@@ -36,6 +37,9 @@ public:
     struct Hooks {
         std::function<bool()> should_quit;  // asked after every tick and every frame
         std::function<void()> after_tick;
+        // Whether the next frame must be drawn even if it looks as the last one (a screenshot
+        // or a shot is waiting for it).
+        std::function<bool()> wants_frame;
         // After the frame is drawn and before it is shown (screenshots read it here).
         std::function<void(const Letterbox&)> after_draw;
     };
@@ -51,6 +55,8 @@ private:
     // Queues the pointer and back events of one SDL event; false for a quit.
     bool handle(const SDL_Event& e, Engine& engine, const Letterbox& box);
     Vec2 window_to_canvas(float x, float y, const Letterbox& box) const;
+    // Seconds per refresh of the window's display (1/60 when unknown).
+    double refresh_period() const;
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;

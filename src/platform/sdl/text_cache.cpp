@@ -41,7 +41,7 @@ TTF_Font* TextCache::font(int pixel_size) {
     TTF_Font* f = TTF_OpenFont(font_file_.c_str(), pixel_size);
     if (!f) {
         font_missing_ = true;
-        log_.info("cannot open the font " + font_file_ + ": " + TTF_GetError() +
+        log_.warn("cannot open the font " + font_file_ + ": " + TTF_GetError() +
                   "; texts are not drawn");
         return nullptr;
     }

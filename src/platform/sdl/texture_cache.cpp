@@ -73,7 +73,7 @@ Picture TextureCache::make_texture(SDL_Surface* surface) {
     Picture p;
     p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (!p.texture) {
-        log_.info(std::string("cannot make a texture: ") + SDL_GetError());
+        log_.warn(std::string("cannot make a texture: ") + SDL_GetError());
         return {};
     }
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -86,12 +86,12 @@ Picture TextureCache::make_texture(SDL_Surface* surface) {
 Picture TextureCache::load(const std::string& path, bool white) {
     const std::string file = resolve_ ? resolve_(path) : std::string();
     if (file.empty()) {
-        log_.info("no picture for \"" + path + "\"");
+        log_.warn("no picture for \"" + path + "\"");
         return {};
     }
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
-        log_.info("cannot load picture \"" + path + "\" from " + file + ": " + IMG_GetError());
+        log_.warn("cannot load picture \"" + path + "\" from " + file + ": " + IMG_GetError());
         return {};
     }
     SDL_Surface* s = loaded;
@@ -138,7 +138,7 @@ const Picture* TextureCache::writable(const std::shared_ptr<PixelTexture>& pixel
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STREAMING, width, height);
         if (!t) {
-            log_.info(std::string("cannot make a writable texture: ") + SDL_GetError());
+            log_.warn(std::string("cannot make a writable texture: ") + SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -170,6 +170,13 @@ const Picture* TextureCache::by_path(std::map<std::string, Cached>& table, const
 
 const Picture* TextureCache::picture(const Sprite& sprite) {
     return sprite.pixels ? writable(sprite.pixels, false) : by_path(by_path_, sprite.path, false);
+}
+
+const Picture* TextureCache::uploaded(const Sprite& sprite) const {
+    if (!sprite.pixels) return nullptr;
+    const auto it = writable_.find(sprite.pixels.get());
+    if (it == writable_.end() || it->second.source.lock() != sprite.pixels) return nullptr;
+    return it->second.picture.texture ? &it->second.picture : nullptr;
 }
 
 const Picture* TextureCache::silhouette(const Sprite& sprite) {

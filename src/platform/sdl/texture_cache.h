@@ -38,6 +38,9 @@ public:
     const Picture* picture(const Sprite& sprite);
     // The same picture in white, keeping its alpha: what a sprite mask covers.
     const Picture* silhouette(const Sprite& sprite);
+    // A writable picture as last uploaded, without uploading its changes; nullptr when it has
+    // not been drawn yet.
+    const Picture* uploaded(const Sprite& sprite) const;
     const Picture* soft_dot();
 
     // A new scene is shown: releases what was not drawn since the last scene change.

@@ -1,5 +1,6 @@
 #include "platform/store/store.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -15,6 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// SQLite's texts may span lines (an integrity check lists one problem a line); a log line
+// stays one line.
+std::string one_line(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
 std::string quoted(const fs::path& path) { return quoted(path.string()); }
 
 fs::path with_suffix(const fs::path& path, const std::string& suffix) {
@@ -41,7 +50,8 @@ void Store::open() {
     std::error_code ec;
     if (!dir.empty()) fs::create_directories(dir, ec);
     if (ec) return keep_in_memory(dir, ec.message());
-    if (access(dir.empty() ? "." : dir.c_str(), W_OK | X_OK) != 0) {
+    // As the process's effective user, the one its writes are made as.
+    if (faccessat(AT_FDCWD, dir.empty() ? "." : dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         return keep_in_memory(dir, std::error_code(errno, std::generic_category()).message());
     }
 
@@ -50,13 +60,13 @@ void Store::open() {
         std::string error;
         fs::path aside = move_aside(error);
         if (aside.empty()) {
-            log_.info("settings store: " + quoted(path_) + " is unusable (" +
-                      opening.problem.reason + ") and could not be moved aside (" + error +
-                      "); changes are kept in memory for this run only");
+            report("settings store: " + quoted(path_) + " is unusable (" +
+                   opening.problem.reason + ") and could not be moved aside (" + error +
+                   "); changes are kept in memory for this run only");
             return;
         }
-        log_.info("settings store: " + quoted(path_) + " is unusable (" + opening.problem.reason +
-                  "); moved it to " + quoted(aside) + " and started a fresh store");
+        report("settings store: " + quoted(path_) + " is unusable (" + opening.problem.reason +
+               "); moved it to " + quoted(aside) + " and started a fresh store");
         opening = StoreFile::open(path_);
     }
     switch (opening.problem.failure) {
@@ -66,10 +76,12 @@ void Store::open() {
         return;
     case StoreFile::Failure::unwritable:
         return keep_in_memory(path_, opening.problem.reason);
-    case StoreFile::Failure::bad_file:
     case StoreFile::Failure::other:
-        log_.info("settings store: cannot use " + quoted(path_) + " (" + opening.problem.reason +
-                  "); changes are kept in memory for this run only");
+        // A full disk or a busy file: what is saved may still be readable.
+        return keep_in_memory(path_, opening.problem.reason);
+    case StoreFile::Failure::bad_file:
+        report("settings store: cannot use " + quoted(path_) + " (" + opening.problem.reason +
+               "); changes are kept in memory for this run only");
         return;
     }
 }
@@ -85,8 +97,8 @@ void Store::keep_in_memory(const fs::path& unwritable, const std::string& reason
             saved = "its saved values are unreadable: " + opening.problem.reason;
         }
     }
-    log_.info("settings store: cannot write " + quoted(unwritable) + " (" + reason + "); " +
-              saved + "; changes are kept in memory for this run only");
+    report("settings store: cannot write " + quoted(unwritable) + " (" + reason + "); " + saved +
+           "; changes are kept in memory for this run only");
 }
 
 fs::path Store::move_aside(std::string& error) const {
@@ -105,6 +117,8 @@ fs::path Store::move_aside(std::string& error) const {
     }
     return aside;
 }
+
+void Store::report(const std::string& line) const { log_.warn(one_line(line)); }
 
 void Store::load(StoreFile& file) {
     for (auto& [key, value] : file.take_values()) values_.insert_or_assign(key, std::move(value));
@@ -144,9 +158,11 @@ void Store::set_string(const std::string& key, const std::string& value) { set(k
 void Store::set(const std::string& key, StoredValue value) {
     if (file_) {
         std::string error = file_->write(key, value);
-        if (!error.empty()) {
-            log_.info("settings store: could not save " + quoted(key) + " to " + quoted(path_) +
-                      " (" + error + "); the value is kept for this run only");
+        // Once a run: a full disk fails every later write the same way.
+        if (!error.empty() && !write_failure_reported_) {
+            write_failure_reported_ = true;
+            report("settings store: could not save " + quoted(key) + " to " + quoted(path_) +
+                   " (" + error + "); this and later changes may be kept for this run only");
         }
     }
     values_.insert_or_assign(key, std::move(value));

@@ -10,8 +10,10 @@
 //
 // The store never fails the game. A file that cannot be opened or is not a sound settings store
 // is renamed beside itself with a ".corrupt" suffix and a fresh store takes its place; a
-// directory (or file) that cannot be written keeps changes in memory for the run, after reading
-// whatever is saved there. Each of these is one log line naming the paths.
+// directory (or file) that cannot be written, or a file that cannot be opened for writing (a
+// full disk, a busy file), keeps changes in memory for the run, after reading whatever is saved
+// there. Each of these is one warning line naming the paths; a write that fails later is
+// reported once a run.
 //
 // Main loop only: not thread-safe.
 #include <filesystem>
@@ -47,6 +49,7 @@ private:
     // Renames the file (and its write-ahead log) beside itself; the new path, or "" on failure.
     std::filesystem::path move_aside(std::string& error) const;
     void load(StoreFile& file);
+    void report(const std::string& line) const;
     // The value of `key` if it holds a T.
     template <typename T>
     const T* find(const std::string& key) const;
@@ -56,6 +59,7 @@ private:
     Log& log_;
     std::unique_ptr<StoreFile> file_;  // null while changes live in memory only
     std::unordered_map<std::string, StoredValue> values_;
+    bool write_failure_reported_ = false;
 };
 
 }  // namespace nestling

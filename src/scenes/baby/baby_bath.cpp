@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/appearance.h"
+#include "kit/refs.h"
 #include "kit/draggable.h"
 #include "kit/required.h"
 #include "platform/ads/ad_service.h"
@@ -17,8 +18,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
-#include "progress/coin_counter.h"
-#include "progress/scenetools_extra.h"
 #include "scenes/baby/bath_drag.h"
 #include "state/game_manager.h"
 
@@ -46,37 +45,8 @@ constexpr float kTowelEntry = 0.4f;
 constexpr float kToysScroll = 0.8f;
 constexpr float kGermShrink = 0.4f;
 constexpr float kPopShrinkDelay = 0.5f;
-constexpr float kCelebrateToNext = 2.0f;
 
 constexpr std::size_t kSoapHint = 2, kShowerHint = 1, kTowelHint = 0, kMagnifierHint = 0;
-
-void show(const Ref<Object>& o, bool shown) {
-    if (Object* p = o.get()) p->set_active(shown);
-}
-
-void show_child(Object* o, std::size_t index, bool shown) {
-    if (!o) return;
-    Object* c = o->child(index);
-    if (!c) {
-        o->engine().log().content_error("\"" + o->name + "\" has no child " +
-                                        std::to_string(index));
-        return;
-    }
-    c->set_active(shown);
-}
-
-void tint(Object* o, Color c) {
-    if (o && !set_tint(*o, c))
-        o->engine().log().content_error("\"" + o->name + "\" has no picture");
-}
-
-void set_fill(const Ref<Image>& bar, float f) {
-    if (Image* i = bar.get()) i->set_fill_amount(f);
-}
-
-void add_fill(const Ref<Image>& bar, float step) {
-    if (Image* i = bar.get()) i->set_fill_amount(i->fill_amount() + step);
-}
 
 template <class T>
 T* tool(const std::vector<Ref<T>>& from, int num) {
@@ -84,15 +54,18 @@ T* tool(const std::vector<Ref<T>>& from, int num) {
     return from[static_cast<std::size_t>(num - 1)].get();
 }
 
-void switch_collider(Object* o, bool on) {
-    if (!o) return;
-    if (auto* c = required<Collider>(*o, "collider")) c->set_enabled(on);
+// A straight move at an even pace, the way every tool comes and goes.
+TweenHandle slide(Object& o, Vec3 to, float seconds) {
+    return o.engine().tweens().move_local(o, to, seconds).ease(Ease::Linear);
 }
 
-// The sound of a scene object found by name.
-AudioSource* scene_sound(Engine& e, const char* name) {
-    Object* o = e.find(name);
-    return o ? required<AudioSource>(*o, "sound") : nullptr;
+// A tool's step begins: its hint shows, hidden while the tool is held.
+void add_tool_drag(Object& tool, std::size_t hint) {
+    auto& drag = tool.add<BathDrag>();
+    if (Object* h = child(&tool, hint)) {
+        h->set_active(true);
+        drag.settings.hint = h->ref();
+    }
 }
 
 void play_unless_playing(AudioSource* s) {
@@ -117,27 +90,22 @@ void wet_by(Object& drops, float step) {
 
 // --- The controller -----------------------------------------------------------------------------
 
-void BabyBath::start() {
-    instance = ref<BabyBath>();
+BabyBath::BabyBath() {
+    settings.next_opens_board = true;
+    settings.click_on_buttons = false;
+    settings.coins_every_frame = true;
+}
+
+void BabyBath::begin() {
     engine().services().ads().HideBanner();
     germscounter = 0;
     count = 0.0f;
     check = false;
     totalsoap = kSoapPatches;
     totalshower = 1.0f;
-    NextCount = 0;
     GameManager::Instance(engine()).Soapcounter = 0;
-    play_baby("babygerms");
-    if (Object* m = Magnifire.get()) {
-        Ref<Object> magnifier = Magnifire;
-        auto arrive = engine().tweens().move_local(*m, kMagnifierHome, kToolExit);
-        arrive.ease(Ease::Linear).on_complete([magnifier] {
-            Object* o = magnifier.get();
-            if (!o) return;
-            show_child(o, kMagnifierHint, true);
-            o->add<BathDrag>();
-        });
-    }
+    play_state(Baby, "babygerms");
+    start_routine(magnifier_arrives());
     UnlockItemsPurchased();
     start_routine(BabyTalk());
 }
@@ -145,7 +113,7 @@ void BabyBath::start() {
 void BabyBath::update() {
     if (GameManager::Instance(engine()).Soapcounter >= static_cast<int>(kSoapPatches) && !check)
         end_soap_step();
-    if (Text* t = starstext.get()) t->text = format_coins(total_coins(engine()));
+    MiniGameController::update();
 }
 
 Routine BabyBath::BabyTalk() {
@@ -160,25 +128,18 @@ Object* BabyBath::soap_tool() const { return tool(Objects, 1); }
 Object* BabyBath::shower_tool() const { return tool(Objects, 2); }
 Object* BabyBath::towel_tool() const { return tool(Objects, 3); }
 
-void BabyBath::step_effects() { Feedback::Celebrate(engine()); }
-
-void BabyBath::play_baby(const char* state) {
-    if (Object* b = Baby.get())
-        if (auto* a = required<Animator>(*b, "animator")) a->play(state);
-}
-
 void BabyBath::babysoundsPlay() {
     if (babsounds.empty()) return;
     const int i = engine().random().range(0, static_cast<int>(babsounds.size()));
     if (AudioSource* s = babsounds[static_cast<std::size_t>(i)].get()) s->play();
 }
 
-void BabyBath::purchase_sound() { SoundsPlay(engine()); }
+void BabyBath::purchase_sound() { SoundsPlay(); }
 
 // --- Germs --------------------------------------------------------------------------------------
 
 void BabyBath::GermsOpen() {
-    TaskPlay(engine());
+    TaskPlay();
     tint(Magnifire.get(), kClearWhite);
     show(GermsPop, true);
 }
@@ -200,7 +161,7 @@ void BabyBath::GermsKilling(int num) {
     engine().services().device().vibrate_ms(kGermVibrateMs);
     if (germscounter != kGerms) return;
 
-    play_baby("babydile");
+    play_state(Baby, "babydile");
     if (Object* m = Magnifire.get())
         engine().tweens().move_local(*m, kMagnifierGone, kToolExit).ease(Ease::Linear);
     engine().log().info("Done");
@@ -216,44 +177,51 @@ void BabyBath::GermsKilling(int num) {
 // --- The tools arrive ---------------------------------------------------------------------------
 
 void BabyBath::ObjectBtn(int num) {
-    TaskPlay(engine());
-    Tweens& tw = engine().tweens();
+    TaskPlay();
     if (num == 1) {
-        Object* soap = soap_tool();
-        if (!soap) return;
-        tint(soap, kOpaqueWhite);
-        Ref<Object> on = soap->ref(), bar = SoapBar;
-        tw.move_local(*soap, kSoapHome, kSoapEntry).ease(Ease::Linear).on_complete([on, bar] {
-            show(bar, true);
-            if (Object* s = on.get()) {
-                s->add<BathDrag>();
-                show_child(s, kSoapHint, true);
-            }
-        });
+        start_routine(soap_arrives());
     } else if (num == 2) {
         show(TowelBar, true);
-        Object* towel = towel_tool();
-        if (!towel) return;
-        tint(towel, kOpaqueWhite);
-        Ref<Object> on = towel->ref(), drops = Drops;
-        tw.move_local(*towel, kTowelHome, kTowelEntry).ease(Ease::Linear).on_complete([on, drops] {
-            if (Object* t = on.get()) {
-                show_child(t, kTowelHint, true);
-                t->add<BathDrag>();
-            }
-            switch_collider(drops.get(), true);
-        });
+        start_routine(towel_arrives());
     } else if (num == 3) {
         show(Toys, true);
-        Object* content = ToysContent.get();
-        if (!content) return;
-        Ref<Object> on = content->ref();
-        // The grid scrolls up and down once to show what it holds.
-        tw.move_local(*content, kToysShown, kToysScroll).ease(Ease::Linear).on_complete([on] {
-            if (Object* c = on.get())
-                c->engine().tweens().move_local(*c, kToysRest, kToysScroll).ease(Ease::Linear);
-        });
+        start_routine(toys_show_themselves());
     }
+}
+
+// A tween completes only while its object lives, so each tool is there when these go on.
+
+Routine BabyBath::magnifier_arrives() {
+    Object* magnifier = Magnifire.get();
+    if (!magnifier) co_return;
+    co_await slide(*magnifier, kMagnifierHome, kToolExit);
+    add_tool_drag(*magnifier, kMagnifierHint);
+}
+
+Routine BabyBath::soap_arrives() {
+    Object* soap = soap_tool();
+    if (!soap) co_return;
+    tint(soap, kOpaqueWhite);
+    co_await slide(*soap, kSoapHome, kSoapEntry);
+    show(SoapBar, true);
+    add_tool_drag(*soap, kSoapHint);
+}
+
+Routine BabyBath::towel_arrives() {
+    Object* towel = towel_tool();
+    if (!towel) co_return;
+    tint(towel, kOpaqueWhite);
+    co_await slide(*towel, kTowelHome, kTowelEntry);
+    add_tool_drag(*towel, kTowelHint);
+    switch_collider(Drops.get(), true);
+}
+
+// The grid scrolls up and down once to show what it holds.
+Routine BabyBath::toys_show_themselves() {
+    Object* content = ToysContent.get();
+    if (!content) co_return;
+    co_await slide(*content, kToysShown, kToysScroll);
+    slide(*content, kToysRest, kToysScroll);
 }
 
 void BabyBath::TowelTime() { ObjectBtn(2); }
@@ -280,12 +248,14 @@ void BabyBath::SoapBack() {
     step_effects();
     show(SoapBar, false);
     engine().step_finished("soap");
-    if (!soap) return;
-    Ref<BabyBath> self = ref<BabyBath>();
-    auto leave = engine().tweens().move_local(*soap, kSoapGone, kToolExit);
-    leave.ease(Ease::Linear).on_complete([self] {
-        if (BabyBath* b = self.get()) b->ShowerTime();
-    });
+    start_routine(soap_leaves());
+}
+
+Routine BabyBath::soap_leaves() {
+    Object* soap = soap_tool();
+    if (!soap) co_return;
+    co_await slide(*soap, kSoapGone, kToolExit);
+    ShowerTime();
 }
 
 // --- Shower -------------------------------------------------------------------------------------
@@ -294,7 +264,10 @@ void BabyBath::ShowerTime() {
     show(ShowerBar, true);
     Object* shower = shower_tool();
     if (!shower) return;
-    shower->add<ShowerDrag>();
+    auto& drag = shower->add<ShowerDrag>();
+    if (Object* hint = child(shower, kShowerHint)) drag.settings.hint = hint->ref();
+    drag.settings.raise_order = true;  // from its rest order, taken on start
+    drag.settings.held_order = ShowerDrag::kShowerHeldOrder;
     switch_collider(shower, true);
     show_child(shower, kShowerHint, true);
 }
@@ -305,16 +278,17 @@ void BabyBath::ShowerBack() {
     babysoundsPlay();
     Object* shower = shower_tool();
     show_child(shower, kShowerHint, false);
-    play_baby("babyshower");
+    play_state(Baby, "babyshower");
     engine().step_finished("shower");
-    if (!shower) return;
-    Ref<BabyBath> self = ref<BabyBath>();
-    Ref<Object> on = shower->ref();
-    auto park = engine().tweens().move_local(*shower, kShowerParked, kToolExit);
-    park.ease(Ease::Linear).on_complete([self, on] {
-        if (Object* s = on.get()) set_sorting_order(*s, ShowerDrag::kShowerRestOrder);
-        if (BabyBath* b = self.get()) b->ObjectBtn(2);
-    });
+    start_routine(shower_parks());
+}
+
+Routine BabyBath::shower_parks() {
+    Object* shower = shower_tool();
+    if (!shower) co_return;
+    co_await slide(*shower, kShowerParked, kToolExit);
+    set_sorting_order(*shower, ShowerDrag::kShowerRestOrder);
+    ObjectBtn(2);
 }
 
 // --- Towel --------------------------------------------------------------------------------------
@@ -324,23 +298,25 @@ void BabyBath::TowelBack() {
     show_child(towel, kTowelHint, false);
     step_effects();
     show(TowelBar, false);
-    play_baby("babydile");
+    play_state(Baby, "babydile");
     engine().step_finished("towel");
-    if (!towel) return;
-    Ref<BabyBath> self = ref<BabyBath>();
-    auto leave = engine().tweens().move_local(*towel, kTowelGone, kToolExit);
-    leave.ease(Ease::Linear).on_complete([self] {
-        if (BabyBath* b = self.get()) b->ObjectBtn(3);
-    });
+    start_routine(towel_leaves());
+}
+
+Routine BabyBath::towel_leaves() {
+    Object* towel = towel_tool();
+    if (!towel) co_return;
+    co_await slide(*towel, kTowelGone, kToolExit);
+    ObjectBtn(3);
 }
 
 // --- Toys and the end ---------------------------------------------------------------------------
 
 void BabyBath::ToysOn(int num) {
     ++Toycount;
-    TaskPlay(engine());
+    TaskPlay();
     babysoundsPlay();
-    play_baby("babyshower");
+    play_state(Baby, "babyshower");
     if (Button* b = tool(Toybtn, num)) {
         b->interactable = false;
         Object* holder = b->object().parent();
@@ -362,27 +338,11 @@ void BabyBath::ToysOn(int num) {
 void BabyBath::StarsCome() {
     show(Grid, false);
     show(NotEnoughPanel, false);
-    switch_on_reward_board(StarsClick.get());
+    open_board();
     engine().step_finished("toys");
 }
 
-void BabyBath::NextBtn() {
-    if (NextCount++ == 0) {
-        switch_on_reward_board(StarsClick.get());
-        engine().step_finished("toys");
-    } else {
-        engine().scenes().load("SelectionScene");
-    }
-}
-
-void BabyBath::Celebrate() {
-    step_effects();
-    invoke_after(kCelebrateToNext, [this] { NextBtn(); });
-}
-
-void BabyBath::NextBtnAfter2star() { show(NextBtntrue, true); }
-
-void BabyBath::Home() { engine().scenes().load("SelectionScene"); }
+void BabyBath::board_opened() { engine().step_finished("toys"); }
 
 void BabyBath::LockedBrasletIndex(int num) { counterBtn = num; }
 
@@ -395,26 +355,6 @@ void BabyBath::Crossvideo() { show(VideoPanel, false); }
 ShowerDrag::ShowerDrag() {
     settings.press_sound = "";
     settings.raise_order = false;
-}
-
-void ShowerDrag::pressed() {
-    Object& o = object();
-    if (o.name == "WashingPowder") {
-        tint(o.engine().find("Arrow"), kOpaqueWhite);
-    } else if (o.name == "shower") {
-        show_child(&o, kShowerHint, false);
-        set_sorting_order(o, kShowerHeldOrder);
-    }
-}
-
-void ShowerDrag::released() {
-    Object& o = object();
-    if (o.name == "shower") {
-        show_child(&o, kShowerHint, true);
-        set_sorting_order(o, kShowerRestOrder);
-    } else if (o.name == "WashingPowder") {
-        tint(o.engine().find("Arrow"), kClearWhite);
-    }
 }
 
 // The pointer point lies on the camera plane (z 0), so the world depth is the offset's.
@@ -444,8 +384,7 @@ void scanner::hit(Collider& area) {
 
 void RazorCollider::hit(Collider& patch) {
     engine().log().info("Soap collide");
-    if (Object* b = Baby.get())
-        if (auto* a = required<Animator>(*b, "animator")) a->play("babysoap");
+    play_state(Baby, "babysoap");
     if (AudioSource* s = scene_sound(engine(), "Soapsound")) s->play();
     if (Object* bubbles = engine().find("SoapBuble"))
         if (auto* p = required<ParticleSystem>(*bubbles, "particle effect"); p && !p->is_playing())

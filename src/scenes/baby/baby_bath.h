@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "kit/drop_target.h"
-#include "kit/feedback.h"
 #include "kit/return_home_drag.h"
 #include "platform/core/ref.h"
 #include "platform/timing/routine.h"
@@ -31,9 +30,8 @@ class AudioSource;
 class Button;
 class Image;
 class ParticleSystem;
-class Text;
 
-class BabyBath : public SellingController, public Feedback {
+class BabyBath : public MiniGameController<BabyBath, SellingController> {
 public:
     static constexpr int kGerms = 5;
     static constexpr int kToys = 8;
@@ -41,8 +39,6 @@ public:
     static constexpr int kGermVibrateMs = 40;
     static constexpr float kBabyTalkFirstWait = 1.0f;
     static constexpr float kBabyTalkPause = 6.0f;
-
-    static inline Ref<BabyBath> instance;
 
     // The three tools: [0] the soap "Soap" (child 2 its hint), [1] the shower "shower" (its own
     // interface layer, collider off at first; child 1 its hint), [2] the towel "towel" (child 0
@@ -66,11 +62,9 @@ public:
     std::vector<Ref<Object>> toys;  // the toys in the tub, hidden at first
     Ref<Object> ArrowToyGrid;
     Ref<Object> Grid;
-    Ref<Object> NextBtntrue;
-    Ref<Object> StarsClick;  // carries the reward board
+    Ref<Object>& NextBtntrue = Next;  // the Next button
     Ref<Object> UnlockPanel, VideoPanel;
     std::vector<Ref<AudioSource>> babsounds;  // the baby's voice (7)
-    Ref<Text> starstext;
 
     int germscounter = 0;
     float BarFill = 0.0f;
@@ -79,11 +73,12 @@ public:
     float totalshower = 1.0f;  // set on start; not read
     float count = 0.0f;        // set on start; not read
     bool check = false;        // the soap step has ended
-    int NextCount = 0;
     int Toycount = 0;
     int counterBtn = 0;  // the last lock overlay tapped; not read
 
-    void start() override;
+    // Next: the first press opens the board, the second goes to the hub; no click sounds; the
+    // coin counter is refreshed every frame.
+    BabyBath();
     void update() override;
 
     // Steps.
@@ -98,11 +93,7 @@ public:
     void ToysOn(int num);  // num 1..8
     void StarsCome();
 
-    // Buttons and bindings of the scene content.
-    void NextBtn();
-    void Celebrate();
-    void NextBtnAfter2star();
-    void Home();
+    // Bindings of the scene content.
     void LockedBrasletIndex(int num);
     void CrossUnlock();
     void Crossvideo();
@@ -111,23 +102,31 @@ public:
     void babysoundsPlay();
 
 protected:
+    void begin() override;
+    void board_opened() override;
     void purchase_sound() override;
 
 private:
     // A baby sound every 7 s for the life of the scene, the first after 1 s.
     Routine BabyTalk();
-    // The three effects of a finished step: a particle effect, a task line, a praise line.
-    void step_effects();
-    void play_baby(const char* state);
+    // The tools come and go; each leads on to the next step when it is there.
+    Routine magnifier_arrives();
+    Routine soap_arrives();
+    Routine soap_leaves();
+    Routine shower_parks();
+    Routine towel_arrives();
+    Routine towel_leaves();
+    Routine toys_show_themselves();
     Object* soap_tool() const;
     Object* shower_tool() const;
     Object* towel_tool() const;
     void end_soap_step();
 };
 
-// The shower's draggable: it keeps the depth of its offset while dragged and plays no pick-up
-// sound. By name: "shower" hides its hint (child 1) and lifts its interface layer to 200 while
-// held (6 at rest); the washing scene's "WashingPowder" shows the scene's "Arrow" while held.
+// The shower's draggable: it keeps the depth of its offset while dragged, plays no pick-up sound
+// and leaves the draw order alone. The bath adds it with the shower's hint (child 1) and its
+// layer lifted to 200 while held (6 at rest); the washing scene's "WashingPowder" takes the
+// scene's "Arrow" as its pointer, shown while held.
 class ShowerDrag : public ReturnHomeDrag {
 public:
     static constexpr int kShowerHeldOrder = 200;
@@ -136,8 +135,6 @@ public:
     ShowerDrag();
 
 protected:
-    void pressed() override;
-    void released() override;
     void follow(Vec3 target) override;
 };
 

@@ -1,30 +1,23 @@
 #include "scenes/birth/delivery_scene.h"
 
 #include "kit/refs.h"
-#include "kit/required.h"
 #include "platform/ads/ad_service.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/services.h"
-#include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
-#include "progress/coin_counter.h"
-#include "progress/scenetools_extra.h"
 
 namespace nestling {
 
-void DeliveryScene::start() {
-    instance = ref<DeliveryScene>();
-    NextCount = 0;
+void DeliveryScene::begin() {
     engine().services().ads().ShowBanner();
     engine().services().ads().ShowInterstitial(kPlacement);
-    start_coin_counter(*this, starstext);
 }
 
 void DeliveryScene::CurtainCLose() {
-    feedback.SoundsPlay(engine());
+    SoundsPlay();
     show(Arrow, false);
     if (Object* open = Cutain.get()) {
         if (auto* b = open->get_in_children<Button>()) b->interactable = false;
@@ -53,42 +46,26 @@ void DeliveryScene::BabyCome() {
     stop(clocksound);
     show(clock, false);
     stop(Crying);
-    feedback.Celebrate(engine());
+    step_effects();
     play(Boy);
     show(Mom1, false);
     show(Mom2, true);
-    if (Object* mom = Mom2.get())
-        if (auto* a = required<Animator>(*mom, "animator")) a->play("Momwithbaby");
+    play_state(Mom2, "Momwithbaby");
+    start_routine(curtain_opens());
+}
+
+Routine DeliveryScene::curtain_opens() {
     Object* drawn = Cutain2.get();
-    if (!drawn) return;
-    engine().tweens().move_local(*drawn, {398, -341, 0}, kCurtainSeconds).ease(Ease::Linear)
-        .on_complete([this] {
-            show(Cutain2, false);
-            show(Cutain, true);
-            show(Next, true);
-            play(BabyLaugh);
-            switch_on_reward_board(StarsClick.get());
-            engine().services().ads().ShowInterstitial(kPlacement);
-            engine().step_finished("baby");
-        });
-}
-
-void DeliveryScene::NextBtn() {
-    feedback.SoundsPlay(engine());
-    ++NextCount;
-    engine().scenes().load("SelectionScene");
-}
-
-void DeliveryScene::Home() {
-    feedback.SoundsPlay(engine());
-    engine().scenes().load("SelectionScene");
-}
-
-void DeliveryScene::NextBtnAfter2star() { show(Next, true); }
-
-void DeliveryScene::Celebrate() {
-    feedback.Celebrate(engine());
-    invoke_after(kCelebrateNextDelay, [this] { NextBtn(); });
+    if (!drawn) co_return;
+    co_await engine().tweens().move_local(*drawn, {398, -341, 0}, kCurtainSeconds)
+        .ease(Ease::Linear);
+    show(Cutain2, false);
+    show(Cutain, true);
+    show(Next, true);
+    play(BabyLaugh);
+    open_board();
+    engine().services().ads().ShowInterstitial(kPlacement);
+    engine().step_finished("baby");
 }
 
 }  // namespace nestling

@@ -19,8 +19,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
-#include "progress/coin_counter.h"
-#include "progress/scenetools_extra.h"
 
 namespace nestling {
 namespace {
@@ -39,34 +37,9 @@ constexpr float kOutSeconds = 0.6f;
 constexpr float kFullSize = 80.0f;
 constexpr Vec3 kFull{kFullSize, kFullSize, kFullSize};
 
-void set_alpha(Object& o, float alpha) {
-    if (auto c = tint_of(o)) set_tint(o, {c->r, c->g, c->b, alpha});
-    else o.engine().log().content_error("\"" + o.name + "\" has no picture to fade");
-}
-
-// A scene object found by name, faded to `alpha`.
-void set_alpha_of(Engine& e, const char* name, float alpha) {
-    if (Object* o = e.find(name)) set_alpha(*o, alpha);
-}
-
-void show_child(Object& o, std::size_t index, bool shown) {
-    if (Object* c = o.child(index)) c->set_active(shown);
-    else o.engine().log().content_error("\"" + o.name + "\" has no child " + std::to_string(index));
-}
-
 SpriteRenderer* sprite_of(Engine& e, const char* name) {
     Object* o = e.find(name);
     return o ? required<SpriteRenderer>(*o, "sprite") : nullptr;
-}
-
-void play_sound_of(Engine& e, const char* name, bool on) {
-    Object* o = e.find(name);
-    if (!o) return;
-    if (auto* s = required<AudioSource>(*o, "sound")) on ? s->play() : s->stop();
-}
-
-void add_fill(const Ref<Image>& bar, float step) {
-    if (Image* i = bar.get()) i->set_fill_amount(i->fill_amount() + step);
 }
 
 HospitalScene* controller() { return HospitalScene::instance.get(); }
@@ -75,65 +48,68 @@ HospitalScene* controller() { return HospitalScene::instance.get(); }
 
 // ---- The controller ----------------------------------------------------------------------------
 
-void HospitalScene::start() {
-    instance = ref<HospitalScene>();
+HospitalScene::HospitalScene() {
+    settings.next_scene = "DeliveryScene";
+    settings.next_placement = kPlacement;
+}
+
+void HospitalScene::begin() {
     light = kLightOff;
-    Bp = Btnint = Gelint = NextCount = 0;
+    Bp = Btnint = Gelint = 0;
     play_mom("MomIdle");
     CheckUpBtn(1);
     engine().services().ads().ShowInterstitial(kPlacement);
     invoke_after(kBannerDelay, [this] { engine().services().ads().ShowBanner(); });
-    start_coin_counter(*this, starstext);
 }
 
-void HospitalScene::play_mom(const std::string& state) {
-    if (Object* m = Mom.get())
-        if (auto* a = required<Animator>(*m, "animator")) a->play(state);
-}
+void HospitalScene::play_mom(const std::string& state) { play_state(Mom, state); }
 
 void HospitalScene::show_tick(int step) { show(Tick[static_cast<std::size_t>(step)], true); }
 
 void HospitalScene::CheckUpBtn(int i) {
     Btnint = i;
-    Tweens& tw = engine().tweens();
-    // An instrument hops out of the tray to `over`, drops to the spot where it waits, and there
-    // becomes a tool with its hint showing.
-    auto hop_out = [&tw](Object* o, Vec3 over, Vec3 spot, std::size_t hint) {
-        if (!o) return;
-        tw.jump_local(*o, over, 0.125f, 1, 0.5f)
-            .ease(Ease::Linear)
-            .on_complete([&tw, o, spot, hint] {
-                tw.move_local(*o, spot, 0.6f).ease(Ease::Linear).on_complete([o, hint] {
-                    o->add<DragFood>();
-                    show_child(*o, hint, true);
-                    o->engine().step_finished(o->name + " ready");
-                });
-            });
-    };
     switch (i) {
         case 1:
             play(Bpvoice);
-            hop_out(instrument(0), {199, 30, 1}, {199, -153, 1}, 2);
+            start_routine(hop_out(instrument(0), {199, 30, 1}, {199, -153, 1}, 2));
             break;
         case 2:
             play(Temper);
-            hop_out(instrument(1), {209, 30, 0}, {209, -114, 0}, 0);
+            start_routine(hop_out(instrument(1), {209, 30, 0}, {209, -114, 0}, 0));
             break;
         case 3:
             play(Tubevoice);
-            hop_out(instrument(2), {159, 30, 1}, {159, -178, 1}, 0);
+            start_routine(hop_out(instrument(2), {159, 30, 1}, {159, -178, 1}, 0));
             break;
         case 4:
             play(Scannervoice);
-            if (Object* stand = instrument(3))
-                tw.move_local(*stand, kStandIn, 0.5f).ease(Ease::Linear).on_complete([this] {
-                    if (Object* s = Scanner.get()) s->add<ScannerDrag>();
-                    show(ScannerArrow, true);
-                    engine().step_finished("scanner ready");
-                });
+            start_routine(roll_in_stand());
             break;
         default: engine().log().content_error("no check-up step " + std::to_string(i));
     }
+}
+
+Routine HospitalScene::hop_out(Object* o, Vec3 over, Vec3 spot, std::size_t hint) {
+    if (!o) co_return;
+    Tweens& tw = engine().tweens();
+    // A tween completes only while its object lives, so `o` is there whenever this goes on.
+    co_await tw.jump_local(*o, over, 0.125f, 1, 0.5f).ease(Ease::Linear);
+    co_await tw.move_local(*o, spot, 0.6f).ease(Ease::Linear);
+    auto& drag = o->add<DragFood>();
+    if (Object* h = child(o, hint)) {
+        drag.settings.hint = h->ref();
+        h->set_active(true);
+    }
+    engine().step_finished(o->name + " ready");
+}
+
+Routine HospitalScene::roll_in_stand() {
+    Object* stand = instrument(3);
+    if (!stand) co_return;
+    co_await engine().tweens().move_local(*stand, kStandIn, 0.5f).ease(Ease::Linear);
+    if (Object* s = Scanner.get()) s->add<ScannerDrag>().settings.hint = ScannerArrow;
+    show(ScannerArrow, true);
+    engine().step_finished("scanner ready");
 }
 
 Routine HospitalScene::bp_readout(int generation) {
@@ -152,38 +128,40 @@ void HospitalScene::BpPress() {
     start_routine(bp_readout(readout_generation_));
     if (Bp != kPumpPresses) return;
 
-    set_alpha_of(engine(), kPumpPointer, 0.0f);
+    set_alpha(engine().find(kPumpPointer), 0.0f);
     if (Button* b = pump.get()) b->interactable = false;
     stop(BpPhus);
     ++readout_generation_;
     engine().step_finished("blood pressure");
-    if (Object* cuff = instrument(0))
-        engine().tweens().move_local(*cuff, kPutAway, kOutSeconds).ease(Ease::Linear)
-            .on_complete([this] {
-                if (Object* m = Meter.get())
-                    engine().tweens().scale_local(*m, {}, 0.8f).ease(Ease::OutBounce);
-                show_tick(0);
-                CheckUpBtn(2);
-            });
-    feedback.Celebrate(engine());
+    start_routine(put_away_cuff());
+    step_effects();
+}
+
+Routine HospitalScene::put_away_cuff() {
+    Object* cuff = instrument(0);
+    if (!cuff) co_return;
+    co_await engine().tweens().move_local(*cuff, kPutAway, kOutSeconds).ease(Ease::Linear);
+    if (Object* m = Meter.get()) engine().tweens().scale_local(*m, {}, 0.8f).ease(Ease::OutBounce);
+    show_tick(0);
+    CheckUpBtn(2);
 }
 
 void HospitalScene::GelClick() {
-    feedback.SoundsPlay(engine());
+    SoundsPlay();
     const int tap = Gelint;
     if (tap > 3) return;  // the gel is spread; later taps do nothing
     ++Gelint;
     if (tap < 3) {
         const std::array<const Ref<Object>*, 4> blobs{&GelImage, &GelImage1, &GelImage2,
                                                       &GelImage3};
-        if (Object* spread = blobs[static_cast<std::size_t>(tap)]->get()) set_alpha(*spread, 0.0f);
+        if (Object* spread = blobs[static_cast<std::size_t>(tap)]->get()) set_alpha(spread, 0.0f);
         if (Object* next = blobs[static_cast<std::size_t>(tap) + 1]->get())
             engine().tweens().scale_local(*next, kFull, 0.4f).ease(Ease::Linear);
         return;
     }
-    set_alpha_of(engine(), kGelTapPointer, 0.0f);
+    set_alpha(engine().find(kGelTapPointer), 0.0f);
     engine().log().info("Done Gel");
-    feedback.Celebrate(engine());
+    step_effects();
     show_tick(2);
     // The tap-to-gel way goes on by the next step's button, which now pulses.
     if (Btnint < 0 || Btnint >= static_cast<int>(Btns.size())) return;
@@ -197,29 +175,17 @@ void HospitalScene::GelClick() {
 void HospitalScene::EndSequence() { start_routine(end_sequence()); }
 
 Routine HospitalScene::end_sequence() {
-    feedback.Celebrate(engine());
+    step_effects();
     show_tick(3);
     engine().step_finished("scan");
     co_await wait(kEndPause);
     play_mom("MomIdle");
     show(Next, true);
-    switch_on_reward_board(StarsClick.get());
-}
-
-void HospitalScene::NextBtn() {
-    feedback.SoundsPlay(engine());
-    ++NextCount;
-    engine().scenes().load("DeliveryScene");
-    engine().services().ads().ShowInterstitial(kPlacement);
-}
-
-void HospitalScene::Home() {
-    feedback.SoundsPlay(engine());
-    engine().scenes().load("SelectionScene");
+    open_board();
 }
 
 void HospitalScene::LightOnOff() {
-    feedback.SoundsPlay(engine());
+    SoundsPlay();
     if (light == kLightOn) {
         show(LightOn, false);
         light = kLightOff;
@@ -229,55 +195,9 @@ void HospitalScene::LightOnOff() {
     }
 }
 
-void HospitalScene::Celebrate() {
-    feedback.Celebrate(engine());
-    invoke_after(kCelebrateNextDelay, [this] { NextBtn(); });
-}
-
 // ---- The instruments' draggables ---------------------------------------------------------------
 
-Object* DragFood::hint() const {
-    const std::string& name = object().name;
-    std::size_t index = 0;
-    if (name == "BPOperatus") index = 2;
-    else if (name != "thermometer" && name != "Gel") return nullptr;
-    Object* h = object().child(index);
-    if (!h)
-        engine().log().content_error("\"" + name + "\" has no hint child " + std::to_string(index));
-    return h;
-}
-
-void DragFood::gel_tap_pointer(float alpha) {
-    if (object().name != kScannerName) return;
-    if (Object* pointer = engine().find(kGelTapPointer)) set_tint(*pointer, {1, 1, 1, alpha});
-}
-
-void DragFood::pressed() {
-    if (Object* h = hint()) h->set_active(false);
-    gel_tap_pointer(0.0f);
-}
-
-void DragFood::released() {
-    if (Object* h = hint()) h->set_active(true);
-    gel_tap_pointer(1.0f);
-}
-
-void DragFood::follow(Vec3 p) {
-    Transform& t = object().transform;
-    t.set_position({p.x, p.y, 1.0f});
-    if (object().name != kScannerName) return;
-    const Vec3 local = t.local_position();
-    t.set_local_position({std::clamp(local.x, 2.0f, 63.0f), -167.0f, 0.0f});
-    ActionMoveEvent.raise();
-}
-
-void ScannerDrag::pressed() {
-    if (HospitalScene* hs = controller()) show(hs->ScannerArrow, false);
-}
-
-void ScannerDrag::released() {
-    if (HospitalScene* hs = controller()) show(hs->ScannerArrow, true);
-}
+void DragFood::follow(Vec3 p) { object().transform.set_position({p.x, p.y, 1.0f}); }
 
 void ScannerDrag::follow(Vec3 p) {
     if (object().name != kScannerName) return;
@@ -291,22 +211,21 @@ void BpCollider::hit(Collider& other) {
     engine().log().info("BpCollider collide");
     Object& cuff = other.object();
     disarm(cuff);
-    show_child(cuff, 2, false);
+    show_child(&cuff, 2, false);
     cuff.transform.set_local_position(HospitalScene::kCuffOnArm);
     cuff.transform.set_local_rotation(-39.7f);
+    start_routine(meter_up());
+}
+
+Routine BpCollider::meter_up() {
     Object* meter = Meter.get();
-    if (!meter) return;
-    Ref<Object> pump = BpOperates;
-    Engine& e = engine();
-    e.tweens()
-        .scale_local(*meter, {kMeterScale, kMeterScale, kMeterScale}, 0.8f)
-        .ease(Ease::OutBounce)
-        .on_complete([&e, pump] {
-            set_alpha_of(e, kPumpPointer, 1.0f);
-            if (Object* p = pump.get())
-                if (auto* b = required<Button>(*p, "button")) b->interactable = true;
-            e.step_finished("cuff on");
-        });
+    if (!meter) co_return;
+    const Vec3 up{kMeterScale, kMeterScale, kMeterScale};
+    co_await engine().tweens().scale_local(*meter, up, 0.8f).ease(Ease::OutBounce);
+    set_alpha(engine().find(kPumpPointer), 1.0f);
+    if (Object* p = BpOperates.get())
+        if (auto* b = required<Button>(*p, "button")) b->interactable = true;
+    engine().step_finished("cuff on");
 }
 
 // ---- Step 2: temperature --------------------------------------------------------------------
@@ -315,55 +234,51 @@ void ThermoCollider::hit(Collider& other) {
     engine().log().info("ThermoCollider collide");
     Object& thermometer = other.object();
     disarm(thermometer);
-    show_child(thermometer, 0, false);
+    show_child(&thermometer, 0, false);
     engine().tweens().scale_local(thermometer, kFull, 0.2f).ease(Ease::Linear);
-    set_alpha_of(engine(), kMouthPointer, 0.0f);
+    set_alpha(engine().find(kMouthPointer), 0.0f);
     thermometer.transform.set_local_position(HospitalScene::kThermometerInMouth);
     thermometer.transform.set_local_rotation(0.0f);
-    Object* panel = ThermoMeter.get();
-    if (!panel) return;
-    panel->set_active(true);
-    engine().tweens().move_local(*panel, {225, 113, 0}, 0.6f).ease(Ease::Linear)
-        .on_complete([this] {
-            play_sound_of(engine(), kThermoSound, true);
-            if (Object* m = Mom.get())
-                if (auto* a = required<Animator>(*m, "animator")) a->play("MomTemIdle");
-            start_routine(readout());
-        });
+    start_routine(readout());
 }
 
 Routine ThermoCollider::readout() {
+    Object* panel = ThermoMeter.get();
+    if (!panel) co_return;
+    panel->set_active(true);
+    co_await engine().tweens().move_local(*panel, {225, 113, 0}, 0.6f).ease(Ease::Linear);
+    if (AudioSource* tick = scene_sound(engine(), kThermoSound)) tick->play();
+    play_state(Mom, "MomTemIdle");
     for (int value : {40, 60, 90, 98}) {
         co_await wait(1.0f);
         tempint = value;
         if (Text* t = temprate.get()) t->text = std::to_string(value);
     }
-    play_sound_of(engine(), kThermoSound, false);
+    if (AudioSource* tick = scene_sound(engine(), kThermoSound)) tick->stop();
     engine().step_finished("temperature");
     co_await wait(1.0f);
     ThermoOut();
 }
 
 void ThermoCollider::ThermoOut() {
-    HospitalScene* hs = controller();
-    if (hs) hs->feedback.Celebrate(engine());
+    if (HospitalScene* hs = controller()) hs->step_effects();
+    start_routine(take_out());
+}
+
+Routine ThermoCollider::take_out() {
     Object* panel = ThermoMeter.get();
-    if (!panel) return;
-    Engine& e = engine();
-    e.tweens().move_local(*panel, {225, -37, 0}, 0.6f).ease(Ease::Linear).on_complete([&e, panel] {
-        panel->set_active(false);
-        HospitalScene* hs = controller();
-        Object* thermometer = hs ? hs->instrument(1) : nullptr;
-        if (!thermometer) return;
-        e.tweens().move_local(*thermometer, kPutAway, kOutSeconds).ease(Ease::Linear)
-            .on_complete([] {
-                HospitalScene* hs = controller();
-                if (!hs) return;
-                hs->play_mom("MomIdle");
-                hs->show_tick(1);
-                hs->CheckUpBtn(3);
-            });
-    });
+    if (!panel) co_return;
+    Tweens& tw = engine().tweens();
+    co_await tw.move_local(*panel, {225, -37, 0}, 0.6f).ease(Ease::Linear);
+    panel->set_active(false);
+    HospitalScene* hs = controller();
+    Object* thermometer = hs ? hs->instrument(1) : nullptr;
+    if (!thermometer) co_return;
+    co_await tw.move_local(*thermometer, kPutAway, kOutSeconds).ease(Ease::Linear);
+    if (!(hs = controller())) co_return;
+    hs->play_mom("MomIdle");
+    hs->show_tick(1);
+    hs->CheckUpBtn(3);
 }
 
 // ---- Steps 3 and 4: gel and scan on the belly -------------------------------------------------
@@ -384,29 +299,32 @@ void Gelcol::tube_on(Object& tube) {
     disarm(tube);
     Tweens& tw = engine().tweens();
     tw.scale_local(tube, kFull, 0.2f).ease(Ease::Linear);
-    show_child(tube, 0, false);
+    show_child(&tube, 0, false);
     tube.transform.set_local_position(HospitalScene::kTubeOnBelly);
     tube.transform.set_local_rotation(0.0f);
+    start_routine(squeeze());
+}
+
+Routine Gelcol::squeeze() {
     Object* blob = Gel1.get();
-    if (!blob) return;
-    tw.scale_local(*blob, kFull, 0.1f).ease(Ease::OutBounce).on_complete([this, &tw, blob] {
-        if (Object* holder = GelObj.get())
-            tw.move_local(*holder, {-29.5f, -727.0f, 1.0f}, 0.6f).delay(1.0f).ease(Ease::Linear);
-        show(ArrowtoRub, true);
-        if (HospitalScene* hs = controller()) show(hs->Barfill, true);
-        if (auto* trigger = required<BoxCollider3D>(*blob, "3D trigger"))
-            trigger->set_enabled(true);
-        set_alpha_of(engine(), kSpreadGel, 1.0f);
-        engine().step_finished("gel out");
-    });
+    if (!blob) co_return;
+    Tweens& tw = engine().tweens();
+    co_await tw.scale_local(*blob, kFull, 0.1f).ease(Ease::OutBounce);
+    if (Object* holder = GelObj.get())
+        tw.move_local(*holder, {-29.5f, -727.0f, 1.0f}, 0.6f).delay(1.0f).ease(Ease::Linear);
+    show(ArrowtoRub, true);
+    if (HospitalScene* hs = controller()) show(hs->Barfill, true);
+    if (auto* trigger = required<BoxCollider3D>(*blob, "3D trigger")) trigger->set_enabled(true);
+    set_alpha(engine().find(kSpreadGel), 1.0f);
+    engine().step_finished("gel out");
 }
 
 void Gelcol::baby_picture(bool shown) {
     Object* picture = BabyImage.get();
     if (!picture) return;
     if (auto* a = required<Animator>(*picture, "animator")) a->set_enabled(shown);
-    if (!shown) set_alpha(*picture, 0.0f);
-    show_child(*picture, 0, shown);
+    if (!shown) set_alpha(picture, 0.0f);
+    show_child(picture, 0, shown);
 }
 
 void Gelcol::probe_on(Collider& probe) {
@@ -426,7 +344,7 @@ void Gelcol::probe_on(Collider& probe) {
     }
     // The gel is wiped off: the scan is done.
     show(ArrowForScan, false);
-    if (Object* picture = BabyImage.get()) show_child(*picture, 0, false);
+    if (Object* picture = BabyImage.get()) show_child(picture, 0, false);
     if (hs) play(hs->MomSound);
     probe.destroy();
     Object* scanner = hs ? hs->Scanner.get() : nullptr;
@@ -436,10 +354,10 @@ void Gelcol::probe_on(Collider& probe) {
             .ease(Ease::Linear);
     if (Object* picture = BabyImage.get()) {
         if (auto* a = required<Animator>(*picture, "animator")) a->set_enabled(false);
-        set_alpha(*picture, 0.0f);
+        set_alpha(picture, 0.0f);
     }
     if (!hs) return;
-    if (Object* blob = hs->GelImage3.get()) set_alpha(*blob, 0.0f);
+    if (Object* blob = hs->GelImage3.get()) set_alpha(blob, 0.0f);
     hs->play_mom("MomyMenuIdle");
     show(hs->Scannerfill, false);
     hs->EndSequence();
@@ -451,13 +369,13 @@ void Gelcol::left(Collider& other) {
 
 void GellColider::hit(Collider& other) {
     if (!other.is_3d()) return;  // the blob's own 2D box is only for the finger
-    set_alpha(object(), 0.0f);
+    set_alpha(&object(), 0.0f);
     if (other.object().name != kBellyArea) return;
     Object* spread = engine().find(kSpreadGel);
     if (!spread) return;
     const Vec3 size = spread->transform.local_scale();
     if (size.x < kFullScale) {
-        set_alpha(*spread, 1.0f);
+        set_alpha(spread, 1.0f);
         const Vec3 grown{size.x + kGrowth, size.y + kGrowth, kFullScale};
         engine().tweens().scale_local(*spread, grown, 0.4f).ease(Ease::Linear);
         play(RubbingSound);
@@ -471,7 +389,7 @@ void GellColider::hit(Collider& other) {
     engine().log().info("Done Gel");
     HospitalScene* hs = controller();
     if (!hs) return;
-    hs->feedback.Celebrate(engine());
+    hs->step_effects();
     hs->show_tick(2);
     engine().step_finished("gel");
     hs->CheckUpBtn(4);

@@ -24,10 +24,9 @@
 #include <vector>
 
 #include "kit/drop_target.h"
-#include "kit/feedback.h"
 #include "kit/return_home_drag.h"
-#include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
+#include "progress/mini_game.h"
 
 namespace nestling {
 
@@ -36,12 +35,11 @@ class Button;
 class Image;
 class Text;
 
-class HospitalScene : public Behaviour {
+class HospitalScene : public MiniGameController<HospitalScene> {
 public:
     static constexpr int kPumpPresses = 4;
     static constexpr float kBannerDelay = 1.5f;
     static constexpr float kEndPause = 3.0f;
-    static constexpr float kCelebrateNextDelay = 2.0f;
     static constexpr const char* kPlacement = "Hospital Scene";
     static constexpr int kLightOff = 1;
     static constexpr int kLightOn = 2;
@@ -52,8 +50,6 @@ public:
     static constexpr Vec3 kTubeOnBelly{85.5f, -39.0f, 0.0f};
     static constexpr Vec3 kStandIn{72.0f, 54.0f, 1.0f};
     static constexpr Vec3 kStandOut{1103.0f, 38.0f, 1.0f};
-
-    static inline Ref<HospitalScene> instance;
 
     Ref<Object> Mom;  // animation states "MomIdle", "MomTemIdle", "MomyMenuIdle"
     // [0] the cuff (tag "Operatus", child 2 its hint), [1] the thermometer (tag "Therma",
@@ -78,15 +74,11 @@ public:
     int Bp = 0;       // pump presses
     int Btnint = 0;   // the current step, 1 to 4
     int Gelint = 0;   // gel taps of the tap-to-gel way
-    int NextCount = 0;
-    Ref<Object> Next;
-    Ref<Object> StarsClick;  // carries the reward board
-    Feedback feedback;       // clicks, task and praise lines, celebrations
     Ref<AudioSource> Bpvoice, Temper, Tubevoice, Scannervoice;  // each step's announcement
     Ref<AudioSource> MomSound;  // the mother's reaction to seeing her baby
-    Ref<Text> starstext;
 
-    void start() override;
+    // Next leads to the delivery.
+    HospitalScene();
 
     // Brings out instrument i (1 to 4) and announces its step.
     void CheckUpBtn(int i);
@@ -97,11 +89,8 @@ public:
     // The scan is done: praise, the last tick, and 3 s later Next and the reward board.
     void EndSequence();
 
-    // Buttons.
-    void NextBtn();
-    void Home();
+    // The light switch.
     void LightOnOff();
-    void Celebrate();
 
     // For the targets: instrument i (0 to 3), the done tick of a step (0 to 3), and the
     // mother's animation.
@@ -109,8 +98,16 @@ public:
     void show_tick(int step);
     void play_mom(const std::string& state);
 
+protected:
+    void begin() override;
+
 private:
+    // Instrument o hops out of the tray to `over`, drops to the spot where it waits, and there
+    // becomes a tool with its hint (child `hint`) showing.
+    Routine hop_out(Object* o, Vec3 over, Vec3 spot, std::size_t hint);
+    Routine roll_in_stand();
     Routine bp_readout(int generation);
+    Routine put_away_cuff();
     Routine end_sequence();
 
     // Bumped to stop the running readouts: a readout started under an older number ends at its
@@ -118,23 +115,16 @@ private:
     int readout_generation_ = 0;
 };
 
-// The instruments' draggable, added when their step begins: a return-home tool that hides its
-// hint while held, follows at z 1, and for "ScannerObj" slides along its rail (local x 2..63,
-// y -167) hiding the gel-tap pointer "Arrow3".
+// The instruments' draggable, added when their step begins with the instrument's hint in its
+// settings (hidden while held): a return-home tool that follows at z 1. (A scanner would take
+// a rail and the gel-tap pointer "Arrow3" in its settings; the probe here has ScannerDrag.)
 class DragFood : public ReturnHomeDrag {
 protected:
-    void pressed() override;
-    void released() override;
     void follow(Vec3 target) override;
-
-private:
-    // The hint child of this instrument, by its name; nullptr for the scanner.
-    Object* hint() const;
-    void gel_tap_pointer(float alpha);
 };
 
 // The ultrasound probe's handle: a return-home tool that keeps its draw order, hides the scanner
-// pointer while held, and moves only within the box beside the belly.
+// pointer (its settings' hint) while held, and moves only within the box beside the belly.
 class ScannerDrag : public ReturnHomeDrag {
 public:
     static constexpr float kMinX = -0.5f, kMaxX = 0.85f;    // world units
@@ -143,8 +133,6 @@ public:
     ScannerDrag() { settings.raise_order = false; }
 
 protected:
-    void pressed() override;
-    void released() override;
     void follow(Vec3 target) override;
 };
 
@@ -159,6 +147,9 @@ public:
 
 protected:
     void hit(Collider& cuff) override;
+
+private:
+    Routine meter_up();
 };
 
 // On the mother's mouth ("ThermoColl"): the thermometer (tag "Therma") goes in and the
@@ -178,7 +169,9 @@ protected:
     void hit(Collider& thermometer) override;
 
 private:
+    // The panel comes up, the readings count up, and the thermometer comes out.
     Routine readout();
+    Routine take_out();
 };
 
 // On the belly ("GelCol"): the gel tube (tag "Gel") squeezes out the blob; the probe (tag
@@ -209,6 +202,7 @@ protected:
 
 private:
     void tube_on(Object& tube);
+    Routine squeeze();
     void probe_on(Collider& probe);
     void baby_picture(bool shown);
 };

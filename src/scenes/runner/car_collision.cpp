@@ -48,9 +48,9 @@ void CarCollision::pick_coin(Object& coin) {
     GameManager& gm = GameManager::Instance(engine());
     gm.Gift_Score += kCoinValue;
     if (run) {
-        run->TaskPlay(engine());
+        run->TaskPlay();
         if (ParticleSystem* p = run->stars.get()) p->play();
-        run->AppreciationPlay(engine());
+        run->AppreciationPlay();
     }
     add_coins(engine(), kCoinValue);
     // A coin sits on its parent (its shadow); one without a parent goes alone.
@@ -61,8 +61,8 @@ void CarCollision::pick_coin(Object& coin) {
     const int lit = gm.Gift_Score == 20 ? 1 : gm.Gift_Score == 30 ? 2 : gm.Gift_Score == 40 ? 3 : 0;
     if (!lit) return;
     light(lit == 1 ? run->Star1 : lit == 2 ? run->Star2 : run->Star3, kLit);
-    run->TaskPlay(engine());
-    run->AppreciationPlay(engine());
+    run->TaskPlay();
+    run->AppreciationPlay();
     engine().step_finished("star " + std::to_string(lit));
 }
 

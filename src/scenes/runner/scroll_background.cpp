@@ -13,13 +13,11 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
-#include "progress/coin_counter.h"
 #include "state/game_manager.h"
 
 namespace nestling {
 
 void ScrollBackground::awake() {
-    instance = ref<ScrollBackground>();
     const std::size_t n = std::min(BG.size(), spritesTestDriveBG.size());
     for (std::size_t i = 0; i < n; ++i) {
         Object* tile = BG[i].get();
@@ -28,7 +26,7 @@ void ScrollBackground::awake() {
     }
 }
 
-void ScrollBackground::start() {
+void ScrollBackground::begin() {
     Object* first = BG.size() > 2 ? BG[0].get() : nullptr;
     Object* third = BG.size() > 2 ? BG[2].get() : nullptr;
     if (first && third) {
@@ -48,8 +46,8 @@ void ScrollBackground::start() {
 }
 
 void ScrollBackground::update() {
+    MiniGame::update();
     move = {speed, 0.0f, 0.0f};
-    if (Text* t = starstext.get()) t->text = format_coins(total_coins(engine()));
     const float dt = engine().time().delta_time();
     for (const Ref<Object>& r : BG) {
         Object* tile = r.get();

@@ -14,12 +14,11 @@
 // interface's canvas units.
 #include <vector>
 
-#include "kit/feedback.h"
-#include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/render/sprite.h"
 #include "platform/timing/routine.h"
+#include "progress/mini_game.h"
 
 namespace nestling {
 
@@ -27,7 +26,10 @@ class AudioSource;
 class ParticleSystem;
 class Text;
 
-class ScrollBackground : public Behaviour, public Feedback {
+// On the mini-game base: its coin counter (starstext) is refreshed every frame, and Home is the
+// runner's Exit. The runner has no Next and no reward board: its coins are paid as they are
+// picked up.
+class ScrollBackground : public MiniGameController<ScrollBackground> {
 public:
     static constexpr int kTiles = 4;
     static constexpr int kKinds = 7;
@@ -48,7 +50,7 @@ public:
     static constexpr Vec3 kBirdBack{-1301.0f, 163.0f, 0.0f};
     static constexpr float kBirdOutTime = 9.0f, kBirdBackTime = 5.0f;
 
-    static inline Ref<ScrollBackground> instance;
+    ScrollBackground() { settings.coins_every_frame = true; }
 
     std::vector<Ref<Object>> BG;            // the tiles, side by side, left to right
     std::vector<Sprite> spritesTestDriveBG;  // their pictures, set on creation
@@ -72,8 +74,7 @@ public:
     Ref<Object> Star1, Star2, Star3;     // lit at a run's 20, 30 and 40 coins
     Ref<Object> Heart1, Heart2, Heart3;  // put out at 2, 4 and 6 hits
     Ref<Object> FailedPanel, LevelPass;
-    Ref<Text> GiftText;   // the run's coins, on the success panel
-    Ref<Text> starstext;  // the coin counter
+    Ref<Text> GiftText;  // the run's coins, on the success panel
     Ref<AudioSource> Wrong;
     Ref<ParticleSystem> stars;  // played on each coin
     Ref<Object> canvas;         // the interface layer, raised over the scene at the end
@@ -81,7 +82,6 @@ public:
     int PauseNumber = 0;  // 1 while paused
 
     void awake() override;
-    void start() override;
     void update() override;
 
     // Buttons.
@@ -91,9 +91,13 @@ public:
     void PauseButton();
     void ExitGame();
     void ReplayGame();
+    void Home() override { ExitGame(); }
 
     // The end of the run: spawning stops, the baby goes, the interface rises over the scene.
     void EffectOn();
+
+protected:
+    void begin() override;
 
 private:
     Routine Spawner();

@@ -14,8 +14,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
-#include "progress/coin_counter.h"
-#include "progress/scenetools_extra.h"
 
 namespace nestling {
 namespace {
@@ -27,28 +25,23 @@ void tint(const Ref<Object>& o, Color c) {
     if (Object* p = o.get()) set_tint(*p, c);
 }
 
-template <class T>
-T* pick(Engine& e, const std::vector<Ref<T>>& from) {
-    if (from.empty()) return nullptr;
-    return from[static_cast<std::size_t>(e.random().range(0, static_cast<int>(from.size())))].get();
-}
-
 }  // namespace
 
-void KitDemo::start() {
-    instance = ref<KitDemo>();
-    UnlockItemsPurchased();
-    start_coin_counter(*this, starstext);
+KitDemo::KitDemo() {
+    settings.next_opens_board = true;
+    settings.click_on_buttons = false;
 }
 
-void KitDemo::Celebrate() {
-    if (ParticleSystem* p = pick(engine(), TaskParticles)) p->play();
-    if (AudioSource* a = pick(engine(), Appreciation)) a->play();
+void KitDemo::begin() { UnlockItemsPurchased(); }
+
+void KitDemo::cheer() {
+    ParticlesPlay();
+    AppreciationPlay();
 }
 
 void KitDemo::MudWiped() {
     if (++Mudcounter < kMudPatches) return;
-    Celebrate();
+    cheer();
     Object* sponge = Sponge.get();
     if (!sponge) return;
     // Home again, even when the last patch was wiped while the sponge was still held.
@@ -60,17 +53,10 @@ void KitDemo::MudWiped() {
 
 void KitDemo::ApplePlaced() {
     tint(AppleHint, kHidden);
-    Celebrate();
+    cheer();
 }
 
-void KitDemo::NextBtn() {
-    if (NextCount++ == 0) switch_on_reward_board(StarsClick.get());
-    else engine().scenes().load("SelectionScene");
-}
-
-void KitDemo::Home() { engine().scenes().load("SelectionScene"); }
-
-void KitDemo::ItemTapped() { Celebrate(); }
+void KitDemo::ItemTapped() { cheer(); }
 
 void KitDemo::purchase_sound() {
     if (AudioSource* a = PurchaseSound.get()) a->play();

@@ -19,36 +19,30 @@ class AudioSource;
 class ParticleSystem;
 class Text;
 
-class KitDemo : public SellingController {
+class KitDemo : public MiniGameController<KitDemo, SellingController> {
 public:
     static constexpr int kMudPatches = 3;
-    static inline Ref<KitDemo> instance;
 
-    Ref<Text> starstext;
-    Ref<Object> StarsClick;  // carries the reward board
     Ref<Object> Sponge;
     Ref<Object> SpongeHint;
     Ref<Object> AppleHint;
-    std::vector<Ref<ParticleSystem>> TaskParticles;
-    std::vector<Ref<AudioSource>> Appreciation;
     Ref<AudioSource> PurchaseSound;
     int Mudcounter = 0;
-    int NextCount = 0;
 
-    void start() override;
+    // Next opens the board, then leaves; the buttons play no click.
+    KitDemo();
 
     // Steps, called by the kit's items.
     void MudWiped();
     void ApplePlaced();
-    // Buttons.
-    void NextBtn();
-    void Home();
+    // A bought item is tapped.
     void ItemTapped();
 
     // Plays a particle effect and a praise line, each picked at random.
-    void Celebrate();
+    void cheer();
 
 protected:
+    void begin() override;
     void purchase_sound() override;
 };
 

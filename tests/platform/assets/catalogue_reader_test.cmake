@@ -1,5 +1,6 @@
 # Runs the catalogue reader of the build (cmake/catalogue.cmake) over a catalogue of good and
-# bad lines, against a small fake assets tree. Script mode:
+# bad lines and a scene's file of its own read with it, against a small fake assets tree.
+# Script mode:
 #   cmake -DNESTLING_SOURCE=<repo> -DWORK=<scratch dir> -P catalogue_reader_test.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${NESTLING_SOURCE}/cmake/catalogue.cmake)
@@ -67,7 +68,23 @@ while(cases)
 endwhile()
 file(WRITE "${WORK}/cases.txt" "${catalogue}")
 
-nestling_read_catalogue("${WORK}/cases.txt" "${WORK}/assets")
+# A scene's own file, read after the first as one catalogue: its errors name it by its path in
+# the assets dir, and its paths clash with the first file's. Then a file that is not there.
+file(WRITE "${WORK}/assets/catalogue/part.txt" [[
+# the scene's own pictures
+picture part/face art:face.svg 64
+picture CRIB/on twemoji:1f476 10
+picture part/face twemoji:1f476 10
+sound part/x tone pop
+]])
+list(APPEND expected
+     "catalogue/part.txt:3: 'CRIB/on' clashes with 'crib/On' on cases.txt line 3"
+     "catalogue/part.txt:4: 'part/face' clashes with 'part/face' on line 2"
+     "catalogue/part.txt:5: unknown sound source 'tone'"
+     "nowhere.txt: no such file")
+
+nestling_read_catalogue("${WORK}/assets" "${WORK}/cases.txt" "${WORK}/assets/catalogue/part.txt"
+                        "${WORK}/nowhere.txt")
 
 set(failures "")
 foreach(want IN LISTS expected)
@@ -92,9 +109,10 @@ set(good
     "4 TYPE sound" "4 SOURCE synth" "4 RECIPE pop" "4 PARAMS "
     "5 RECIPE click" "5 PARAMS variant=2 pitch=1.5"
     "6 SOURCE voice" "6 VOICE en-us+f4" "6 SPEED 145" "6 PITCH 70" "6 WORDS It's a baby boy!"
+    "0 WHERE cases.txt" "7 PATH part/face" "7 LINE 2" "7 WHERE catalogue/part.txt"
 )
-if(NOT NESTLING_ASSET_COUNT EQUAL 7)
-    list(APPEND failures "expected 7 good lines, read ${NESTLING_ASSET_COUNT}")
+if(NOT NESTLING_ASSET_COUNT EQUAL 8)
+    list(APPEND failures "expected 8 good lines, read ${NESTLING_ASSET_COUNT}")
 endif()
 foreach(check IN LISTS good)
     string(REGEX MATCH "^([0-9]+) ([A-Z]+) (.*)$" _ "${check}")

@@ -121,7 +121,7 @@ TEST_F(Sounds, AMissingClipIsOneLogLineAndLastsASecond) {
 }
 
 TEST_F(Sounds, ASourceWithoutAClipIsAContentError) {
-    h.expect_content_errors();
+    h.expect_content_error("sound on \"Empty\" has no clip");
     Object& o = h.engine().create_persistent("Empty");
     o.add<AudioSource>().play();
     EXPECT_EQ(h.engine().log().content_errors(), 1);

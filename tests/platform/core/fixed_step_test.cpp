@@ -25,6 +25,16 @@ TEST(FixedStep, JitteryDisplayAt60HzGetsOneTickPerFrame) {
     EXPECT_EQ(total, 600);
 }
 
+TEST(FixedStep, ALoopThatRestsUntilTheNextTickGetsOneTickPerWake) {
+    FixedStep s;
+    EXPECT_EQ(s.ticks_due(0.004), 0);
+    for (int i = 0; i < 100; ++i) {
+        const double rest = s.until_next_tick();
+        ASSERT_GT(rest, 0.0);
+        EXPECT_EQ(s.ticks_due(rest), 1) << "wake " << i;
+    }
+}
+
 TEST(FixedStep, AStallRunsAFewTicksAndDropsTheBacklog) {
     FixedStep s;
     EXPECT_EQ(s.ticks_due(2.0), FixedStep::kMaxTicksPerFrame);

@@ -28,7 +28,7 @@ TEST(Objects, LookupCoversSceneAndPersistentActiveOnly) {
     EXPECT_EQ(h.engine().find_all_with_tag("Soap").size(), 2u);
     EXPECT_EQ(h.engine().try_find("hidden"), nullptr);
     EXPECT_EQ(h.engine().try_find("arrow1"), nullptr);  // exact, case-sensitive
-    h.expect_content_errors();
+    h.expect_content_error("no active object named \"nothing\"");
     EXPECT_EQ(h.engine().find("nothing"), nullptr);
     EXPECT_TRUE(h.logged("content error: no active object named \"nothing\""));
     h.add_scene("T", [](Scene&) {});
@@ -113,7 +113,8 @@ TEST(Scenes, BuildListAsyncLoadAndReload) {
     h.tick();
     EXPECT_EQ(builds, 2);
 
-    h.expect_content_errors();
+    h.expect_content_error("no scene named \"Nowhere\"");
+    h.expect_content_error("no scene at build position 7");
     EXPECT_FALSE(sm.load("Nowhere"));
     EXPECT_FALSE(sm.load(7));
     h.tick();

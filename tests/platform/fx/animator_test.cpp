@@ -273,7 +273,12 @@ TEST_F(Animators, RunsBesideAnotherMoverAndHoldsAtTimeScaleZero) {
 }
 
 TEST_F(Animators, MissingStatesHandlersAndTargetsAreContentErrors) {
-    h.expect_content_errors();
+    for (const char* what :
+         {"animator on \"Mom\" has no state \"MomIdel\"",
+          "animation event \"LoadMe\" of state \"MomIdle\" on \"Mom\" has no handler",
+          "animator on \"Mom\" has no transition on trigger \"nothing\"",
+          "animator on \"Mom\", state \"Blink\": no child \"NoEyes\""})
+        h.expect_content_error(what);
     Log& log = h.engine().log();
     anim.add_state("MomIdle", {.tracks = {bob(0.5f, 1.0f)}, .events = {{0.1f, "LoadMe"}}});
     anim.add_state("Blink", {.tracks = {blink("NoEyes", 0.5f, 0.5f)}});

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -351,14 +352,37 @@ struct Unwritable {
 
 class StoreUnwritableTest : public StoreTest, public ::testing::WithParamInterface<Unwritable> {};
 
+// File permissions do not stop root: run as root, the test makes its writes as nobody (the
+// effective ids only, given back at the end of the scope), owner of the test's directory.
+class AsOrdinaryUser {
+public:
+    explicit AsOrdinaryUser(const fs::path& dir) {
+        if (geteuid() != 0) return;
+        constexpr uid_t kNobody = 65534;
+        bool owned = chown(dir.c_str(), kNobody, kNobody) == 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            owned = owned && chown(entry.path().c_str(), kNobody, kNobody) == 0;
+        dropped_ = owned && setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+    }
+    ~AsOrdinaryUser() {
+        if (dropped_ && seteuid(0) == 0) setegid(0);
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    bool dropped_ = false;
+};
+
 TEST_P(StoreUnwritableTest, KeepsChangesInMemoryForTheRun) {
     open()->set_int("TotalCoins", 40);
     const std::string saved_bytes = read_bytes(path());
+    AsOrdinaryUser user(dir_);
     const fs::path locked = GetParam().whole_directory ? dir_ : path();
     fs::permissions(locked, GetParam().whole_directory ? fs::perms(0555) : fs::perms(0444));
     const fs::path probe = GetParam().whole_directory ? dir_ / "probe" : path();
     if (std::ofstream(probe, std::ios::app)) {
-        GTEST_SKIP() << "running as a user who may write anyway (root)";
+        GTEST_SKIP() << "running as a user who may write anyway (root without setuid)";
     }
 
     auto store = open();
@@ -389,6 +413,50 @@ TEST_F(StoreTest, ADataDirThatCannotBeMadeKeepsChangesInMemory) {
     EXPECT_TRUE(contains(lines_[0], dir)) << lines_[0];
     store.set_int("TotalCoins", 4);
     EXPECT_EQ(store.get_int("TotalCoins"), 4);
+}
+
+// A full disk, as a file-size limit of 0 bytes in a child process: no file may grow. Whatever
+// SQLite fails on (the open, or each write), the saved values are read, changes live for the
+// run, and the store says so in one line for the whole run.
+TEST_F(StoreTest, AFullDiskIsReadAndReportedOnce) {
+    {
+        auto store = open();
+        store->set_int("TotalCoins", 120);
+        store->set_int("Lock1", 1);
+    }
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        int lines = 0;
+        Log log;
+        log.set_sink([&](const std::string& line) { lines += line.find('\n') == std::string::npos; });
+        Store store(path(), log);
+        const bool read = store.get_int("TotalCoins") == 120 && store.get_int("Lock1") == 1;
+        for (int coins = 124; coins <= 140; coins += 4) store.set_int("TotalCoins", coins);
+        const bool kept = store.get_int("TotalCoins") == 140;
+        _exit(!read ? 10 : !kept ? 11 : lines != 1 ? 20 + lines : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: not read, 11: not kept, 2N: N one-line reports";
+    EXPECT_EQ(open()->get_int("TotalCoins"), 120);
+}
+
+// SQLite's integrity report spans lines ("*** in database main ***" and the problem); the
+// store's message about it does not. Here the header claims three free pages that are not.
+TEST_F(StoreTest, AStoreMessageIsOneLine) {
+    open()->set_int("TotalCoins", 4);
+    std::string bytes = read_bytes(path());
+    ASSERT_GT(bytes.size(), 40u);
+    bytes[39] = 3;  // the free page count, big-endian at offset 36
+    write_bytes(path(), bytes);
+    open();
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_EQ(lines_[0].find('\n'), std::string::npos) << lines_[0];
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "app/scene_table.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "autoplay/players.h"
+#include "content/baby/bath_content.h"
+#include "content/birth/delivery_content.h"
+#include "content/birth/hospital_content.h"
+#include "content/housework/bag_pack_content.h"
+#include "content/housework/suitcase_packing_content.h"
+#include "content/kitchen/cash_content.h"
+#include "content/runner/runner_content.h"
+#include "content/showcase/kit_demo_content.h"
+#include "content/shell/boot_content.h"
+#include "content/shell/coming_soon.h"
+#include "content/shell/main_menu_content.h"
+#include "content/shell/selection_content.h"
+#include "content/shell/splash_content.h"
+#include "content/showcase/showcase.h"
+#include "state/build_list.h"
+
+namespace nestling {
+namespace {
+
+using namespace autoplay;
+
+const std::vector<SceneRow>& rows() {
+    // name, content, {player, bound in seconds}, where its visit leads, coins it earns
+    static const std::vector<SceneRow> table = {
+        {"Splash", splash_content, {play_waiting, 10.0f}, "Boot"},
+        {"Boot", boot_content, {play_waiting, 10.0f}, "MainMenu"},
+        {"SelectionScene", selection_content, {play_hub, 40.0f}, "Loading"},
+        {"MainMenu", main_menu_content, {play_main_menu, 10.0f}, "SelectionScene"},
+        {"Loading", loading_content, {play_loading, 20.0f}, ""},
+        {"HospitalScene", hospital_content, {play_hospital, 60.0f}, "DeliveryScene", 20},
+        {"DeliveryScene", delivery_content, {play_delivery, 20.0f}, "SelectionScene", 20},
+        {"BathScene", bath_content, {play_bath, 60.0f}, "SelectionScene", 20},
+        {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
+        {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
+        {"BagPack", bag_pack_content, {play_bag_pack, 30.0f}, "BagPacking"},
+        {"BagPacking", suitcase_packing_content, {play_suitcase, 40.0f}, "SelectionScene", 20},
+        // Development scenes, outside the build list.
+        {"KitDemo", kit_demo_content, {}, ""},
+        {"Showcase", build_showcase, {}, ""},
+    };
+    return table;
+}
+
+constexpr Player kComingSoon{play_coming_soon, 5.0f};
+
+bool in_build_list(std::string_view name) {
+    return std::find(kBuildList.begin(), kBuildList.end(), name) != kBuildList.end();
+}
+
+}  // namespace
+
+std::span<const SceneRow> scene_table() { return rows(); }
+
+const SceneRow* scene_row(std::string_view scene) {
+    for (const SceneRow& row : rows())
+        if (row.name == scene) return &row;
+    return nullptr;
+}
+
+void register_game_scenes(SceneManager& scenes) {
+    for (std::string_view name : kBuildList) {
+        const SceneRow* row = scene_row(name);
+        scenes.add_to_build(std::string(name), row ? row->content : coming_soon(std::string(name)));
+    }
+    for (const SceneRow& row : rows())
+        if (!in_build_list(row.name)) scenes.add_extra(std::string(row.name), row.content);
+}
+
+Players scene_players() {
+    Players players;
+    for (const SceneRow& row : rows())
+        if (row.player) players.add(std::string(row.name), row.player);
+    players.set_fallback(kComingSoon);
+    return players;
+}
+
+}  // namespace nestling

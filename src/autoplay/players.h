@@ -1,0 +1,32 @@
+#pragma once
+// The player of every scene, as the scene table names them: each finishes one visit of its
+// scene through the child's gestures alone (autoplay/child.h).
+#include "autoplay/child.h"
+#include "autoplay/play.h"
+
+namespace nestling::autoplay {
+
+// The shell.
+Play play_waiting(Child& child);  // the splash and the boot bar lead on by themselves
+Play play_main_menu(Child& child);
+Play play_hub(Child& child);
+Play play_loading(Child& child);
+// A game not built yet: "Coming soon" and Home. Anything else there fails: nobody plays it.
+Play play_coming_soon(Child& child);
+
+// The hospital checkup and the delivery.
+Play play_hospital(Child& child);
+Play play_delivery(Child& child);
+
+// The baby's games.
+Play play_bath(Child& child);
+Play play_runner(Child& child);  // 25 coins caught, then bumps to the end of the run
+
+// The kitchen and the shop: notes caught until time is up, then off to the shop.
+Play play_cash(Child& child);
+
+// Housework.
+Play play_bag_pack(Child& child);  // leads on to the suitcase by itself
+Play play_suitcase(Child& child);
+
+}  // namespace nestling::autoplay

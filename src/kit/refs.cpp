@@ -1,0 +1,56 @@
+#include "kit/refs.h"
+
+#include "kit/appearance.h"
+#include "kit/required.h"
+#include "platform/core/engine.h"
+#include "platform/fx/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/render/widgets.h"
+
+namespace nestling {
+
+Object* child(Object* o, std::size_t index) {
+    if (!o) return nullptr;
+    Object* c = o->child(index);
+    if (!c) o->engine().log().content_error("\"" + o->name + "\" has no child " + std::to_string(index));
+    return c;
+}
+
+void show_child(Object* o, std::size_t index, bool shown) {
+    if (Object* c = child(o, index)) c->set_active(shown);
+}
+
+void tint(Object* o, Color c) {
+    if (o && !set_tint(*o, c)) o->engine().log().content_error("\"" + o->name + "\" has no picture");
+}
+
+void set_alpha(Object* o, float alpha) {
+    if (!o) return;
+    if (auto c = tint_of(*o)) set_tint(*o, {c->r, c->g, c->b, alpha});
+    else o->engine().log().content_error("\"" + o->name + "\" has no picture to fade");
+}
+
+void set_fill(const Ref<Image>& bar, float amount) {
+    if (Image* i = bar.get()) i->set_fill_amount(amount);
+}
+
+void add_fill(const Ref<Image>& bar, float step) {
+    if (Image* i = bar.get()) i->set_fill_amount(i->fill_amount() + step);
+}
+
+void play_state(const Ref<Object>& o, const std::string& state) {
+    if (Object* p = o.get())
+        if (auto* a = required<Animator>(*p, "animator")) a->play(state);
+}
+
+void switch_collider(Object* o, bool on) {
+    if (!o) return;
+    if (auto* c = required<Collider>(*o, "collider")) c->set_enabled(on);
+}
+
+AudioSource* scene_sound(Engine& engine, const std::string& name) {
+    Object* o = engine.find(name);
+    return o ? required<AudioSource>(*o, "sound") : nullptr;
+}
+
+}  // namespace nestling
