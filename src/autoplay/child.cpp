@@ -107,6 +107,22 @@ Play Child::tap(std::string name) {
     co_await tap_at(*at);
 }
 
+Play Child::close_any(std::vector<std::string> closers) {
+    // Pop-ups may lie over one another, and a tap on a lower one's button lands on the upper
+    // one: go round again until none shows (a few rounds: more pop-ups than closers cannot be
+    // open).
+    for (std::size_t round = 0; round <= closers.size(); ++round) {
+        bool closed = false;
+        for (const std::string& close : closers) {
+            if (!sees(close)) continue;
+            co_await tap(close);
+            co_await wait(1.0f);
+            closed = true;
+        }
+        if (!closed) co_return;
+    }
+}
+
 Play Child::drag(Vec2 from, Vec2 to, int steps) {
     press(from);
     co_await ticks(1);

@@ -73,6 +73,10 @@ public:
     // not see it).
     Play tap_at(Vec2 screen);
     Play tap(std::string name);
+    // Taps whichever of these close buttons it sees, a second apart, until it sees none: a
+    // pop-up left open (by a tap on the way, or by a child mashing the screen) covers what it
+    // wants to tap.
+    Play close_any(std::vector<std::string> closers);
     // Press at `from`, move to `to` in `steps` motions a tick apart, release.
     Play drag(Vec2 from, Vec2 to, int steps = 12);
     // Drags the object `item` by its centre onto the centre of `target` (failing if it does

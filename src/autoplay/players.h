@@ -22,6 +22,9 @@ Play play_delivery(Child& child);
 Play play_bath(Child& child);
 Play play_runner(Child& child);  // 25 coins caught, then bumps to the end of the run
 
+// The mother's care.
+Play play_mom_spa(Child& child);
+
 // The kitchen and the shop: notes caught until time is up, then off to the shop.
 Play play_cash(Child& child);
 

@@ -38,7 +38,10 @@ Played play_scene(Engine& engine, const std::string& start, PlayOptions options)
             options.tick();
         else
             engine.tick();
-        if (t == 0 && options.first) options.first();
+        if (t == 0 && options.first) {
+            options.first();
+            scenes->assign({engine.scenes().active_name()});
+        }
         demo.after_tick();
     }
     p.scenes = *scenes;

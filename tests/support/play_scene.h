@@ -39,7 +39,8 @@ struct PlayOptions {
     // Runs one tick of the engine (the benchmark times it); engine.tick() when empty.
     std::function<void()> tick{};
     // Runs once, after the tick that made the start scene live and before its player begins
-    // (the monkey mashes the screen here).
+    // (the monkey mashes the screen here). The scenes it visits are not counted: the run counts
+    // from the scene active when it returns.
     std::function<void()> first{};
 };
 

@@ -1,15 +1,16 @@
 #include "content/housework/bag_pack_content.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
+#include "content/common/sound.h"
 #include "content/common/ui.h"
 #include "content/housework/packing_room.h"
 #include "content/progress/mini_game_hud.h"
 #include "platform/assets/assets.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -28,11 +29,13 @@ using packing::cubby;
 constexpr int kHudOrder = 50;
 
 // The bag stands on the floor to the right. Its places: the tall things at the back, peeping
-// over the short ones at the front; all within reach of a drop on the middle of its opening.
+// over the short ones at the front.
 constexpr Vec2 kBagAt{packing::kContainerX, -1.0f};
-constexpr float kBackRow = kBagAt.y + 1.05f;
-constexpr float kFrontRow = kBagAt.y + 0.45f;
+constexpr float kBackRow = kBagAt.y + 1.1f;
+constexpr float kFrontRow = kBagAt.y + 0.55f;
 constexpr float kSide = 1.2f;
+// The pointer above the bag points into its opening: a thing brought to the middle of the
+// opening is within 1.4 units of its place on both axes.
 constexpr Vec2 kIndicationAt{kBagAt.x, kBagAt.y + 2.3f};
 
 struct Thing {
@@ -46,10 +49,10 @@ struct Thing {
 constexpr std::array<Thing, BagPack::kItems> kThings = {{
     {"Bottle", "packing/bottle", cubby(0, 0), {kBagAt.x - kSide, kBackRow}},
     {"Teddy", "packing/teddy", cubby(2, 0), {kBagAt.x, kBackRow}},
-    {"SafetyPin", "packing/safety_pin", cubby(1, 1), {kBagAt.x + kSide, kFrontRow}},
+    {"SafetyPin", "packing/safety_pin", cubby(1, 1), {kBagAt.x, kFrontRow}},
     {"Lotion", "packing/lotion", cubby(0, 1), {kBagAt.x + kSide, kBackRow}},
     {"Socks", "packing/socks", cubby(1, 2), {kBagAt.x - kSide, kFrontRow}},
-    {"Book", "packing/book", cubby(2, 2), {kBagAt.x, kFrontRow}},
+    {"Book", "packing/book", cubby(2, 2), {kBagAt.x + kSide, kFrontRow}},
 }};
 
 struct Stray {
@@ -81,10 +84,16 @@ void add_things(Scene& s, BagPack& bag) {
     packing::add_sprite(s, "BagBack", "housework/bag_back", kBagAt, packing::kContainerBackOrder);
     packing::add_sprite(s, "BagFront", "housework/bag_front", kBagAt,
                         packing::kContainerFrontOrder);
+    // The places from the back (higher up) to the front, so that the front ones are drawn over.
+    std::array<const Thing*, kThings.size()> back_to_front;
+    for (std::size_t i = 0; i < kThings.size(); ++i) back_to_front[i] = &kThings[i];
+    std::stable_sort(back_to_front.begin(), back_to_front.end(),
+                     [](const Thing* a, const Thing* b) { return a->place.y > b->place.y; });
+    for (const Thing* t : back_to_front) packing::add_place(s, t->name, t->picture, t->place);
     for (std::size_t i = 0; i < kThings.size(); ++i) {
         const Thing& t = kThings[i];
         const bool live = i == 0;
-        Object& o = packing::add_thing(s, t.name, t.picture, t.at, t.place, live);
+        Object& o = packing::add_thing(s, t.name, t.picture, t.at, live);
         auto& drag = o.add<BagPackDrag>();
         if (live) {
             bag.Item1 = o.ref();
@@ -121,7 +130,7 @@ void add_bar(Scene& s, Object& hud, BagPack& bag) {
 void bag_pack_content(Scene& s) {
     auto& bag = s.create("BagPackController").add<BagPack>();
     static_cast<Feedback&>(bag) = add_feedback_pool(s, BagPack::kParticleEffects);
-    s.create(BagDrag::kWrongSound).add<AudioSource>("sounds/uh_oh");
+    add_sound(s, BagDrag::kWrongSound, "sounds/uh_oh");
     packing::add_bedroom(s);
     add_things(s, bag);
     // The scene pays nothing and leads on by itself: no coin counter, no reward board.

@@ -38,7 +38,7 @@ void add_bedroom(Scene& s) {
 }
 
 Object& add_thing(Scene& s, const std::string& name, const std::string& picture, Vec2 at,
-                  Vec2 place, bool hinted) {
+                  bool hinted) {
     Assets& art = s.engine().services().assets();
     Object& thing = add_sprite(s, name, picture, at, kThingOrder);
     thing.add<BoxCollider2D>(Vec2{kGrip, kGrip});
@@ -52,10 +52,13 @@ Object& add_thing(Scene& s, const std::string& name, const std::string& picture,
     hand.transform.set_local_scale({kHandScale / kGlowScale, kHandScale / kGlowScale, 1});
     hand.add<DownArrowEffect>();
     hint.set_active(hinted);
-
-    Object& slot = add_sprite(s, name + "a", picture, place, kPackedOrder);
-    slot.get<SpriteRenderer>()->color = {1, 1, 1, 0};
     return thing;
+}
+
+Object& add_place(Scene& s, const std::string& thing, const std::string& picture, Vec2 at) {
+    Object& place = add_sprite(s, thing + "a", picture, at, kPackedOrder);
+    place.get<SpriteRenderer>()->color = {1, 1, 1, 0};
+    return place;
 }
 
 Object& add_pointer(Scene& s, const std::string& name, Vec2 at, bool shown) {

@@ -46,12 +46,16 @@ void add_bedroom(Scene& scene);
 Object& add_sprite(Scene& scene, const std::string& name, const std::string& picture, Vec2 at,
                    int order);
 
-// A thing to pack, standing at `at`: its sprite and a collider for a child's hand; as child 0
-// its hint (a glow behind it and a hand pressing it), shown when `hinted`; and its place,
-// named after it with "a" appended, at `place`: its own picture, unseen until it is packed.
-// The scene adds its draggable.
+// A thing to pack, standing at `at`: its sprite and a collider for a child's hand, and as
+// child 0 its hint (a glow behind it and a hand pressing it), shown when `hinted`. The scene
+// adds its draggable.
 Object& add_thing(Scene& scene, const std::string& name, const std::string& picture, Vec2 at,
-                  Vec2 place, bool hinted);
+                  bool hinted);
+
+// The place of the thing called `thing`, named after it with "a" appended: its own picture at
+// `at`, unseen until the thing is packed. Filled places share one draw order, so those made
+// later are drawn over those made before.
+Object& add_place(Scene& scene, const std::string& thing, const std::string& picture, Vec2 at);
 
 // A pointer bobbing down at `at`, hidden when not `shown`.
 Object& add_pointer(Scene& scene, const std::string& name, Vec2 at, bool shown);

@@ -88,7 +88,8 @@ void add_case(Scene& s, Packing& suitcase) {
 void add_things(Scene& s, Packing& suitcase) {
     for (std::size_t i = 0; i < kThings.size(); ++i) {
         const Thing& t = kThings[i];
-        Object& o = packing::add_thing(s, t.name, t.picture, t.at, t.place, i == 0);
+        packing::add_place(s, t.name, t.picture, t.place);
+        Object& o = packing::add_thing(s, t.name, t.picture, t.at, i == 0);
         o.add<PackingDrag>();
         if (i == 0) suitcase.Item1 = o.ref();
     }

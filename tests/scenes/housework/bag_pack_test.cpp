@@ -52,10 +52,10 @@ struct BagPackScene : ::testing::Test {
         for (int i = 1; i <= motions; ++i)
             h.move(h.screen_of_world(from + (to - from) * (static_cast<float>(i) / motions)));
     }
-    // Carries the item to the middle of the bag's opening, where the pointer points, and lets
-    // go.
+    // The middle of the bag's opening, where the pointer over the bag points.
+    Vec2 opening() { return h.obj("BagBack").transform.position().xy() + Vec2{0.0f, 0.6f}; }
     void pack(const std::string& item) {
-        hold_towards(item, h.obj("BagBack").transform.position().xy() + Vec2{0.0f, 0.6f});
+        hold_towards(item, opening());
         h.release();
     }
 };
@@ -108,6 +108,23 @@ TEST_F(BagPackScene, OnlyTheLiveItemMovesAndEachPackedItemMakesTheNextOneLive) {
         EXPECT_EQ(bag().count, static_cast<int>(k + 1));
     }
     EXPECT_EQ(h.scene_name(), "BagPack");
+}
+
+// Each step as a child plays it: a press alone packs nothing; the drag the hints show, from the
+// cubby into the bag where the pointer points, at a child's pace (a second), packs the live
+// thing.
+TEST_F(BagPackScene, EachThingGoesInByTheDragItsHintsShowAtAChildsPace) {
+    h.seconds(2.1f);  // the pointer shows
+    for (const std::string& item : kItems) {
+        SCOPED_TRACE(item);
+        const int before = packed();
+        h.tap(h.screen_of(item));
+        EXPECT_EQ(packed(), before);
+        h.drag(h.screen_of(item), h.screen_of_world(opening()), 60);
+        if (item == kItems.back()) break;  // the scene has gone on
+        EXPECT_EQ(packed(), before + 1);
+    }
+    EXPECT_EQ(h.scene_name(), "BagPacking");
 }
 
 TEST_F(BagPackScene, PackingTheSixthItemLeadsOnToTheSuitcaseWithoutATap) {

@@ -92,6 +92,20 @@ TEST_F(SuitcaseScene, AHeldItemShowsItsGhostAndIsPlacedDuringTheDragWithoutARele
     EXPECT_EQ(colour("Shoesa"), (Color{1, 1, 1, 1}));
 }
 
+// Each step as a child plays it, in any order: a press alone packs nothing; the drag from the
+// cubby onto the thing's print in the case, at a child's pace (a second), packs it.
+TEST_F(SuitcaseScene, EachThingGoesInByADragOntoItsPrintAtAChildsPace) {
+    for (auto item = kItems.rbegin(); item != kItems.rend(); ++item) {
+        SCOPED_TRACE(*item);
+        const int before = packed();
+        h.tap(h.screen_of(*item));
+        EXPECT_EQ(packed(), before);
+        h.drag(h.screen_of(*item), h.screen_of(*item + "Print"), 60);
+        EXPECT_EQ(packed(), before + 1);
+    }
+    EXPECT_TRUE(shown("closeLid"));
+}
+
 TEST_F(SuitcaseScene, AnItemDroppedAwayGoesHomeAndItsPlaceFadesAgain) {
     const Vec3 home = h.obj("Trousers").transform.position();
     drop_short("Trousers");
