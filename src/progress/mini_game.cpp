@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/services.h"
+#include "platform/input/input.h"
 #include "platform/render/widgets.h"
 #include "progress/achievements/achievement_keys.h"
 #include "progress/achievements/achievement_updater.h"
@@ -22,6 +23,7 @@ void MiniGame::start() {
 
 void MiniGame::update() {
     if (settings.coins_every_frame) refresh_coins();
+    if (engine().input().back_pressed()) back_key();
 }
 
 void MiniGame::on_destroy() { publish(false); }
