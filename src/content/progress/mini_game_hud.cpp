@@ -11,6 +11,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "progress/selling_controller.h"
+#include "shell/splash.h"
 
 namespace nestling {
 namespace {
@@ -25,7 +26,8 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
     Assets& art = s.engine().services().assets();
     const Sprite disc = art.picture("ui/disc");
 
-    show_achievements_button(s.engine());
+    if (pieces.trophy) show_achievements_button(s.engine());
+    else hide_achievements_button(s.engine());
     Object& c = ui::canvas(s, "Hud", sorting_order);
     Object& home = ui::round_button(c, "Home", {-565, 325}, 116, palette::kSky, disc,
                                     art.picture("emoji/home"));
