@@ -12,9 +12,9 @@
 namespace nestling::autoplay {
 namespace {
 
-// A stroke there and back in half a second: a leg each way in this many pointer motions.
+// A stroke each way at a child's pace: a leg in this many pointer motions.
 constexpr int kMotionsALeg =
-    static_cast<int>(Child::kChildStrokeSeconds * Child::kTicksPerSecond / 2.0f);
+    static_cast<int>(Child::kChildStrokeSeconds * Child::kTicksPerSecond);
 constexpr float kPause = 0.3f;
 
 // The screen points of what it sees by `prefix`, left to right.
