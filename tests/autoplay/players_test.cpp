@@ -9,6 +9,7 @@
 
 #include "app/scene_table.h"
 #include "scenes/baby/baby_bath.h"
+#include "state/game_manager.h"
 #include "state/build_list.h"
 #include "support/harness.h"
 #include "support/play_scene.h"
@@ -66,6 +67,24 @@ TEST(BathPlayer, TakesEveryStepInOrderAndPutsThreeToysInTheTub) {
     EXPECT_EQ(p.failure, "");
     EXPECT_EQ(steps, (std::vector<std::string>{"germs", "soap", "shower", "towel", "toys"}));
     EXPECT_EQ(toys, 3);
+}
+
+TEST(RunnerPlayer, CatchesFiveCoinsHoppingOverObstaclesThenEndsTheRunWithTheSuccessPanel) {
+    testing::Harness h;
+    register_game_scenes(h.engine().scenes());
+    std::vector<std::string> steps;
+    h.engine().on_step_finished([&](const std::string& s) { steps.push_back(s); });
+    GameManager& gm = GameManager::Instance(h.engine());
+    int hits_while_catching = -1;
+    const testing::Played p = play_scene(h.engine(), "BabyCrawlingMiniGame",
+                                         {.until_scenes = 2, .tick = [&] {
+                                              h.tick();
+                                              if (hits_while_catching < 0 && gm.Gift_Score >= 25)
+                                                  hits_while_catching = gm.HurdlesNo;
+                                          }});
+    EXPECT_EQ(p.failure, "");
+    EXPECT_EQ(steps, (std::vector<std::string>{"star 1", "run won"}));
+    EXPECT_EQ(hits_while_catching, 0) << "it jumps well while it tries";
 }
 
 TEST(BirthPlayers, TheCheckupLeadsThroughTheDeliveryBackToTheHub) {

@@ -39,11 +39,13 @@ struct PlayOptions {
     // Runs one tick of the engine (the benchmark times it); engine.tick() when empty.
     std::function<void()> tick{};
     // Runs once, after the tick that made the start scene live and before its player begins
-    // (the monkey mashes the screen here).
+    // (the monkey mashes the screen here). The scenes it visits are not counted: the run counts
+    // from the scene active when it returns.
     std::function<void()> first{};
 };
 
-// `engine` must have the game's scenes registered (register_game_scenes) and its services.
+// `engine` must have the game's scenes registered (register_game_scenes) and its services. The
+// start scene's row prepares the run state it is reached with (SceneRow::arrive).
 Played play_scene(Engine& engine, const std::string& start, PlayOptions options = {});
 
 // The game with every game of the hub (and the scenes each leads to) left unbuilt but those in

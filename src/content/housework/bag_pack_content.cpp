@@ -6,11 +6,11 @@
 
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
+#include "content/common/sound.h"
 #include "content/common/ui.h"
 #include "content/housework/packing_room.h"
 #include "content/progress/mini_game_hud.h"
 #include "platform/assets/assets.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -130,7 +130,7 @@ void add_bar(Scene& s, Object& hud, BagPack& bag) {
 void bag_pack_content(Scene& s) {
     auto& bag = s.create("BagPackController").add<BagPack>();
     static_cast<Feedback&>(bag) = add_feedback_pool(s, BagPack::kParticleEffects);
-    s.create(BagDrag::kWrongSound).add<AudioSource>("sounds/uh_oh");
+    add_sound(s, BagDrag::kWrongSound, "sounds/uh_oh");
     packing::add_bedroom(s);
     add_things(s, bag);
     // The scene pays nothing and leads on by itself: no coin counter, no reward board.
