@@ -198,11 +198,11 @@ Play dry_hair(Child& child) {
         child.fail("cannot see the dryer and her hair");
         co_await child.ticks(1);
     }
-    // From one side of her hair to the other and back.
+    // From one side of her hair to the other and back, over and over.
     Child::Rub swing;
     swing.from = *left;
     swing.to = *right;
-    swing.most_strokes = 20;
+    swing.most_strokes = 40;
     swing.reach_seconds = 0.4f;
     co_await child.rub(*grip, swing, [&] { return !child.sees("DryerBlowing"); });
     co_await child.until([&] { return child.sees("Next"); }, 1.0f, "her hair dried");
