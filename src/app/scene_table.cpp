@@ -78,7 +78,7 @@ const SceneRow* scene_row(std::string_view scene) {
 void register_game_scenes(SceneManager& scenes) {
     for (std::string_view name : kBuildList) {
         const SceneRow* row = scene_row(name);
-        scenes.add_to_build(std::string(name), row ? row->content : coming_soon(std::string(name)));
+        scenes.add_to_build(std::string(name), row ? row->content : coming_soon_content);
     }
     for (const SceneRow& row : rows())
         if (!in_build_list(row.name)) scenes.add_extra(std::string(row.name), row.content);
