@@ -47,18 +47,19 @@ std::ostream& operator<<(std::ostream& os, const StepRow& r) {
     return os << r.scene << " " << r.ends;
 }
 
+using Rub = Child::RubShown;  // tool, its working part ("" for the tool), hint, over
+
 const std::vector<StepRow>& rows() {
     static const std::vector<StepRow> table = {
         // scene, after, ready, gesture, ends, strokes
         {"HospitalScene", "cuff on", "Arrow1", Taps{"Pump"}, "blood pressure", 4},
-        {"HospitalScene", "gel out", "ArrowtoRub", Child::RubShown{"gel", "", "ArrowtoRub", "gelend"},
-         "gel", 9},
+        {"HospitalScene", "gel out", "ArrowtoRub", Rub{"gel", "", "ArrowtoRub", "gelend"}, "gel",
+         9},
         {"HospitalScene", "scanner ready", "ScannerArrow",
-         Child::RubShown{"ScannerObj", "ProbeHead", "ArrowForScan", "GelCol"}, "scan", 14},
-        {"BathScene", "soap", "ShowerHint", Child::RubShown{"shower", "", "Arrow", "Drops"},
-         "shower", 6},
-        {"BathScene", "shower", "TowelHint", Child::RubShown{"towel", "", "Arrow", "Drops"},
-         "towel", 13},
+         Rub{"ScannerObj", "ProbeHead", "ArrowForScan", "GelCol"}, "scan", 14},
+        {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
+        {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
+        {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
     };
     return table;
 }
