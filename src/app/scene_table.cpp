@@ -6,6 +6,7 @@
 
 #include "autoplay/players.h"
 #include "content/baby/bath_content.h"
+#include "content/baby/feeding_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
 #include "content/showcase/kit_demo_content.h"
@@ -23,7 +24,8 @@ namespace {
 using namespace autoplay;
 
 const std::vector<SceneRow>& rows() {
-    // name, content, {player, bound in seconds}, where its visit leads, coins it earns
+    // name, content, {player, bound in seconds}, where its visit leads, coins it earns, and
+    // how often it starts again on the way
     static const std::vector<SceneRow> table = {
         {"Splash", splash_content, {play_waiting, 10.0f}, "Boot"},
         {"Boot", boot_content, {play_waiting, 10.0f}, "MainMenu"},
@@ -33,6 +35,7 @@ const std::vector<SceneRow>& rows() {
         {"HospitalScene", hospital_content, {play_hospital, 60.0f}, "DeliveryScene", 20},
         {"DeliveryScene", delivery_content, {play_delivery, 20.0f}, "SelectionScene", 20},
         {"BathScene", bath_content, {play_bath, 60.0f}, "SelectionScene", 20},
+        {"BabyFeeding", feeding_content, {play_feeding, 120.0f}, "SelectionScene", 20, 3},
         // Development scenes, outside the build list.
         {"KitDemo", kit_demo_content, {}, ""},
         {"Showcase", build_showcase, {}, ""},

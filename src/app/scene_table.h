@@ -24,6 +24,9 @@ struct SceneRow {
     // hub's choice), and the coins the visit earns.
     std::string_view leads_to;
     int coins = 0;
+    // How often such a visit starts its scene again on the way (the feeding scene starts again
+    // after each food it is fed); each start is a scene change of its own.
+    int reloads = 0;
 };
 
 std::span<const SceneRow> scene_table();

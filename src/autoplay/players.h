@@ -20,5 +20,6 @@ Play play_delivery(Child& child);
 
 // The baby's games.
 Play play_bath(Child& child);
+Play play_feeding(Child& child);
 
 }  // namespace nestling::autoplay

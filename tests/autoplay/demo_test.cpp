@@ -37,6 +37,7 @@ Round round_from_the_hub() {
         while (scene != "SelectionScene") {
             ++r.scenes;
             const SceneRow* row = scene_row(scene);
+            r.scenes += row ? row->reloads : 0;
             r.coins += row ? row->coins : 0;
             scene = row ? row->leads_to : "SelectionScene";  // "coming soon" leads home
         }
