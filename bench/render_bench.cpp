@@ -28,7 +28,7 @@ void StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         Engine engine;
         engine.log().set_sink([](const std::string&) {});
-        Assets assets(Assets::beside_executable(), engine.log());
+        Assets assets(Assets::of_this_program(), engine.log());
         engine.services().assets_ptr = &assets;
         engine.scenes().add_extra("Showcase", build_showcase);
         engine.scenes().load("Showcase");

@@ -85,11 +85,9 @@ void measure(const std::string& scene, const std::filesystem::path& data) {
             return;
         }
         ticks.push_back(ms_since(start));
-        if (ticks.size() % 30 == 15) {
-            const auto f0 = Clock::now();
-            screen.draw();
-            frames.push_back(ms_since(f0));
-        }
+        const auto f0 = Clock::now();
+        screen.draw();
+        frames.push_back(ms_since(f0));
     };
     testing::play_scene(engine, scene,
                         {.until_scenes = 2,
@@ -103,7 +101,9 @@ void measure(const std::string& scene, const std::filesystem::path& data) {
     std::printf("%s load (build and pictures): cold %.1f ms, warm %.1f ms"
                 " (budget: warm below 20 ms)\n",
                 name, cold, warm);
-    std::printf("%s frame: median %.2f ms\n", name, percentile(frames, 0.5));
+    std::printf("%s frame: median %.2f ms, p99 %.2f ms over %zu frames"
+                " (budget: median below 4 ms, p99 below 8 ms)\n",
+                name, percentile(frames, 0.5), percentile(frames, 0.99), frames.size());
 }
 
 // The way a child enters a game: the loading screen holds it while its bar fills, then lets it

@@ -13,7 +13,7 @@ namespace nestling {
 void wire_services(Engine& engine, AppServices& s, const Options& o, bool& quit) {
     Log& log = engine.log();
     s.store = std::make_unique<Store>(std::filesystem::path(o.data_dir) / "settings.db", log);
-    s.assets = std::make_unique<Assets>(Assets::beside_executable(), log);
+    s.assets = std::make_unique<Assets>(Assets::of_this_program(), log);
     for (const std::string& missing : s.assets->check()) log.warn("missing asset: " + missing);
     auto sound_file = [a = s.assets.get()](const std::string& clip) { return a->sound(clip); };
     if (o.headless) s.audio = std::make_unique<RecordingAudio>(engine.time(), sound_file, &log);

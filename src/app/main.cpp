@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nestling: %s\n%s", parsed.error.c_str(), nestling::usage().c_str());
         return 2;
     }
+    if (parsed.options.version) {
+        std::puts("nestling " NESTLING_VERSION);
+        return 0;
+    }
     if (parsed.options.help) {
         std::fputs(nestling::usage().c_str(), stdout);
         return 0;

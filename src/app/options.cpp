@@ -43,6 +43,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const OptionEn
                                                               {"--offline", &o.offline},
                                                               {"--verbose", &o.verbose},
                                                               {"--help", &o.help},
+                                                              {"--version", &o.version},
                                                               {"-h", &o.help}};
     const std::vector<std::string> with_value{"--scene", "--shots", "--data-dir",
                                               "--size",  "--seed",  "--ticks", "--ads"};
@@ -105,6 +106,7 @@ std::string usage() {
            "  --offline           as without a network: rewarded ads cannot be had\n"
            "  --verbose           developer log lines on stderr too (they always go to\n"
            "                      nestling.log in the data directory)\n"
+           "  --version           the version of the game\n"
            "  --help              this text\n";
 }
 

@@ -22,6 +22,7 @@ struct Options {
     bool offline = false;  // behave as with no network: rewarded ads cannot be had
     bool verbose = false;  // developer log lines on stderr too
     bool help = false;
+    bool version = false;
 };
 
 // The environment the defaults come from: XDG_DATA_HOME and HOME, empty when unset.

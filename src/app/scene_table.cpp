@@ -9,6 +9,12 @@
 #include "content/baby/feeding_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
+#include "content/housework/bag_pack_content.h"
+#include "content/housework/suitcase_packing_content.h"
+#include "content/kitchen/cash_content.h"
+#include "content/kitchen/grocery_content.h"
+#include "content/mom/mom_spa_content.h"
+#include "content/runner/runner_content.h"
 #include "content/showcase/kit_demo_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
@@ -17,11 +23,15 @@
 #include "content/shell/splash_content.h"
 #include "content/showcase/showcase.h"
 #include "state/build_list.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
 
 using namespace autoplay;
+
+// What the cash game's player catches in one game, about: enough for a whole shopping list.
+void arrive_with_cash(Engine& engine) { GameManager::Instance(engine).cashamount = 400; }
 
 const std::vector<SceneRow>& rows() {
     // name, content, {player, bound in seconds}, where its visit leads, coins it earns, and
@@ -35,7 +45,14 @@ const std::vector<SceneRow>& rows() {
         {"HospitalScene", hospital_content, {play_hospital, 60.0f}, "DeliveryScene", 20},
         {"DeliveryScene", delivery_content, {play_delivery, 20.0f}, "SelectionScene", 20},
         {"BathScene", bath_content, {play_bath, 60.0f}, "SelectionScene", 20},
-        {"BabyFeeding", feeding_content, {play_feeding, 120.0f}, "SelectionScene", 20, 3},
+        {"BabyFeeding", feeding_content, {play_feeding, 120.0f}, "SelectionScene", 20, nullptr, 3},
+        {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
+        {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
+        {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
+        {"GroceryScene", grocery_content, {play_grocery, 90.0f}, "SelectionScene", 20,
+         arrive_with_cash},
+        {"BagPack", bag_pack_content, {play_bag_pack, 30.0f}, "BagPacking"},
+        {"BagPacking", suitcase_packing_content, {play_suitcase, 40.0f}, "SelectionScene", 20},
         // Development scenes, outside the build list.
         {"KitDemo", kit_demo_content, {}, ""},
         {"Showcase", build_showcase, {}, ""},

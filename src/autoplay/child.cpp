@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 
 namespace nestling::autoplay {
@@ -23,8 +24,11 @@ bool has_size(const Object& o) {
     return std::fabs(s.x) > 1e-3f && std::fabs(s.y) > 1e-3f;
 }
 
+// On the screen, and not clipped away by a scroll view around it (a shelf's other pages).
 bool seen(Engine& engine, const Object& o) {
-    return has_size(o) && on_screen(screen_point_of(engine, o));
+    if (!has_size(o)) return false;
+    const Vec2 at = screen_point_of(engine, o);
+    return on_screen(at) && shown_through_scroll_views(o, main_view(engine).screen_to_world(at));
 }
 
 }  // namespace
@@ -46,6 +50,14 @@ std::string Child::text(const std::string& name) const {
     const Object* o = visible(name);
     const Text* t = o ? o->get_in_children<Text>() : nullptr;
     return t ? t->text : std::string();
+}
+
+std::string Child::picture(const std::string& name) const {
+    const Object* o = visible(name);
+    if (!o) return {};
+    if (const auto* s = o->get<SpriteRenderer>()) return s->sprite.path;
+    if (const auto* i = o->get<Image>()) return i->sprite.path;
+    return {};
 }
 
 std::vector<Seen> Child::seen_starting_with(const std::string& prefix) const {
@@ -105,6 +117,22 @@ Play Child::tap(std::string name) {
         co_await ticks(1);
     }
     co_await tap_at(*at);
+}
+
+Play Child::close_any(std::vector<std::string> closers) {
+    // Pop-ups may lie over one another, and a tap on a lower one's button lands on the upper
+    // one: go round again until none shows (a few rounds: more pop-ups than closers cannot be
+    // open).
+    for (std::size_t round = 0; round <= closers.size(); ++round) {
+        bool closed = false;
+        for (const std::string& close : closers) {
+            if (!sees(close)) continue;
+            co_await tap(close);
+            co_await wait(1.0f);
+            closed = true;
+        }
+        if (!closed) co_return;
+    }
 }
 
 Play Child::drag(Vec2 from, Vec2 to, int steps) {

@@ -84,8 +84,10 @@ Play open_lock(Child& child, const Seen& game, bool& open) {
 Play play_hub(Child& child) {
     co_await child.until([&] { return !games(child).empty(); }, 5.0f, "the hub's games");
     co_await wait_until_still(child);
-    // The rate-us popup comes up as the hub starts, over everything.
-    if (child.sees("CrossRate")) co_await child.tap("CrossRate");
+    // The rate-us popup comes up as the hub starts, over everything; the coins and help
+    // pop-ups may have been left open.
+    const std::vector<std::string> popups{"CrossRate", "CrossFull", "Crosshalf"};
+    co_await child.close_any(popups);
 
     // Back to the start of the strip: swipe right until it stops moving.
     for (int i = 0; i < 8; ++i) {

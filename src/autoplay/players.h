@@ -21,5 +21,18 @@ Play play_delivery(Child& child);
 // The baby's games.
 Play play_bath(Child& child);
 Play play_feeding(Child& child);
+Play play_runner(Child& child);  // 25 coins caught, then bumps to the end of the run
+
+// The mother's care.
+Play play_mom_spa(Child& child);
+
+// The kitchen and the shop: notes caught until time is up, then off to the shop; there each
+// product of the list found on the shelf and put in the bag, then the board's coins.
+Play play_cash(Child& child);
+Play play_grocery(Child& child);
+
+// Housework.
+Play play_bag_pack(Child& child);  // leads on to the suitcase by itself
+Play play_suitcase(Child& child);
 
 }  // namespace nestling::autoplay

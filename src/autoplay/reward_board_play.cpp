@@ -6,13 +6,19 @@ namespace nestling::autoplay {
 
 Play collect_reward_board(Child& child, float within) {
     const std::string scene = child.scene();
-    co_await child.until([&] { return child.sees("Coin1"); }, within, "the reward board");
+    // Any of its coins: on a board someone began, the first ones are gone.
+    auto coin = [](int num) { return "Coin" + std::to_string(num); };
+    auto any_coin = [&] {
+        for (int num = 1; num <= 5; ++num)
+            if (child.sees(coin(num))) return true;
+        return false;
+    };
+    co_await child.until(any_coin, within, "the reward board");
     co_await child.wait(0.6f);  // the coins finish dropping into place
     // The coins still there: a tapped coin is gone, so a board someone began is finished too.
     for (int num = 1; num <= 5; ++num) {
-        const std::string coin = "Coin" + std::to_string(num);
-        if (!child.sees(coin)) continue;
-        co_await child.tap(coin);
+        if (!child.sees(coin(num))) continue;
+        co_await child.tap(coin(num));
         co_await child.wait(0.25f);
     }
     co_await child.until([&] { return child.scene() != scene; }, 3.0f,

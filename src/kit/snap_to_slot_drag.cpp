@@ -33,7 +33,7 @@ void SnapToSlotDrag::on_pointer_down(const PointerEvent& e) {
     pause_tweens();
     if (settings.raise_order) {
         set_sorting_order(object(), settings.held_order.value_or(kHeldOrder));
-        if (s) set_sorting_order(*s, kSlotHeldOrder);
+        if (s && raise_slot) set_sorting_order(*s, kSlotHeldOrder);
     }
     play_press_sound();
     pressed();
@@ -72,7 +72,7 @@ void SnapToSlotDrag::on_pointer_up(const PointerEvent&) {
     resume_tweens();
     if (settings.raise_order) {
         set_sorting_order(object(), sortingOrder);
-        if (s) set_sorting_order(*s, sortingOrder);
+        if (s && raise_slot) set_sorting_order(*s, sortingOrder);
     }
     released();
     object().transform.set_position(pos);

@@ -55,6 +55,9 @@ public:
 protected:
     // The slot's colour while the item is held; it hides again at alpha 0 of the same colour.
     Color slot_ghost{1.0f, 1.0f, 1.0f, 0.5f};
+    // Whether the slot rises with the item while it is held (to kSlotHeldOrder) and comes back
+    // to the item's home order on release; false leaves the slot at its own order throughout.
+    bool raise_slot = true;
 
     virtual void pressed() {}
     virtual void released() {}

@@ -13,7 +13,8 @@ namespace nestling {
 void MiniGame::start() {
     publish(true);
     NextCount = 0;
-    if (!settings.coins_every_frame) start_coin_counter(*this, starstext);
+    // A scene without a coin counter runs no sequence for it.
+    if (starstext && !settings.coins_every_frame) start_coin_counter(*this, starstext);
     begin();
 }
 

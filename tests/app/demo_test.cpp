@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "support/play_scene.h"
 
 namespace nestling {
 namespace {
@@ -41,9 +42,11 @@ TEST(HeadlessDemo, PlaysFromBootToTheEndAndSaysSo) {
     EXPECT_EQ(lines[3], "scene SelectionScene");
     int scenes = 0;
     for (const std::string& l : lines) scenes += l.rfind("scene ", 0) == 0;
-    // Followed by the coins the games' boards paid, which grow as games are built.
-    const std::string complete = "demo complete: scenes=" + std::to_string(scenes) + " coins=";
-    EXPECT_EQ(lines.back().rfind(complete, 0), 0u) << lines.back();
+    // The splash, the boot bar and the menu, then a round from the hub as the table has it.
+    const testing::Round round = testing::round_from_the_hub();
+    EXPECT_EQ(scenes, 3 + round.scenes);
+    EXPECT_EQ(lines.back(), "demo complete: scenes=" + std::to_string(scenes) +
+                                " coins=" + std::to_string(round.coins));
     EXPECT_EQ(lines[lines.size() - 2], "scene SelectionScene");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "scene MomRoomDecoration"), lines.end());
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "app/scene_table.h"
 #include "autoplay/demo.h"
@@ -23,28 +25,6 @@ using autoplay::Demo;
 using testing::Played;
 using testing::play_scene;
 
-// What one round from the hub does, by the table: the hub, then for each of its games the
-// loading screen, the game and the scenes it leads to until it is back on the hub.
-struct Round {
-    int scenes = 1;
-    int coins = 0;
-};
-Round round_from_the_hub() {
-    Round r;
-    for (int index : kHubOrder) {
-        ++r.scenes;  // the loading screen
-        std::string_view scene = SelectionScene::scene_of_index(index);
-        while (scene != "SelectionScene") {
-            ++r.scenes;
-            const SceneRow* row = scene_row(scene);
-            r.scenes += row ? row->reloads : 0;
-            r.coins += row ? row->coins : 0;
-            scene = row ? row->leads_to : "SelectionScene";  // "coming soon" leads home
-        }
-        ++r.scenes;  // the hub again
-    }
-    return r;
-}
 
 struct WholeDemo : ::testing::Test {
     testing::Harness h;
@@ -84,7 +64,7 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     // The coins every built game's board paid, as saved.
     EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) +
                              " coins=" + std::to_string(h.store().get_int("TotalCoins")));
-    EXPECT_EQ(p.coins, round_from_the_hub().coins);
+    EXPECT_EQ(p.coins, testing::round_from_the_hub().coins);
     EXPECT_EQ(h.store().get_int("TotalCoins"), p.coins);
     for (const char* lock :
          {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
@@ -104,11 +84,16 @@ TEST_F(WholeDemo, OfflineTheLockedGamesAreLeftOut) {
     EXPECT_EQ(games(p), hub_games(false));
 }
 
+// One built game is enough to see that its board pays again in the second round.
 TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
-    register_game_scenes(h.engine().scenes());
-    const Played p = play_scene(h.engine(), "SelectionScene", {.until_rounds = 2, .rounds = true});
-    // The second round begins on the hub where the first ended; each round's boards pay again.
-    const Round round = round_from_the_hub();
+    const std::string game = testing::first_built_game();
+    autoplay::Players players = testing::register_stub_games(h.engine().scenes(), {game});
+    const Played p = play_scene(h.engine(), "SelectionScene",
+                                {.players = players, .until_rounds = 2, .rounds = true});
+    // The second round begins on the hub where the first ended.
+    const testing::Round round =
+        testing::round_from_the_hub([&](std::string_view scene) { return scene == game; });
+    ASSERT_GT(round.coins, 0);
     EXPECT_EQ(p.said, (std::vector<std::string>{
                           "demo complete: scenes=" + std::to_string(round.scenes) +
                               " coins=" + std::to_string(round.coins),

@@ -1,8 +1,11 @@
-// A child mashing the screen: random taps and drags on each scene of the table for a while, then
-// the scene's player must still finish it, unless the mashing already left it by its own way
-// out. Nothing may crash or report a content error. NESTLING_MONKEY_TICKS makes the runs longer
-// (CI's sanitizer run); the default keeps ./check quick.
+// A child mashing the screen: random taps and drags on each scene of the table for a while
+// (opening it again whenever the mashing leaves it, so the ticks go to that scene), then the
+// scene's player must still finish it. Nothing may crash or report a content error.
+// NESTLING_MONKEY_TICKS makes the runs longer (CI's sanitizer run); the default keeps ./check
+// quick. Each run prints what the monkey did.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "app/scene_table.h"
 #include "support/harness.h"
@@ -21,13 +24,17 @@ TEST_P(MonkeyTest, TheSceneSurvivesAndCanStillBeFinished) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         testing::Harness h(seed);
         register_game_scenes(h.engine().scenes());
+        testing::Monkey::Report did;
         const testing::Played p = testing::play_scene(
             h.engine(), scene,
             {.until_scenes = 2,
              .most_seconds = 600.0f,
              .hub_choice = testing::first_built_game(),
-             .first = [&] { testing::Monkey(h, seed).play(ticks); }});
-        // Left by its own way out, by the monkey or by the player after it.
+             .first = [&] { did = testing::Monkey(h, seed).play(ticks, scene); }});
+        std::printf("monkey %s seed %d: %s\n", scene.c_str(), static_cast<int>(seed),
+                    did.summary().c_str());
+        EXPECT_GE(did.ticks_in_scene, ticks * 9 / 10) << did.summary();
+        // Left by its own way out by the player, after the mashing.
         EXPECT_GE(p.scenes.size(), 2u) << "the player could not finish after the monkey";
         EXPECT_EQ(p.failure, "");
     }

@@ -3,11 +3,13 @@
 // leave behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/scene_table.h"
 #include "scenes/baby/baby_bath.h"
+#include "state/game_manager.h"
 #include "state/build_list.h"
 #include "support/harness.h"
 #include "support/play_scene.h"
@@ -68,6 +70,24 @@ TEST(BathPlayer, TakesEveryStepInOrderAndPutsThreeToysInTheTub) {
     EXPECT_EQ(toys, 3);
 }
 
+TEST(RunnerPlayer, CatchesFiveCoinsHoppingOverObstaclesThenEndsTheRunWithTheSuccessPanel) {
+    testing::Harness h;
+    register_game_scenes(h.engine().scenes());
+    std::vector<std::string> steps;
+    h.engine().on_step_finished([&](const std::string& s) { steps.push_back(s); });
+    GameManager& gm = GameManager::Instance(h.engine());
+    int hits_while_catching = -1;
+    const testing::Played p = play_scene(h.engine(), "BabyCrawlingMiniGame",
+                                         {.until_scenes = 2, .tick = [&] {
+                                              h.tick();
+                                              if (hits_while_catching < 0 && gm.Gift_Score >= 25)
+                                                  hits_while_catching = gm.HurdlesNo;
+                                          }});
+    EXPECT_EQ(p.failure, "");
+    EXPECT_EQ(steps, (std::vector<std::string>{"star 1", "run won"}));
+    EXPECT_EQ(hits_while_catching, 0) << "it jumps well while it tries";
+}
+
 TEST(BirthPlayers, TheCheckupLeadsThroughTheDeliveryBackToTheHub) {
     testing::Harness h;
     register_game_scenes(h.engine().scenes());
@@ -76,6 +96,16 @@ TEST(BirthPlayers, TheCheckupLeadsThroughTheDeliveryBackToTheHub) {
               (std::vector<std::string>{"HospitalScene", "DeliveryScene", "SelectionScene"}));
     EXPECT_EQ(p.coins, scene_row("HospitalScene")->coins + scene_row("DeliveryScene")->coins);
     EXPECT_TRUE(h.logged("Done Gel"));
+}
+
+TEST(PackingPlayers, TheBagLeadsOnToTheSuitcaseAndBackToTheHub) {
+    testing::Harness h;
+    register_game_scenes(h.engine().scenes());
+    const testing::Played p = play_scene(h.engine(), "BagPack", {.until_scenes = 3});
+    EXPECT_EQ(p.failure, "");
+    EXPECT_EQ(p.scenes, (std::vector<std::string>{"BagPack", "BagPacking", "SelectionScene"}));
+    EXPECT_EQ(p.coins, 20);
+    EXPECT_EQ(std::count(h.log_lines().begin(), h.log_lines().end(), "Done"), 2);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST(SceneTable, EveryBuiltSceneOfTheBuildListHasContentAndAPlayer) {
 TEST(SceneTable, AListedSceneWithoutARowComesSoonAndEveryRowIsRegistered) {
     testing::Harness h;
     register_game_scenes(h.engine().scenes());
-    for (const SceneRow& row : scene_table()) EXPECT_TRUE(h.engine().scenes().has(std::string(row.name)));
+    for (const SceneRow& row : scene_table())
+        EXPECT_TRUE(h.engine().scenes().has(std::string(row.name))) << row.name;
     for (std::string_view name : kBuildList) {
         if (scene_row(name)) continue;
         h.open(std::string(name));

@@ -8,6 +8,7 @@
 #include "content/common/ui.h"
 #include "kit/effects/animation_events.h"
 #include "kit/effects/blinks.h"
+#include "kit/effects/bounce_in.h"
 #include "kit/effects/moves.h"
 #include "kit/effects/pointer_bob.h"
 #include "kit/effects/pulse.h"
@@ -103,6 +104,27 @@ TEST_F(Effects, MovesSlideOnce) {
     panel->set_active(true);
     h.seconds(0.6f);
     EXPECT_EQ(panel->transform.local_position(), (Vec3{1533.877f, -3, 1}));
+}
+
+TEST_F(Effects, ALidLandsEachTimeItIsShown) {
+    Object* lid = nullptr;
+    open([&lid](Scene& s) {
+        lid = &s.create("Lid");
+        lid->transform.set_local_scale({2, 2, 1});
+        lid->add<BounceIn>();
+        lid->set_active(false);
+    });
+    h.tick();
+    EXPECT_EQ(lid->transform.local_scale(), (Vec3{2, 2, 1}));  // waits to be shown
+    for (int shown = 1; shown <= 2; ++shown) {
+        lid->set_active(true);
+        EXPECT_EQ(lid->transform.local_scale(), (Vec3{2.24f, 2.24f, 1})) << shown;
+        h.seconds(0.2f);
+        EXPECT_LT(lid->transform.local_scale().x, 2.24f);
+        h.seconds(0.3f);
+        EXPECT_EQ(lid->transform.local_scale(), (Vec3{2, 2, 1}));
+        lid->set_active(false);
+    }
 }
 
 // How long a picture stays hidden and shown, watched tick by tick.

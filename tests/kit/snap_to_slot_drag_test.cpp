@@ -30,11 +30,17 @@ protected:
     }
 };
 
+// A class whose slot keeps its own order (drawn inside a bag, between its back and its front).
+struct Packed : Filling {
+    Packed() { raise_slot = false; }
+};
+
 constexpr Vec3 kHome{0.0f, 0.0f, 0.0f};
 constexpr Vec3 kSlot{4.0f, 1.0f, 0.0f};
 constexpr int kOrder = 6;
 
-void snap_scene(Scene& s) {
+template <class Drag>
+void build_scene(Scene& s) {
     s.create("DragSound").add<AudioSource>("sounds/pop");
     Object& slot = s.create("Tomatoa");
     slot.transform.set_position(kSlot);
@@ -44,13 +50,17 @@ void snap_scene(Scene& s) {
     Object& item = s.create("Tomato");
     item.add<SpriteRenderer>().sorting_order = kOrder;
     item.add<BoxCollider2D>(Vec2{1, 1});
-    item.add<Filling>();
+    item.add<Drag>();
 }
+
+const SceneContent snap_scene = build_scene<Filling>;
+const SceneContent packed_scene = build_scene<Packed>;
 
 struct SnapToSlot : ::testing::Test {
     testing::Harness h;
     void SetUp() override {
         h.add_scene("S", snap_scene);
+        h.add_scene("Packed", packed_scene);
         h.open("S");
         h.tick();
         Filling::reset();
@@ -76,6 +86,17 @@ TEST_F(SnapToSlot, HeldShowsTheGhostAboveEverythingAndReleasedGoesHome) {
     // Both go back to the item's own home order.
     EXPECT_EQ(item().sorting_order, kOrder);
     EXPECT_EQ(slot().sorting_order, kOrder);
+}
+
+TEST_F(SnapToSlot, ASlotThatDoesNotRiseKeepsItsOwnOrderHeldAndReleased) {
+    h.open("Packed");
+    h.tick();
+    h.press(h.screen_of("Tomato"));
+    EXPECT_EQ(item().sorting_order, SnapToSlotDrag::kHeldOrder);
+    EXPECT_EQ(slot().sorting_order, 2);
+    h.release();
+    EXPECT_EQ(item().sorting_order, kOrder);
+    EXPECT_EQ(slot().sorting_order, 2);
 }
 
 TEST_F(SnapToSlot, PlacedTheMomentItGetsThereBeforeAnyRelease) {

@@ -27,12 +27,12 @@ struct Game : MiniGameController<Game> {
 
 struct MiniGameBase : ::testing::Test {
     testing::Harness h;
-    void open(bool board_first, int coins = 0) {
+    void open(bool board_first, int coins = 0, HudPieces pieces = {}) {
         h.store().set_int("TotalCoins", coins);
-        h.add_scene("Game", [board_first](Scene& s) {
+        h.add_scene("Game", [board_first, pieces](Scene& s) {
             auto& game = s.create("GameController").add<Game>(board_first);
             static_cast<Feedback&>(game) = add_feedback_pool(s);
-            add_mini_game_hud(s, game, 50);
+            add_mini_game_hud(s, game, 50, pieces);
         });
         h.add_scene("After", [](Scene&) {});
         h.add_scene("SelectionScene", [](Scene&) {});
@@ -97,6 +97,19 @@ TEST_F(MiniGameBase, TheBoardsNextAndHomeLeaveAsTheScenesWould) {
     h.tap("Home");
     EXPECT_EQ(h.scene_name(), "SelectionScene");
     EXPECT_EQ(clicks(), 1);
+}
+
+// A scene that pays nothing: Home and Next, no coin counter (and no sequence for it), no board.
+TEST_F(MiniGameBase, AHudWithoutPayHasNeitherCoinsNorBoard) {
+    open(false, 7, {.coins = false, .board = false});
+    EXPECT_EQ(h.find("Coins"), nullptr);
+    EXPECT_EQ(h.find("PizzaCoins"), nullptr);
+    EXPECT_FALSE(game().starstext);
+    EXPECT_FALSE(game().StarsClick);
+    EXPECT_EQ(h.engine().scheduler().pending(), 0u);  // no counter refreshing nothing
+    game().NextBtnAfter2star();
+    h.tap("Next");
+    EXPECT_EQ(h.scene_name(), "After");
 }
 
 TEST_F(MiniGameBase, CelebrateLeadsOnTwoSecondsLater) {

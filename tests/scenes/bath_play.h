@@ -43,14 +43,7 @@ struct BathPlay : ::testing::Test {
     // waypoints, a few pointer motions per leg; lets go unless told to hold on.
     void carry(const std::string& tool, const std::vector<Vec2>& waypoints, bool let_go = true,
                int motions = 3) {
-        Vec2 at = box_centre(tool);
-        h.press(h.screen_of_world(at));
-        for (Vec2 to : waypoints) {
-            for (int i = 1; i <= motions; ++i)
-                h.move(h.screen_of_world(at + (to - at) * (static_cast<float>(i) / motions)));
-            at = to;
-        }
-        if (let_go) h.release();
+        h.carry_world(box_centre(tool), waypoints, motions, let_go);
     }
 
     // Where the tool's box must go to lie over the drops overlay's box, and a place beside it,

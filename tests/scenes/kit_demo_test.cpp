@@ -24,14 +24,7 @@ struct KitDemoScene : ::testing::Test {
     // Presses the named item at its centre, carries it through world waypoints (a few motions
     // per leg) and lets go.
     void carry(const std::string& name, std::initializer_list<Vec2> waypoints) {
-        Vec2 at = h.obj(name).transform.position().xy();
-        h.press(h.screen_of_world(at));
-        for (Vec2 to : waypoints) {
-            for (int i = 1; i <= 4; ++i)
-                h.move(h.screen_of_world(at + (to - at) * (static_cast<float>(i) / 4)));
-            at = to;
-        }
-        h.release();
+        h.carry_world(h.obj(name).transform.position().xy(), waypoints, 4);
     }
     int enabled_mud() {
         int n = 0;

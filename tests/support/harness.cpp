@@ -37,7 +37,7 @@ Harness::Harness(std::uint64_t seed, const std::filesystem::path& data_dir)
 void Harness::wire() {
     engine_.log().set_sink([this](const std::string& line) { log_.push_back(line); });
     store_ = std::make_unique<Store>(data_dir_ / "settings.db", engine_.log());
-    assets_ = std::make_unique<Assets>(Assets::beside_executable(), engine_.log());
+    assets_ = std::make_unique<Assets>(Assets::of_this_program(), engine_.log());
     audio_ = std::make_unique<RecordingAudio>(
         engine_.time(), [a = assets_.get()](const std::string& clip) { return a->sound(clip); },
         &engine_.log());
@@ -126,6 +126,18 @@ void Harness::drag(Vec2 from, Vec2 to, int steps) {
         move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
     release();
+}
+
+void Harness::carry_world(Vec2 from, const std::vector<Vec2>& waypoints, int motions,
+                          bool let_go) {
+    Vec2 at = from;
+    press(screen_of_world(at));
+    for (Vec2 to : waypoints) {
+        for (int i = 1; i <= motions; ++i)
+            move(screen_of_world(at + (to - at) * (static_cast<float>(i) / motions)));
+        at = to;
+    }
+    if (let_go) release();
 }
 
 void Harness::back() {

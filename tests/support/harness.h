@@ -80,6 +80,10 @@ public:
     void drag_to(const std::string& name, const std::string& target, int steps = 10) {
         drag(screen_of(name), screen_of(target), steps);
     }
+    // Presses at the world point `from`, carries the finger through world `waypoints` in
+    // `motions` moves a leg and lets go, unless told to hold on.
+    void carry_world(Vec2 from, const std::vector<Vec2>& waypoints, int motions,
+                     bool let_go = true);
     void back();
 
     // What the game said.

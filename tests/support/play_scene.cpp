@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <set>
 
 #include "content/shell/coming_soon.h"
 #include "content/shell/selection_content.h"
@@ -20,6 +19,8 @@ Played play_scene(Engine& engine, const std::string& start, PlayOptions options)
     Played p;
     const int coins_before = total_coins(engine);
     if (!options.hub_choice.empty()) GameManager::Instance(engine).ScenetoLoad = options.hub_choice;
+    // A scene reached only from another begins as that one leaves the run state.
+    if (const SceneRow* row = scene_row(start); row && row->arrive) row->arrive(engine);
     // The scene manager keeps its listeners for the engine's life.
     auto scenes = std::make_shared<std::vector<std::string>>();
     engine.scenes().on_scene_active([scenes](const Scene& s) { scenes->push_back(s.name()); });
@@ -39,7 +40,10 @@ Played play_scene(Engine& engine, const std::string& start, PlayOptions options)
             options.tick();
         else
             engine.tick();
-        if (t == 0 && options.first) options.first();
+        if (t == 0 && options.first) {
+            options.first();
+            scenes->assign({engine.scenes().active_name()});
+        }
         demo.after_tick();
     }
     p.scenes = *scenes;
@@ -49,7 +53,8 @@ Played play_scene(Engine& engine, const std::string& start, PlayOptions options)
     return p;
 }
 
-autoplay::Players register_stub_games(SceneManager& scenes) {
+autoplay::Players register_stub_games(SceneManager& scenes,
+                                      const std::set<std::string_view>& keep) {
     std::set<std::string_view> games;
     for (int index : kHubOrder) {
         for (std::string_view scene = SelectionScene::scene_of_index(index);
@@ -61,12 +66,29 @@ autoplay::Players register_stub_games(SceneManager& scenes) {
     autoplay::Players players = scene_players();
     for (std::string_view name : kBuildList) {
         const SceneRow* row = scene_row(name);
-        const bool stub = !row || games.count(name);
+        const bool stub = !row || (games.count(name) && !keep.count(name));
         scenes.add_to_build(std::string(name),
                             stub ? coming_soon(std::string(name)) : row->content);
         if (stub) players.add(std::string(name), players.fallback());
     }
     return players;
+}
+
+Round round_from_the_hub(const std::function<bool(std::string_view)>& built) {
+    Round r;
+    for (int index : kHubOrder) {
+        ++r.scenes;  // the loading screen
+        std::string_view scene = SelectionScene::scene_of_index(index);
+        while (scene != "SelectionScene") {
+            ++r.scenes;
+            const SceneRow* row = !built || built(scene) ? scene_row(scene) : nullptr;
+            r.scenes += row ? row->reloads : 0;
+            r.coins += row ? row->coins : 0;
+            scene = row ? row->leads_to : "SelectionScene";
+        }
+        ++r.scenes;  // the hub again
+    }
+    return r;
 }
 
 std::vector<std::string> played_scenes() {

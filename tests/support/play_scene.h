@@ -4,7 +4,9 @@
 // The players' tests, the monkey test and the scene benchmark all play through this.
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scene_table.h"
@@ -37,17 +39,30 @@ struct PlayOptions {
     // Runs one tick of the engine (the benchmark times it); engine.tick() when empty.
     std::function<void()> tick{};
     // Runs once, after the tick that made the start scene live and before its player begins
-    // (the monkey mashes the screen here).
+    // (the monkey mashes the screen here). The scenes it visits are not counted: the run counts
+    // from the scene active when it returns.
     std::function<void()> first{};
 };
 
-// `engine` must have the game's scenes registered (register_game_scenes) and its services.
+// `engine` must have the game's scenes registered (register_game_scenes) and its services. The
+// start scene's row prepares the run state it is reached with (SceneRow::arrive).
 Played play_scene(Engine& engine, const std::string& start, PlayOptions options = {});
 
-// The game with every game of the hub (and the scenes each leads to) left unbuilt, so that each
-// shows "coming soon" and is played as such: for runs through the shell that need the hub and
-// its ways into the games, not the games themselves. Returns the players for it.
-autoplay::Players register_stub_games(SceneManager& scenes);
+// The game with every game of the hub (and the scenes each leads to) left unbuilt but those in
+// `keep`, so that each shows "coming soon" and is played as such: for runs through the shell
+// that need the hub and its ways into the games, not the games themselves. Returns the players
+// for it.
+autoplay::Players register_stub_games(SceneManager& scenes,
+                                      const std::set<std::string_view>& keep = {});
+
+// What one round of the demo from the hub does, by the table: the hub, then for each of its
+// games the loading screen, the game and the scenes it leads to until it is back on the hub.
+// `built` says which scenes are built (one that is not shows "coming soon" and leads home).
+struct Round {
+    int scenes = 1;  // that become active, the hub's first among them
+    int coins = 0;   // that the games' boards pay
+};
+Round round_from_the_hub(const std::function<bool(std::string_view)>& built = {});
 
 // Every scene of the table that has a player, in the table's order.
 std::vector<std::string> played_scenes();

@@ -182,4 +182,23 @@ std::vector<float> squeak(Params& p) {
     return out;
 }
 
+std::vector<float> uhoh(Params& p) {
+    const float pitch = p.get("pitch", 1.0f);
+    // Two soft hollow notes falling a minor third (G4, E4): "uh-oh", gentle enough for a
+    // toddler who picked the wrong thing. Odd harmonics give the round, woody colour.
+    std::vector<float> out;
+    constexpr std::array<float, 2> notes{392.0f, 329.6f};
+    for (std::size_t n = 0; n < notes.size(); ++n) {
+        Sine fundamental, third;
+        std::vector<float> note(static_cast<std::size_t>(samples_for(0.22f)));
+        for (std::size_t i = 0; i < note.size(); ++i) {
+            const float t = static_cast<float>(i) * kSecondsPerSample;
+            const float f = notes[n] * pitch * (1.0f - 0.04f * t / 0.22f);  // sagging a little
+            note[i] = (fundamental.next(f) + 0.25f * third.next(3.0f * f)) * bump(t, 0.22f, 0.2f);
+        }
+        mix_in(out, note, samples_for(0.17f * static_cast<float>(n)));
+    }
+    return out;
+}
+
 }  // namespace nestling::synth

@@ -19,5 +19,6 @@ std::vector<float> tick(Params& p);     // a clock's tick and tock; `beat` in se
 std::vector<float> babble(Params& p);   // the baby's syllables; `syllables` 1..5
 std::vector<float> cry(Params& p);      // a newborn crying, two wails
 std::vector<float> laugh(Params& p);    // a baby laughing, five bursts
+std::vector<float> uhoh(Params& p);     // two soft falling notes: not that one
 
 }  // namespace nestling::synth

@@ -15,7 +15,7 @@ struct Recipe {
     float peak;  // designed level, full scale = 1; the clicks sit quietest under the music
 };
 
-constexpr std::array<Recipe, 12> kRecipes{{
+constexpr std::array<Recipe, 13> kRecipes{{
     {"click", click, 0.35f},
     {"pop", pop, 0.45f},
     {"coin", coin, 0.4f},
@@ -28,6 +28,7 @@ constexpr std::array<Recipe, 12> kRecipes{{
     {"babble", babble, 0.5f},
     {"cry", cry, 0.5f},
     {"laugh", laugh, 0.5f},
+    {"uhoh", uhoh, 0.4f},
 }};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/baby/bath_parts.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
+#include "content/common/sound.h"
 #include "content/common/ui.h"
 #include "kit/effects/pointer_bob.h"
 #include "platform/assets/assets.h"
@@ -37,10 +38,6 @@ Object& Builder::sprite(Object& parent, const std::string& name, const std::stri
 }  // namespace bath
 
 namespace {
-
-Ref<AudioSource> add_sound(Scene& s, const std::string& name, const std::string& clip) {
-    return s.create(name).add<AudioSource>(clip).ref<AudioSource>();
-}
 
 void add_sounds(Scene& s, BabyBath& bath) {
     add_sound(s, "Soapsound", "sounds/soap_squeak");

@@ -84,7 +84,7 @@ Object& add_pourer(const Builder& b, Object& stand, const std::string& name, con
 namespace {
 
 // The celebrations this scene picks from: the first four of the pool.
-constexpr std::size_t kCelebrations = 4;
+constexpr std::size_t kOwnCelebrations = 4;
 
 Ref<AudioSource> add_sound(Scene& s, const std::string& name, const std::string& clip,
                            bool looping = false) {
@@ -115,7 +115,7 @@ void feeding_content(Scene& s) {
     Assets& art = s.engine().services().assets();
     auto& f = s.create("FeedingController").add<BabyFeeding>();
     static_cast<Feedback&>(f) = add_feedback_pool(s);
-    f.TaskParticles.resize(kCelebrations);
+    f.TaskParticles.resize(kOwnCelebrations);
     add_sounds(s, f);
 
     Object& backdrop = ui::canvas(s, "Backdrop", -100);

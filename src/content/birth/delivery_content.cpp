@@ -7,6 +7,7 @@
 #include "content/characters/baby.h"
 #include "content/characters/mother.h"
 #include "content/common/feedback_pool.h"
+#include "content/common/sound.h"
 #include "content/common/ui.h"
 #include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
@@ -84,13 +85,10 @@ void add_cry_bubble(Scene& s, Assets& art, const Ref<AudioSource>& crying) {
 
 void add_sounds(Scene& s, DeliveryScene& d) {
     Object& sounds = s.create("Sounds");
-    auto sound = [&](const char* name, const char* clip, bool loop) {
-        return sounds.create_child(name).add<AudioSource>(clip, loop).ref<AudioSource>();
-    };
-    d.clocksound = sound("clocksound", "sounds/clock_tick", true);
-    d.Crying = sound("Crying", "sounds/baby_cry", true);
-    d.Boy = sound("Boy", "voice/its_a_boy", false);
-    d.BabyLaugh = sound("BabyLaugh", "sounds/baby_laugh", false);
+    d.clocksound = add_sound(sounds, "clocksound", "sounds/clock_tick", true);
+    d.Crying = add_sound(sounds, "Crying", "sounds/baby_cry", true);
+    d.Boy = add_sound(sounds, "Boy", "voice/its_a_boy");
+    d.BabyLaugh = add_sound(sounds, "BabyLaugh", "sounds/baby_laugh");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/characters/mother.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
+#include "content/common/sound.h"
 #include "content/common/ui.h"
 #include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
@@ -112,9 +113,6 @@ struct Builder {
         o.transform.set_local_position(local);
         o.add<SpriteRenderer>(art.picture(picture), order);
         return o;
-    }
-    AudioSource& sound(Object& under, const std::string& name, const char* clip) {
-        return under.create_child(name).add<AudioSource>(clip);
     }
     // A pointing hand over an object that moves: it bobs by its own clip, so it follows its
     // parent. `bob` is in the parent's units, towards where the hand points.
@@ -402,14 +400,14 @@ void add_light(Builder& b, Object& hud) {
 void add_sounds(Builder& b, GellColider& rubbing) {
     HospitalScene& h = b.hospital;
     Object& sounds = b.scene.create("Sounds");
-    h.Bpvoice = b.sound(sounds, "Bpvoice", "voice/checkup_blood_pressure").ref<AudioSource>();
-    h.Temper = b.sound(sounds, "Temper", "voice/checkup_temperature").ref<AudioSource>();
-    h.Tubevoice = b.sound(sounds, "Tubevoice", "voice/checkup_gel").ref<AudioSource>();
-    h.Scannervoice = b.sound(sounds, "Scannervoice", "voice/checkup_scan").ref<AudioSource>();
-    h.MomSound = b.sound(sounds, "MomSound", "voice/mom_my_baby").ref<AudioSource>();
-    h.BpPhus = b.sound(sounds, "BpPhus", "sounds/bp_pump").ref<AudioSource>();
-    rubbing.RubbingSound = b.sound(sounds, "RubbingSound", "sounds/gel_rub").ref<AudioSource>();
-    b.scene.create("tickSound").add<AudioSource>("sounds/thermometer_tick", true);
+    h.Bpvoice = add_sound(sounds, "Bpvoice", "voice/checkup_blood_pressure");
+    h.Temper = add_sound(sounds, "Temper", "voice/checkup_temperature");
+    h.Tubevoice = add_sound(sounds, "Tubevoice", "voice/checkup_gel");
+    h.Scannervoice = add_sound(sounds, "Scannervoice", "voice/checkup_scan");
+    h.MomSound = add_sound(sounds, "MomSound", "voice/mom_my_baby");
+    h.BpPhus = add_sound(sounds, "BpPhus", "sounds/bp_pump");
+    rubbing.RubbingSound = add_sound(sounds, "RubbingSound", "sounds/gel_rub");
+    add_sound(b.scene, "tickSound", "sounds/thermometer_tick", true);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ Track eyes_shut(std::string target, float at, float shut, float period) {
 
 // Where the seated picture's shoes rest, above its centre: the point she breathes about.
 constexpr float kSeatedFeet = 2.05f;
+// The standing picture's centre above the soles of her shoes.
+constexpr float kStandingFeet = 2.4f;
 
 Object& picture(Object& parent, const std::string& name, Assets& art, const char* path,
                 Vec2 at, int order, bool shown = true) {
@@ -81,6 +83,34 @@ Clip mom_with_baby_clip() {
                        move_by({0.0f, 0.8f}, 3.0f, "Hearts"), std::move(hearts_alpha)}};
 }
 
+Clip mom_cash_clip() {
+    // Waiting for the notes to fall: swaying gently from side to side, humming along.
+    return {.tracks = {wiggle(2.5f, 2.4f), squash({1.0f, 1.012f}, 1.2f),
+                       eyes_shut("Blink", 1.7f, 0.14f, 2.4f)}};
+}
+
+Clip mom_spa_relax_clip() { return {.tracks = {squash({1.0f, 1.012f}, 4.4f)}}; }
+
+Clip mom_salon_idle_clip() {
+    return {.tracks = {squash({1.0f, 1.01f}, 3.6f), eyes_shut("Blink", 2.6f, 0.14f, 3.6f)}};
+}
+
+Clip mom_hair_spa_clip() {
+    Track shut{TrackChannel::Visible, {{0.0f, {1, 0}}, {1.6f, {1, 0}}}, KeyEase::Step, "Blink", {}};
+    return {.tracks = {std::move(shut), wiggle(2.0f, 1.6f)}};
+}
+
+Clip mom_happy_hop_clip() {
+    // Once, then she holds still for the next step.
+    return {.tracks = {bob(0.12f, 0.5f), eyes_shut("Blink", 0.3f, 0.12f, 1.0f)},
+            .loop = false, .length = 1.0f};
+}
+
+Clip mom_delighted_clip() {
+    return {.tracks = {bob(0.16f, 0.45f), squash({1.03f, 0.97f}, 0.45f), wiggle(3.0f, 0.9f),
+                       eyes_shut("Blink", 0.6f, 0.12f, 0.9f)}};
+}
+
 Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, float scale,
                           int order) {
     Assets& art = assets_of(scene);
@@ -92,6 +122,17 @@ Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, floa
     animator.add_state("MomIdle", mom_idle_clip());
     animator.add_state("MomTemIdle", mom_thermometer_clip());
     animator.add_state("MomyMenuIdle", mom_happy_clip());
+    return mom;
+}
+
+Object& add_standing_mother(Scene& scene, const std::string& name, Vec2 feet, float scale,
+                            int order) {
+    Assets& art = assets_of(scene);
+    Object& mom = root(scene, name, feet, scale);
+    picture(mom, "Body", art, "characters/mom_standing", {0, kStandingFeet}, order);
+    picture(mom, "Blink", art, "characters/mom_standing_blink", {0, kStandingFeet}, order + 1,
+            false);
+    mom.add<Animator>().add_state("MomCashIdle", mom_cash_clip());
     return mom;
 }
 
@@ -114,6 +155,36 @@ Object& add_mother_with_baby(Scene& scene, const std::string& name, Vec2 at, flo
     hearts.transform.set_local_scale({0.6f, 0.6f, 1});
     hearts.get<SpriteRenderer>()->color.a = 0.0f;
     mom.add<Animator>().add_state("Momwithbaby", mom_with_baby_clip());
+    return mom;
+}
+
+Object& add_mother_on_spa_bed(Object& parent, const std::string& name, Assets& art, Vec2 at,
+                              float scale, int order) {
+    Object& mom = parent.create_child(name);
+    mom.transform.set_local_position({at.x, at.y, 0});
+    mom.transform.set_local_scale({scale, scale, 1});
+    mom.add<SpriteRenderer>(art.picture("characters/mom_spa_lying"), order);
+    mom.add<Animator>().add_state("MomSpaRelax", mom_spa_relax_clip());
+    return mom;
+}
+
+Object& add_mother_at_the_salon(Object& parent, const std::string& name, Assets& art, Vec2 at,
+                                float scale, int order) {
+    Object& mom = parent.create_child(name);
+    mom.transform.set_local_position({at.x, at.y, 0});
+    mom.transform.set_local_scale({scale, scale, 1});
+    mom.add<SpriteRenderer>(art.picture("characters/mom_salon_seated"), order);
+    picture(mom, "Blink", art, "characters/mom_salon_seated_eyelids", {}, order + 1, false);
+    picture(mom, "OldHair", art, "characters/mom_hair_plain", {}, order + 2);
+    picture(mom, "HairLeft", art, "characters/mom_hair_styled", {}, order + 2, false);
+    Object& right = picture(mom, "HairRight", art, "characters/mom_hair_styled", {}, order + 2,
+                            false);
+    right.transform.set_local_scale({-1, 1, 1});  // the same hair, swept the other way
+    auto& animator = mom.add<Animator>();
+    animator.add_state("MomSalonIdle", mom_salon_idle_clip());
+    animator.add_state("MomHairSpa", mom_hair_spa_clip());
+    animator.add_state("MomHappy2", mom_happy_hop_clip());
+    animator.add_state("MomHappy", mom_delighted_clip());
     return mom;
 }
 

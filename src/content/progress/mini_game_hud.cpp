@@ -19,7 +19,8 @@ constexpr int kNextOrder = kRewardBoardOrder + 5;
 
 }  // namespace
 
-MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order) {
+MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
+                              HudPieces pieces) {
     Assets& art = s.engine().services().assets();
     const Sprite disc = art.picture("ui/disc");
 
@@ -27,11 +28,13 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order)
     Object& home = ui::round_button(c, "Home", {-565, 325}, 116, palette::kSky, disc,
                                     art.picture("emoji/home"));
     ui::on_click(home, controller, &MiniGame::Home);
-    Object& pill = ui::decor(c, "CoinsPill", {505, 330}, {230, 96}, palette::kWhite);
-    pill.get<Image>()->corner_radius = 48;
-    ui::decor(pill, "CoinPicture", {-70, 0}, {76, 76}, {}, art.picture("ui/coin"));
-    Object& count = ui::text(pill, "Coins", "00", {35, 0}, {130, 80}, 58, palette::kPlum);
-    controller.starstext = count.get<Text>()->ref<Text>();
+    if (pieces.coins) {
+        Object& pill = ui::decor(c, "CoinsPill", {505, 330}, {230, 96}, palette::kWhite);
+        pill.get<Image>()->corner_radius = 48;
+        ui::decor(pill, "CoinPicture", {-70, 0}, {76, 76}, {}, art.picture("ui/coin"));
+        Object& count = ui::text(pill, "Coins", "00", {35, 0}, {130, 80}, 58, palette::kPlum);
+        controller.starstext = count.get<Text>()->ref<Text>();
+    }
 
     Object& over_board = ui::canvas(s, "NextLayer", kNextOrder);
     Object& next = ui::round_button(over_board, "Next", {560, -325}, 130, palette::kGrass, disc,
@@ -41,12 +44,13 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order)
     next.set_active(false);
     controller.Next = next.ref();
 
+    if (!pieces.board) return {c, home, next, nullptr};
     Ref<MiniGame> to = controller.ref<MiniGame>();
     Object& board = add_reward_board(s, [to] {
         if (MiniGame* m = to.get()) m->go_next();
     });
     controller.StarsClick = board.ref();
-    return {c, home, next, board};
+    return {c, home, next, &board};
 }
 
 MiniGameHud add_mini_game_hud(Scene& s, SellingController& controller, int sorting_order) {

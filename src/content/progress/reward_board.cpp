@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/common/palette.h"
+#include "content/common/sound.h"
 #include "content/common/ui.h"
 #include "kit/effects/blinks.h"
 #include "platform/assets/assets.h"
@@ -44,8 +45,7 @@ Object& add_reward_board(Scene& s, std::function<void()> next_way) {
     Object& holder = canvas.create_child("PizzaCoins");
     auto& board = holder.add<ScenetoolsExtra>();
     board.set_enabled(false);
-    auto& tap_sound = holder.create_child("CoinTapSound").add<AudioSource>("sounds/coin");
-    board.Appre.push_back(tap_sound.ref<AudioSource>());
+    board.Appre.push_back(add_sound(holder, "CoinTapSound", "sounds/coin"));
 
     Object& group = canvas.create_child("Coinzz");
     group.transform.set_rect({1280, 800});

@@ -21,11 +21,21 @@ Assets::Assets(std::filesystem::path directory, Log& log)
     for (const std::string& error : index_.errors) log_.content_error("assets: " + error);
 }
 
-std::filesystem::path Assets::beside_executable() {
+std::filesystem::path Assets::of_program(const std::filesystem::path& program_dir) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path installed = program_dir / ".." / "share" / "nestling" / "assets";
+    if (!fs::exists(program_dir / "assets" / "index.txt", error) &&
+        fs::exists(installed / "index.txt", error))
+        return installed.lexically_normal();
+    return program_dir / "assets";
+}
+
+std::filesystem::path Assets::of_this_program() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return "assets";  // relative to the working directory
-    return program.parent_path() / "assets";
+    return of_program(program.parent_path());
 }
 
 Sprite Assets::picture(const std::string& path) {

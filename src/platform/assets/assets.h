@@ -25,8 +25,12 @@ public:
     // lookup then misses (silently, since that one line already says why).
     Assets(std::filesystem::path directory, Log& log);
 
-    // The baked directory of an installed or built game: "assets" beside the running program.
-    static std::filesystem::path beside_executable();
+    // The baked directory of the running program: "assets" beside it in a build tree, else
+    // "share/nestling/assets" under the prefix it is installed in (PREFIX/bin/nestling). Found
+    // relative to the program, so an installed game can be moved with its prefix.
+    static std::filesystem::path of_this_program();
+    // The same for a program in `program_dir`.
+    static std::filesystem::path of_program(const std::filesystem::path& program_dir);
 
     // The picture at `path` at its baked size, 100 pixels per unit; empty when missing.
     Sprite picture(const std::string& path);

@@ -93,6 +93,9 @@ std::unique_ptr<Scene> SceneManager::build(const Entry& e) {
 
 void SceneManager::activate(std::unique_ptr<Scene> scene) {
     if (active_) engine_.unload(*active_);
+    // A scene that stopped time (a paused game) and was left by any way at all must not leave
+    // the next one standing still.
+    engine_.time().set_time_scale(1.0f);
     active_ = std::move(scene);
     engine_.go_live(*active_);
     for (auto& fn : listeners_) fn(*active_);

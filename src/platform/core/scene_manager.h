@@ -1,6 +1,7 @@
 #pragma once
 // The build list and scene loading. Every load takes effect at the end of the tick that asked
-// for it (the handler that asked goes on running); the last request of a tick wins.
+// for it (the handler that asked goes on running); the last request of a tick wins. Each scene
+// starts at time scale 1.
 #include <functional>
 #include <memory>
 #include <optional>

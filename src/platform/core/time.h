@@ -20,7 +20,7 @@ public:
     double real_clock() const { return real_; }
 
     // Scales waits, tweens, physics and animation; 0 stops them while interface and pointer
-    // keep working. It survives scene loads.
+    // keep working. Every scene load sets it back to 1.
     float time_scale() const { return scale_; }
     void set_time_scale(float s) { scale_ = s < 0.0f ? 0.0f : s; }
 

@@ -76,4 +76,14 @@ Track blink_alpha(float shown, float hidden, std::string target) {
     return {TrackChannel::Alpha, on_then_off(shown, hidden), KeyEase::Step, std::move(target), {}};
 }
 
+Track repeat(Track track, int times) {
+    if (track.keys.empty()) return track;
+    const std::vector<Key<Vec2>> pass = track.keys;
+    const float period = pass.back().time;
+    for (int n = 1; n < times; ++n)
+        for (std::size_t i = 1; i < pass.size(); ++i)  // each pass begins where the last ended
+            track.keys.push_back({pass[i].time + period * static_cast<float>(n), pass[i].value});
+    return track;
+}
+
 }  // namespace nestling

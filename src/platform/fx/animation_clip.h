@@ -64,4 +64,9 @@ Track blink(std::string target, float shown, float hidden);
 // ... or the alpha of a picture, which may be the animator's own.
 Track blink_alpha(float shown, float hidden, std::string target = "");
 
+// A clip loops at the end of its longest track; a shorter motion that should keep going
+// through it is repeated: the track's keys played `times` times end to end. For tracks that
+// end where they began (bob, squash, wiggle).
+Track repeat(Track track, int times);
+
 }  // namespace nestling

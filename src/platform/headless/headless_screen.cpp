@@ -6,7 +6,9 @@ namespace nestling {
 
 HeadlessScreen::HeadlessScreen(Engine& engine, PictureResolver resolve, std::string font_file,
                                int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The format of a desktop window (X11 at 24 bits, most others): drawing costs and results
+    // are the window's.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         engine.log().warn(std::string("cannot make the headless screen: ") + SDL_GetError());

@@ -1,7 +1,8 @@
 #pragma once
 // A screen without a window: the frame drawn by the shared FrameRenderer on SDL's software
-// renderer into a 1280 x 800 surface. Needs no display and no SDL_Init, so tests, benchmarks and
-// `--headless --shots` can look at what a player would see.
+// renderer into a 1280 x 800 surface in a window's pixel format (32-bit RGB, no alpha). Needs no
+// display and no SDL_Init, so tests, benchmarks and `--headless --shots` can look at what a
+// player would see, at the window's cost.
 #include <SDL.h>
 
 #include <memory>

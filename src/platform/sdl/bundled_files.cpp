@@ -1,17 +1,11 @@
 #include "platform/sdl/bundled_files.h"
 
-#include <SDL.h>
+#include "platform/assets/assets.h"
 
 namespace nestling {
 
-std::string executable_dir() {
-    char* base = SDL_GetBasePath();
-    if (!base) return "";
-    std::string dir(base);
-    SDL_free(base);
-    return dir;
+std::string bundled_font_file() {
+    return (Assets::of_this_program() / "fonts" / "Andika-Regular.ttf").string();
 }
-
-std::string bundled_font_file() { return executable_dir() + "assets/fonts/Andika-Regular.ttf"; }
 
 }  // namespace nestling

@@ -1,12 +1,11 @@
 #pragma once
-// Files the build copies beside the executable (the build tree's assets/), found relative to
-// the running program so that no machine path is baked in.
+// Files the build copies into the baked assets (the build tree's assets/, or the installed
+// share/nestling/assets), found relative to the running program so that no machine path is
+// baked in.
 #include <string>
 
 namespace nestling {
 
-// The directory of the running executable, with a trailing slash; "" when SDL cannot tell.
-std::string executable_dir();
 // The game's font, Andika.
 std::string bundled_font_file();
 

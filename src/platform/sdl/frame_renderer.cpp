@@ -3,6 +3,7 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -198,6 +199,7 @@ FrameRenderer::Look FrameRenderer::look_of(const DrawItem& item) const {
     Look look;
     look.clip = viewport_;
     bool button_found = false;
+    bool clipped = true;  // until a layer above says it is drawn free of scroll views
     for (const Object* o = item.object; o; o = o->parent()) {
         if (!button_found)
             if (const Button* b = o->get<Button>()) {
@@ -212,10 +214,11 @@ FrameRenderer::Look FrameRenderer::look_of(const DrawItem& item) const {
                                     kPressedScale);
                 }
             }
-        if (o->get<ScrollView>())
+        if (o->get<ScrollView>() && clipped)
             look.clip = intersect(
                 look.clip, bounds_in_pixels(o->transform.local_rect(),
                                             world_to_pixels_ * o->transform.local_to_world()));
+        if (const Canvas* c = o->get<Canvas>(); c && !c->clipped_by_scroll_views) clipped = false;
     }
     return look;
 }
@@ -245,7 +248,105 @@ SDL_Color FrameRenderer::shade(Color c, Tone tone) {
 
 void FrameRenderer::fill_rect(Rect local, const Affine2& to_pixels, const Picture* picture,
                               SDL_Color colour) {
-    fill(rect_outline(local), to_pixels, picture, local, colour);
+    if (colour.a == 0) return;
+    if (!copy_rect(local, to_pixels, picture, colour))
+        fill(rect_outline(local), to_pixels, picture, local, colour);
+}
+
+SDL_Rect FrameRenderer::pixel_rect(Rect local, const Affine2& to_pixels) {
+    const Vec2 p = to_pixels.apply({local.x, local.y});
+    const Vec2 q = to_pixels.apply({local.x + local.w, local.y + local.h});
+    const int x0 = static_cast<int>(std::lround(std::min(p.x, q.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(p.y, q.y)));
+    return {x0, y0, static_cast<int>(std::lround(std::max(p.x, q.x))) - x0,
+            static_cast<int>(std::lround(std::max(p.y, q.y))) - y0};
+}
+
+void FrameRenderer::fill_pixels(const SDL_Rect& r, SDL_Color colour) {
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+// On the software renderer a rectangle copy costs a fraction of the same rectangle as
+// triangles (an opaque picture at its own size is a plain copy); a mirrored one is a flipped
+// copy. Turned pictures stay triangles: SDL's rotating copy costs as much and filters the edges.
+bool FrameRenderer::copy_rect(Rect r, const Affine2& m, const Picture* picture,
+                              SDL_Color colour) {
+    if (m.b != 0.0f || m.c != 0.0f) return false;
+    if (!unhashed_) {
+        mix(r);
+        mix(m);
+        hash_.mix(picture);
+        hash_.mix(static_cast<int>(pack(colour)));
+    }
+    if (hashing_) return true;
+    const SDL_Rect px = pixel_rect(r, m);
+    if (!picture) {
+        fill_pixels(px, colour);
+        return true;
+    }
+    SDL_Texture* t = picture->texture;
+    SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(t, colour.a);
+    // Pixel rows grow downwards: an upright picture has m.d < 0, unless its rows are stored
+    // from the bottom.
+    const bool flip_x = m.a < 0.0f, flip_y = (m.d > 0.0f) != picture->bottom_up;
+    if (!flip_x && !flip_y) {
+        const bool blend = !picture->opaque || colour.a < 255;
+        SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, t, nullptr, &px);
+        return true;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer_, t, nullptr, &px, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+// A plain rectangle with rounded corners, upright on screen: three bands filled as rectangles
+// and four corners copied from an ellipse picture. The parts meet on whole pixels and do not
+// overlap, so a translucent panel blends once everywhere.
+bool FrameRenderer::fill_rounded(Rect r, float radius, const Affine2& m, SDL_Color colour) {
+    if (m.b != 0.0f || m.c != 0.0f) return false;
+    const float rad = std::min({radius, r.w / 2, r.h / 2});
+    if (!unhashed_) {
+        mix(r);
+        mix(m);
+        hash_.mix(rad);
+        hash_.mix(static_cast<int>(pack(colour)));
+    }
+    if (hashing_) return true;
+    auto edges = [](float a, float b, float c, float d, float scale, float offset) {
+        std::array<int, 4> e{};
+        const float v[4] = {a, b, c, d};
+        for (int i = 0; i < 4; ++i) e[i] = static_cast<int>(std::lround(v[i] * scale + offset));
+        if (scale < 0.0f) std::reverse(e.begin(), e.end());
+        return e;
+    };
+    const auto x = edges(r.x, r.x + rad, r.x + r.w - rad, r.x + r.w, m.a, m.tx);
+    const auto y = edges(r.y, r.y + rad, r.y + r.h - rad, r.y + r.h, m.d, m.ty);
+    fill_pixels({x[0], y[1], x[3] - x[0], y[2] - y[1]}, colour);
+    fill_pixels({x[1], y[0], x[2] - x[1], y[1] - y[0]}, colour);
+    fill_pixels({x[1], y[2], x[2] - x[1], y[3] - y[2]}, colour);
+    const int left = x[1] - x[0], right = x[3] - x[2], top = y[1] - y[0], bottom = y[3] - y[2];
+    auto corner = [&](int rx, int ry, bool right_side, bool bottom_side, int dx, int dy) {
+        if (rx <= 0 || ry <= 0) return;
+        const Picture* e = textures_.ellipse(rx, ry);
+        if (!e) return;
+        SDL_SetTextureColorMod(e->texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(e->texture, colour.a);
+        const SDL_Rect src{right_side ? rx : 0, bottom_side ? ry : 0, rx, ry};
+        const SDL_Rect dst{dx, dy, rx, ry};
+        SDL_RenderCopy(renderer_, e->texture, &src, &dst);
+    };
+    corner(left, top, false, false, x[0], y[0]);
+    corner(right, top, true, false, x[2], y[0]);
+    corner(left, bottom, false, true, x[0], y[2]);
+    corner(right, bottom, true, true, x[2], y[2]);
+    return true;
 }
 
 SDL_Rect FrameRenderer::bounds_in_pixels(Rect r, const Affine2& to_pixels) const {
@@ -292,9 +393,9 @@ void FrameRenderer::fill(const std::vector<Vec2>& fan, const Affine2& to_pixels,
         indices_.push_back(i);
         indices_.push_back(i + 1);
     }
-    // Untextured triangles blend by the renderer's draw mode, which the background fill and
-    // the mask passes change.
-    if (!picture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Untextured triangles blend by the renderer's draw mode, which other fills change.
+    if (picture) SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+    else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, picture ? picture->texture : nullptr, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -365,9 +466,18 @@ void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine
         if (!p) return;
         if (image.preserve_aspect) r = fit_aspect(r, image.sprite, *p);
     }
-    const auto outline = rounded_rect_outline(r, p ? 0.0f : image.corner_radius);
-    fill(fill_fan(outline, r, image.fill_method, image.fill_amount()), to_pixels, p, r,
-         shade(image.color, look.tone));
+    const SDL_Color colour = shade(image.color, look.tone);
+    const float radius = p ? 0.0f : image.corner_radius;
+    if (image.fill_amount() > 0.0f &&
+        (image.fill_method == FillMethod::None || image.fill_amount() >= 1.0f)) {
+        if (radius <= 0.0f) {
+            fill_rect(r, to_pixels, p, colour);
+            return;
+        }
+        if (colour.a == 0 || fill_rounded(r, radius, to_pixels, colour)) return;
+    }
+    fill(fill_fan(rounded_rect_outline(r, radius), r, image.fill_method, image.fill_amount()),
+         to_pixels, p, r, colour);
 }
 
 void FrameRenderer::draw_text(const Text& text, const Object& o, const Affine2& to_pixels,

@@ -90,6 +90,12 @@ private:
     void fill(const std::vector<Vec2>& fan, const Affine2& to_pixels, const Picture* picture,
               Rect uv_rect, SDL_Color colour);
     void fill_rect(Rect local, const Affine2& to_pixels, const Picture* picture, SDL_Color colour);
+    // The cheap ways of fill_rect and of rounded panels, for upright ones; false for turned.
+    bool copy_rect(Rect local, const Affine2& to_pixels, const Picture* picture, SDL_Color colour);
+    bool fill_rounded(Rect local, float radius, const Affine2& to_pixels, SDL_Color colour);
+    // Whole output pixels covered by a local rectangle under an upright map.
+    static SDL_Rect pixel_rect(Rect local, const Affine2& to_pixels);
+    void fill_pixels(const SDL_Rect& r, SDL_Color colour);
     // The stored colour is clamped first; the widget tone then changes what is shown.
     static SDL_Color shade(Color c, Tone tone);
     SDL_Rect bounds_in_pixels(Rect local, const Affine2& to_pixels) const;

@@ -28,6 +28,22 @@ void whiten(SDL_Surface* s) {
     }
 }
 
+// Whether every pixel is fully opaque.
+bool all_opaque(SDL_Surface* s) {
+    const SDL_PixelFormat& f = *s->format;
+    if (SDL_HasColorKey(s)) return false;
+    if (f.Amask == 0) return f.palette == nullptr;  // a palette may carry alpha
+    if (f.BytesPerPixel != 4) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
+        Uint32 all = f.Amask;
+        for (int x = 0; x < s->w; ++x) all &= row[x];
+        if (all != f.Amask) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, PictureResolver resolve, Log& log)
@@ -47,24 +63,30 @@ void TextureCache::release_writable() {
 }
 
 void TextureCache::release() {
-    for (auto* m : {&by_path_, &silhouettes_})
-        for (auto& [path, c] : *m)
-            destroy(c.picture);
-    by_path_.clear();
-    silhouettes_.clear();
+    auto release_all = [](auto& m) {
+        for (auto& [key, c] : m) destroy(c.picture);
+        m.clear();
+    };
+    release_all(by_path_);
+    release_all(silhouettes_);
+    release_all(ellipses_);
     release_writable();
 }
 
 void TextureCache::next_scene() {
-    for (auto* m : {&by_path_, &silhouettes_})
-        for (auto it = m->begin(); it != m->end();) {
+    auto release_undrawn = [this](auto& m) {
+        for (auto it = m.begin(); it != m.end();) {
             if (it->second.drawn_in >= scene_) {
                 ++it;
                 continue;
             }
             destroy(it->second.picture);
-            it = m->erase(it);
+            it = m.erase(it);
         }
+    };
+    release_undrawn(by_path_);
+    release_undrawn(silhouettes_);
+    release_undrawn(ellipses_);
     release_writable();
     ++scene_;
 }
@@ -95,13 +117,16 @@ Picture TextureCache::load(const std::string& path, bool white) {
         return {};
     }
     SDL_Surface* s = loaded;
-    if (white) {
-        s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const bool opaque = !white && all_opaque(loaded);
+    if (white || (opaque && loaded->format->format != SDL_PIXELFORMAT_RGB888)) {
+        s = SDL_ConvertSurfaceFormat(loaded,
+                                     white ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB888, 0);
         SDL_FreeSurface(loaded);
         if (!s) return {};
-        whiten(s);
+        if (white) whiten(s);
     }
     Picture p = make_texture(s);
+    p.opaque = opaque;
     SDL_FreeSurface(s);
     return p;
 }
@@ -181,6 +206,35 @@ const Picture* TextureCache::uploaded(const Sprite& sprite) const {
 
 const Picture* TextureCache::silhouette(const Sprite& sprite) {
     return sprite.pixels ? writable(sprite.pixels, true) : by_path(silhouettes_, sprite.path, true);
+}
+
+const Picture* TextureCache::ellipse(int rx, int ry) {
+    auto it = ellipses_.find({rx, ry});
+    if (it == ellipses_.end()) {
+        Picture p;
+        if (SDL_Surface* s =
+                SDL_CreateRGBSurfaceWithFormat(0, 2 * rx, 2 * ry, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            // Coverage by the distance to the edge, in pixels of the shorter radius: one pixel
+            // of soft edge.
+            const float edge = static_cast<float>(std::min(rx, ry));
+            for (int y = 0; y < 2 * ry; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
+                for (int x = 0; x < 2 * rx; ++x) {
+                    const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(rx) - 1.0f;
+                    const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(ry) - 1.0f;
+                    const float inside = (1.0f - std::sqrt(dx * dx + dy * dy)) * edge + 0.5f;
+                    const auto a = static_cast<Uint32>(std::lround(255.0f * std::clamp(inside, 0.0f, 1.0f)));
+                    row[x] = a << 24 | 0xffffffu;
+                }
+            }
+            p = make_texture(s);
+            SDL_FreeSurface(s);
+        }
+        it = ellipses_.emplace(std::pair{rx, ry}, Cached{p, scene_}).first;
+    }
+    it->second.drawn_in = scene_;
+    return it->second.picture.texture ? &it->second.picture : nullptr;
 }
 
 const Picture* TextureCache::soft_dot() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace nestling {
 
@@ -25,6 +26,9 @@ struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // pixels
     bool bottom_up = false;     // row 0 is the bottom row (writable pictures)
+    // Every pixel fully opaque (known when loaded): drawn at full alpha it needs no blending,
+    // and it is kept in the window's own format, so that drawing it is a copy.
+    bool opaque = false;
 };
 
 class TextureCache {
@@ -42,6 +46,9 @@ public:
     // not been drawn yet.
     const Picture* uploaded(const Sprite& sprite) const;
     const Picture* soft_dot();
+    // A white ellipse of 2 rx by 2 ry pixels, anti-aliased, on transparent: its quarters are
+    // the corners of rounded rectangles (rx, ry >= 1).
+    const Picture* ellipse(int rx, int ry);
 
     // A new scene is shown: releases what was not drawn since the last scene change.
     void next_scene();
@@ -69,6 +76,7 @@ private:
     std::map<std::string, Cached> by_path_, silhouettes_;
     int scene_ = 0;
     std::map<const PixelTexture*, Writable> writable_, writable_silhouettes_;
+    std::map<std::pair<int, int>, Cached> ellipses_;
     Picture soft_dot_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/tween/tween_handle.h"
 
+#include "platform/timing/scheduler.h"
 #include "platform/tween/tweens.h"
 
 namespace nestling {
@@ -45,6 +46,13 @@ TweenHandle& TweenHandle::unscaled() {
 TweenHandle& TweenHandle::on_complete(std::function<void()> fn) {
     if (Tween* t = record()) t->on_complete = std::move(fn);
     return *this;
+}
+
+void TweenAwait::await_suspend(Routine::Handle routine) {
+    Scheduler* scheduler = routine.promise().scheduler;
+    const std::uint64_t id = routine.promise().id;
+    scheduler->hold(routine);
+    tween.on_complete([scheduler, id] { scheduler->resume_held(id); });
 }
 
 void TweenHandle::kill(bool complete) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/timing/routine.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween.h"
 
@@ -52,5 +53,17 @@ private:
     std::weak_ptr<Tweens*> owner_;
     std::uint64_t id_ = 0;
 };
+
+// co_await handle, inside a routine: the routine goes on when the tween completes, right where
+// its completion callback would run (in the tween phase; the awaiter takes the tween's
+// on_complete). An empty handle goes on at once. A tween that never completes (killed, or its
+// target gone) leaves the routine waiting until its owner ends it.
+struct TweenAwait {
+    TweenHandle tween;
+    bool await_ready() const { return !tween; }
+    void await_suspend(Routine::Handle routine);
+    void await_resume() const noexcept {}
+};
+inline TweenAwait operator co_await(TweenHandle tween) { return TweenAwait{std::move(tween)}; }
 
 }  // namespace nestling

@@ -54,6 +54,11 @@ T* tool(const std::vector<Ref<T>>& from, int num) {
     return from[static_cast<std::size_t>(num - 1)].get();
 }
 
+// A straight move at an even pace, the way every tool comes and goes.
+TweenHandle slide(Object& o, Vec3 to, float seconds) {
+    return o.engine().tweens().move_local(o, to, seconds).ease(Ease::Linear);
+}
+
 // A tool's step begins: its hint shows, hidden while the tool is held.
 void add_tool_drag(Object& tool, std::size_t hint) {
     auto& drag = tool.add<BathDrag>();
@@ -100,15 +105,7 @@ void BabyBath::begin() {
     totalshower = 1.0f;
     GameManager::Instance(engine()).Soapcounter = 0;
     play_state(Baby, "babygerms");
-    if (Object* m = Magnifire.get()) {
-        Ref<Object> magnifier = Magnifire;
-        auto arrive = engine().tweens().move_local(*m, kMagnifierHome, kToolExit);
-        arrive.ease(Ease::Linear).on_complete([magnifier] {
-            Object* o = magnifier.get();
-            if (!o) return;
-            add_tool_drag(*o, kMagnifierHint);
-        });
-    }
+    start_routine(magnifier_arrives());
     UnlockItemsPurchased();
     start_routine(BabyTalk());
 }
@@ -181,41 +178,50 @@ void BabyBath::GermsKilling(int num) {
 
 void BabyBath::ObjectBtn(int num) {
     TaskPlay();
-    Tweens& tw = engine().tweens();
     if (num == 1) {
-        Object* soap = soap_tool();
-        if (!soap) return;
-        tint(soap, kOpaqueWhite);
-        Ref<Object> on = soap->ref(), bar = SoapBar;
-        tw.move_local(*soap, kSoapHome, kSoapEntry).ease(Ease::Linear).on_complete([on, bar] {
-            show(bar, true);
-            if (Object* s = on.get()) {
-                add_tool_drag(*s, kSoapHint);
-            }
-        });
+        start_routine(soap_arrives());
     } else if (num == 2) {
         show(TowelBar, true);
-        Object* towel = towel_tool();
-        if (!towel) return;
-        tint(towel, kOpaqueWhite);
-        Ref<Object> on = towel->ref(), drops = Drops;
-        tw.move_local(*towel, kTowelHome, kTowelEntry).ease(Ease::Linear).on_complete([on, drops] {
-            if (Object* t = on.get()) {
-                add_tool_drag(*t, kTowelHint);
-            }
-            switch_collider(drops.get(), true);
-        });
+        start_routine(towel_arrives());
     } else if (num == 3) {
         show(Toys, true);
-        Object* content = ToysContent.get();
-        if (!content) return;
-        Ref<Object> on = content->ref();
-        // The grid scrolls up and down once to show what it holds.
-        tw.move_local(*content, kToysShown, kToysScroll).ease(Ease::Linear).on_complete([on] {
-            if (Object* c = on.get())
-                c->engine().tweens().move_local(*c, kToysRest, kToysScroll).ease(Ease::Linear);
-        });
+        start_routine(toys_show_themselves());
     }
+}
+
+// A tween completes only while its object lives, so each tool is there when these go on.
+
+Routine BabyBath::magnifier_arrives() {
+    Object* magnifier = Magnifire.get();
+    if (!magnifier) co_return;
+    co_await slide(*magnifier, kMagnifierHome, kToolExit);
+    add_tool_drag(*magnifier, kMagnifierHint);
+}
+
+Routine BabyBath::soap_arrives() {
+    Object* soap = soap_tool();
+    if (!soap) co_return;
+    tint(soap, kOpaqueWhite);
+    co_await slide(*soap, kSoapHome, kSoapEntry);
+    show(SoapBar, true);
+    add_tool_drag(*soap, kSoapHint);
+}
+
+Routine BabyBath::towel_arrives() {
+    Object* towel = towel_tool();
+    if (!towel) co_return;
+    tint(towel, kOpaqueWhite);
+    co_await slide(*towel, kTowelHome, kTowelEntry);
+    add_tool_drag(*towel, kTowelHint);
+    switch_collider(Drops.get(), true);
+}
+
+// The grid scrolls up and down once to show what it holds.
+Routine BabyBath::toys_show_themselves() {
+    Object* content = ToysContent.get();
+    if (!content) co_return;
+    co_await slide(*content, kToysShown, kToysScroll);
+    slide(*content, kToysRest, kToysScroll);
 }
 
 void BabyBath::TowelTime() { ObjectBtn(2); }
@@ -242,12 +248,14 @@ void BabyBath::SoapBack() {
     step_effects();
     show(SoapBar, false);
     engine().step_finished("soap");
-    if (!soap) return;
-    Ref<BabyBath> self = ref<BabyBath>();
-    auto leave = engine().tweens().move_local(*soap, kSoapGone, kToolExit);
-    leave.ease(Ease::Linear).on_complete([self] {
-        if (BabyBath* b = self.get()) b->ShowerTime();
-    });
+    start_routine(soap_leaves());
+}
+
+Routine BabyBath::soap_leaves() {
+    Object* soap = soap_tool();
+    if (!soap) co_return;
+    co_await slide(*soap, kSoapGone, kToolExit);
+    ShowerTime();
 }
 
 // --- Shower -------------------------------------------------------------------------------------
@@ -272,14 +280,15 @@ void BabyBath::ShowerBack() {
     show_child(shower, kShowerHint, false);
     play_state(Baby, "babyshower");
     engine().step_finished("shower");
-    if (!shower) return;
-    Ref<BabyBath> self = ref<BabyBath>();
-    Ref<Object> on = shower->ref();
-    auto park = engine().tweens().move_local(*shower, kShowerParked, kToolExit);
-    park.ease(Ease::Linear).on_complete([self, on] {
-        if (Object* s = on.get()) set_sorting_order(*s, ShowerDrag::kShowerRestOrder);
-        if (BabyBath* b = self.get()) b->ObjectBtn(2);
-    });
+    start_routine(shower_parks());
+}
+
+Routine BabyBath::shower_parks() {
+    Object* shower = shower_tool();
+    if (!shower) co_return;
+    co_await slide(*shower, kShowerParked, kToolExit);
+    set_sorting_order(*shower, ShowerDrag::kShowerRestOrder);
+    ObjectBtn(2);
 }
 
 // --- Towel --------------------------------------------------------------------------------------
@@ -291,12 +300,14 @@ void BabyBath::TowelBack() {
     show(TowelBar, false);
     play_state(Baby, "babydile");
     engine().step_finished("towel");
-    if (!towel) return;
-    Ref<BabyBath> self = ref<BabyBath>();
-    auto leave = engine().tweens().move_local(*towel, kTowelGone, kToolExit);
-    leave.ease(Ease::Linear).on_complete([self] {
-        if (BabyBath* b = self.get()) b->ObjectBtn(3);
-    });
+    start_routine(towel_leaves());
+}
+
+Routine BabyBath::towel_leaves() {
+    Object* towel = towel_tool();
+    if (!towel) co_return;
+    co_await slide(*towel, kTowelGone, kToolExit);
+    ObjectBtn(3);
 }
 
 // --- Toys and the end ---------------------------------------------------------------------------

@@ -109,6 +109,14 @@ protected:
 private:
     // A baby sound every 7 s for the life of the scene, the first after 1 s.
     Routine BabyTalk();
+    // The tools come and go; each leads on to the next step when it is there.
+    Routine magnifier_arrives();
+    Routine soap_arrives();
+    Routine soap_leaves();
+    Routine shower_parks();
+    Routine towel_arrives();
+    Routine towel_leaves();
+    Routine toys_show_themselves();
     Object* soap_tool() const;
     Object* shower_tool() const;
     Object* towel_tool() const;

@@ -51,18 +51,21 @@ void DeliveryScene::BabyCome() {
     show(Mom1, false);
     show(Mom2, true);
     play_state(Mom2, "Momwithbaby");
+    start_routine(curtain_opens());
+}
+
+Routine DeliveryScene::curtain_opens() {
     Object* drawn = Cutain2.get();
-    if (!drawn) return;
-    engine().tweens().move_local(*drawn, {398, -341, 0}, kCurtainSeconds).ease(Ease::Linear)
-        .on_complete([this] {
-            show(Cutain2, false);
-            show(Cutain, true);
-            show(Next, true);
-            play(BabyLaugh);
-            open_board();
-            engine().services().ads().ShowInterstitial(kPlacement);
-            engine().step_finished("baby");
-        });
+    if (!drawn) co_return;
+    co_await engine().tweens().move_local(*drawn, {398, -341, 0}, kCurtainSeconds)
+        .ease(Ease::Linear);
+    show(Cutain2, false);
+    show(Cutain, true);
+    show(Next, true);
+    play(BabyLaugh);
+    open_board();
+    engine().services().ads().ShowInterstitial(kPlacement);
+    engine().step_finished("baby");
 }
 
 }  // namespace nestling

@@ -35,6 +35,7 @@ protected:
 
 private:
     Routine birth();
+    Routine curtain_opens();
 };
 
 }  // namespace nestling

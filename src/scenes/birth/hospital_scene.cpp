@@ -68,48 +68,48 @@ void HospitalScene::show_tick(int step) { show(Tick[static_cast<std::size_t>(ste
 
 void HospitalScene::CheckUpBtn(int i) {
     Btnint = i;
-    Tweens& tw = engine().tweens();
-    // An instrument hops out of the tray to `over`, drops to the spot where it waits, and there
-    // becomes a tool with its hint showing.
-    auto hop_out = [&tw](Object* o, Vec3 over, Vec3 spot, std::size_t hint) {
-        if (!o) return;
-        tw.jump_local(*o, over, 0.125f, 1, 0.5f)
-            .ease(Ease::Linear)
-            .on_complete([&tw, o, spot, hint] {
-                tw.move_local(*o, spot, 0.6f).ease(Ease::Linear).on_complete([o, hint] {
-                    auto& drag = o->add<DragFood>();
-                    if (Object* h = child(o, hint)) {
-                        drag.settings.hint = h->ref();
-                        h->set_active(true);
-                    }
-                    o->engine().step_finished(o->name + " ready");
-                });
-            });
-    };
     switch (i) {
         case 1:
             play(Bpvoice);
-            hop_out(instrument(0), {199, 30, 1}, {199, -153, 1}, 2);
+            start_routine(hop_out(instrument(0), {199, 30, 1}, {199, -153, 1}, 2));
             break;
         case 2:
             play(Temper);
-            hop_out(instrument(1), {209, 30, 0}, {209, -114, 0}, 0);
+            start_routine(hop_out(instrument(1), {209, 30, 0}, {209, -114, 0}, 0));
             break;
         case 3:
             play(Tubevoice);
-            hop_out(instrument(2), {159, 30, 1}, {159, -178, 1}, 0);
+            start_routine(hop_out(instrument(2), {159, 30, 1}, {159, -178, 1}, 0));
             break;
         case 4:
             play(Scannervoice);
-            if (Object* stand = instrument(3))
-                tw.move_local(*stand, kStandIn, 0.5f).ease(Ease::Linear).on_complete([this] {
-                    if (Object* s = Scanner.get()) s->add<ScannerDrag>().settings.hint = ScannerArrow;
-                    show(ScannerArrow, true);
-                    engine().step_finished("scanner ready");
-                });
+            start_routine(roll_in_stand());
             break;
         default: engine().log().content_error("no check-up step " + std::to_string(i));
     }
+}
+
+Routine HospitalScene::hop_out(Object* o, Vec3 over, Vec3 spot, std::size_t hint) {
+    if (!o) co_return;
+    Tweens& tw = engine().tweens();
+    // A tween completes only while its object lives, so `o` is there whenever this goes on.
+    co_await tw.jump_local(*o, over, 0.125f, 1, 0.5f).ease(Ease::Linear);
+    co_await tw.move_local(*o, spot, 0.6f).ease(Ease::Linear);
+    auto& drag = o->add<DragFood>();
+    if (Object* h = child(o, hint)) {
+        drag.settings.hint = h->ref();
+        h->set_active(true);
+    }
+    engine().step_finished(o->name + " ready");
+}
+
+Routine HospitalScene::roll_in_stand() {
+    Object* stand = instrument(3);
+    if (!stand) co_return;
+    co_await engine().tweens().move_local(*stand, kStandIn, 0.5f).ease(Ease::Linear);
+    if (Object* s = Scanner.get()) s->add<ScannerDrag>().settings.hint = ScannerArrow;
+    show(ScannerArrow, true);
+    engine().step_finished("scanner ready");
 }
 
 Routine HospitalScene::bp_readout(int generation) {
@@ -133,15 +133,17 @@ void HospitalScene::BpPress() {
     stop(BpPhus);
     ++readout_generation_;
     engine().step_finished("blood pressure");
-    if (Object* cuff = instrument(0))
-        engine().tweens().move_local(*cuff, kPutAway, kOutSeconds).ease(Ease::Linear)
-            .on_complete([this] {
-                if (Object* m = Meter.get())
-                    engine().tweens().scale_local(*m, {}, 0.8f).ease(Ease::OutBounce);
-                show_tick(0);
-                CheckUpBtn(2);
-            });
+    start_routine(put_away_cuff());
     step_effects();
+}
+
+Routine HospitalScene::put_away_cuff() {
+    Object* cuff = instrument(0);
+    if (!cuff) co_return;
+    co_await engine().tweens().move_local(*cuff, kPutAway, kOutSeconds).ease(Ease::Linear);
+    if (Object* m = Meter.get()) engine().tweens().scale_local(*m, {}, 0.8f).ease(Ease::OutBounce);
+    show_tick(0);
+    CheckUpBtn(2);
 }
 
 void HospitalScene::GelClick() {
@@ -212,19 +214,18 @@ void BpCollider::hit(Collider& other) {
     show_child(&cuff, 2, false);
     cuff.transform.set_local_position(HospitalScene::kCuffOnArm);
     cuff.transform.set_local_rotation(-39.7f);
+    start_routine(meter_up());
+}
+
+Routine BpCollider::meter_up() {
     Object* meter = Meter.get();
-    if (!meter) return;
-    Ref<Object> pump = BpOperates;
-    Engine& e = engine();
-    e.tweens()
-        .scale_local(*meter, {kMeterScale, kMeterScale, kMeterScale}, 0.8f)
-        .ease(Ease::OutBounce)
-        .on_complete([&e, pump] {
-            set_alpha(e.find(kPumpPointer), 1.0f);
-            if (Object* p = pump.get())
-                if (auto* b = required<Button>(*p, "button")) b->interactable = true;
-            e.step_finished("cuff on");
-        });
+    if (!meter) co_return;
+    const Vec3 up{kMeterScale, kMeterScale, kMeterScale};
+    co_await engine().tweens().scale_local(*meter, up, 0.8f).ease(Ease::OutBounce);
+    set_alpha(engine().find(kPumpPointer), 1.0f);
+    if (Object* p = BpOperates.get())
+        if (auto* b = required<Button>(*p, "button")) b->interactable = true;
+    engine().step_finished("cuff on");
 }
 
 // ---- Step 2: temperature --------------------------------------------------------------------
@@ -238,18 +239,16 @@ void ThermoCollider::hit(Collider& other) {
     set_alpha(engine().find(kMouthPointer), 0.0f);
     thermometer.transform.set_local_position(HospitalScene::kThermometerInMouth);
     thermometer.transform.set_local_rotation(0.0f);
-    Object* panel = ThermoMeter.get();
-    if (!panel) return;
-    panel->set_active(true);
-    engine().tweens().move_local(*panel, {225, 113, 0}, 0.6f).ease(Ease::Linear)
-        .on_complete([this] {
-            if (AudioSource* tick = scene_sound(engine(), kThermoSound)) tick->play();
-            play_state(Mom, "MomTemIdle");
-            start_routine(readout());
-        });
+    start_routine(readout());
 }
 
 Routine ThermoCollider::readout() {
+    Object* panel = ThermoMeter.get();
+    if (!panel) co_return;
+    panel->set_active(true);
+    co_await engine().tweens().move_local(*panel, {225, 113, 0}, 0.6f).ease(Ease::Linear);
+    if (AudioSource* tick = scene_sound(engine(), kThermoSound)) tick->play();
+    play_state(Mom, "MomTemIdle");
     for (int value : {40, 60, 90, 98}) {
         co_await wait(1.0f);
         tempint = value;
@@ -262,25 +261,24 @@ Routine ThermoCollider::readout() {
 }
 
 void ThermoCollider::ThermoOut() {
-    HospitalScene* hs = controller();
-    if (hs) hs->step_effects();
+    if (HospitalScene* hs = controller()) hs->step_effects();
+    start_routine(take_out());
+}
+
+Routine ThermoCollider::take_out() {
     Object* panel = ThermoMeter.get();
-    if (!panel) return;
-    Engine& e = engine();
-    e.tweens().move_local(*panel, {225, -37, 0}, 0.6f).ease(Ease::Linear).on_complete([&e, panel] {
-        panel->set_active(false);
-        HospitalScene* hs = controller();
-        Object* thermometer = hs ? hs->instrument(1) : nullptr;
-        if (!thermometer) return;
-        e.tweens().move_local(*thermometer, kPutAway, kOutSeconds).ease(Ease::Linear)
-            .on_complete([] {
-                HospitalScene* hs = controller();
-                if (!hs) return;
-                hs->play_mom("MomIdle");
-                hs->show_tick(1);
-                hs->CheckUpBtn(3);
-            });
-    });
+    if (!panel) co_return;
+    Tweens& tw = engine().tweens();
+    co_await tw.move_local(*panel, {225, -37, 0}, 0.6f).ease(Ease::Linear);
+    panel->set_active(false);
+    HospitalScene* hs = controller();
+    Object* thermometer = hs ? hs->instrument(1) : nullptr;
+    if (!thermometer) co_return;
+    co_await tw.move_local(*thermometer, kPutAway, kOutSeconds).ease(Ease::Linear);
+    if (!(hs = controller())) co_return;
+    hs->play_mom("MomIdle");
+    hs->show_tick(1);
+    hs->CheckUpBtn(3);
 }
 
 // ---- Steps 3 and 4: gel and scan on the belly -------------------------------------------------
@@ -304,18 +302,21 @@ void Gelcol::tube_on(Object& tube) {
     show_child(&tube, 0, false);
     tube.transform.set_local_position(HospitalScene::kTubeOnBelly);
     tube.transform.set_local_rotation(0.0f);
+    start_routine(squeeze());
+}
+
+Routine Gelcol::squeeze() {
     Object* blob = Gel1.get();
-    if (!blob) return;
-    tw.scale_local(*blob, kFull, 0.1f).ease(Ease::OutBounce).on_complete([this, &tw, blob] {
-        if (Object* holder = GelObj.get())
-            tw.move_local(*holder, {-29.5f, -727.0f, 1.0f}, 0.6f).delay(1.0f).ease(Ease::Linear);
-        show(ArrowtoRub, true);
-        if (HospitalScene* hs = controller()) show(hs->Barfill, true);
-        if (auto* trigger = required<BoxCollider3D>(*blob, "3D trigger"))
-            trigger->set_enabled(true);
-        set_alpha(engine().find(kSpreadGel), 1.0f);
-        engine().step_finished("gel out");
-    });
+    if (!blob) co_return;
+    Tweens& tw = engine().tweens();
+    co_await tw.scale_local(*blob, kFull, 0.1f).ease(Ease::OutBounce);
+    if (Object* holder = GelObj.get())
+        tw.move_local(*holder, {-29.5f, -727.0f, 1.0f}, 0.6f).delay(1.0f).ease(Ease::Linear);
+    show(ArrowtoRub, true);
+    if (HospitalScene* hs = controller()) show(hs->Barfill, true);
+    if (auto* trigger = required<BoxCollider3D>(*blob, "3D trigger")) trigger->set_enabled(true);
+    set_alpha(engine().find(kSpreadGel), 1.0f);
+    engine().step_finished("gel out");
 }
 
 void Gelcol::baby_picture(bool shown) {

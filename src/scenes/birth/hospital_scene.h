@@ -102,7 +102,12 @@ protected:
     void begin() override;
 
 private:
+    // Instrument o hops out of the tray to `over`, drops to the spot where it waits, and there
+    // becomes a tool with its hint (child `hint`) showing.
+    Routine hop_out(Object* o, Vec3 over, Vec3 spot, std::size_t hint);
+    Routine roll_in_stand();
     Routine bp_readout(int generation);
+    Routine put_away_cuff();
     Routine end_sequence();
 
     // Bumped to stop the running readouts: a readout started under an older number ends at its
@@ -142,6 +147,9 @@ public:
 
 protected:
     void hit(Collider& cuff) override;
+
+private:
+    Routine meter_up();
 };
 
 // On the mother's mouth ("ThermoColl"): the thermometer (tag "Therma") goes in and the
@@ -161,7 +169,9 @@ protected:
     void hit(Collider& thermometer) override;
 
 private:
+    // The panel comes up, the readings count up, and the thermometer comes out.
     Routine readout();
+    Routine take_out();
 };
 
 // On the belly ("GelCol"): the gel tube (tag "Gel") squeezes out the blob; the probe (tag
@@ -192,6 +202,7 @@ protected:
 
 private:
     void tube_on(Object& tube);
+    Routine squeeze();
     void probe_on(Collider& probe);
     void baby_picture(bool shown);
 };

@@ -121,7 +121,19 @@ TEST_F(AssetsTest, BadIndexLinesAreContentErrorsAndTheRestStillServes) {
 }
 
 TEST(AssetsDirectory, TheBuildBakesBesideTheProgramsItBuilds) {
-    EXPECT_EQ(fs::canonical(Assets::beside_executable()), fs::canonical(NESTLING_ASSETS_DIR));
+    EXPECT_EQ(fs::canonical(Assets::of_this_program()), fs::canonical(NESTLING_ASSETS_DIR));
+}
+
+// Installed, the program is PREFIX/bin/nestling and its assets PREFIX/share/nestling/assets; a
+// build tree's assets beside the program win.
+TEST_F(AssetsTest, AnInstalledProgramFindsItsAssetsUnderItsPrefix) {
+    fs::create_directories(dir_ / "bin");
+    fs::create_directories(dir_ / "share/nestling/assets");
+    write("share/nestling/assets/index.txt", "");
+    EXPECT_EQ(Assets::of_program(dir_ / "bin"), (dir_ / "share/nestling/assets").lexically_normal());
+    fs::create_directories(dir_ / "bin/assets");
+    write("bin/assets/index.txt", "");
+    EXPECT_EQ(Assets::of_program(dir_ / "bin"), dir_ / "bin/assets");
 }
 
 }  // namespace

@@ -97,5 +97,18 @@ TEST_F(Fixture, UnloadDisablesAndDestroys) {
     EXPECT_FALSE(ref);  // weak handles read as empty once the owner is gone
 }
 
+TEST_F(Fixture, EverySceneStartsAtTimeScaleOne) {
+    h.add_scene("Other", [](Scene&) {});
+    h.engine().time().set_time_scale(0.0f);  // a paused game left by any way
+    h.engine().scenes().load("Other");
+    EXPECT_EQ(h.engine().time().time_scale(), 0.0f);  // until the load takes effect
+    h.tick();
+    EXPECT_EQ(h.engine().time().time_scale(), 1.0f);
+    h.engine().time().set_time_scale(0.0f);
+    h.engine().scenes().reload();
+    h.tick();
+    EXPECT_EQ(h.engine().time().time_scale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace nestling

@@ -50,6 +50,23 @@ TEST_F(Animators, DefaultStateStartsAndLoopsRelativeToTheStartPose) {
     EXPECT_FLOAT_EQ(mom.transform.local_position().x, 3.0f);
 }
 
+TEST_F(Animators, ARepeatedMotionKeepsGoingThroughALongerClip) {
+    // Without the repeat the bob would run once and then hold for the rest of the 3 s clip.
+    anim.add_state("Crawl", {.tracks = {repeat(bob(0.5f, 1.0f), 3), rotate(30.0f, 3.0f)}});
+    h.tick();
+    h.tick(29);
+    EXPECT_NEAR(y(), 0.5f, 1e-4f);
+    h.tick(60);  // the middle of the second bob of the third
+    EXPECT_NEAR(y(), 0.5f, 1e-4f);
+    h.tick(30);
+    EXPECT_NEAR(y(), 0.0f, 1e-4f);
+    h.tick(30);  // the third bob
+    EXPECT_NEAR(y(), 0.5f, 1e-4f);
+    h.tick(60);  // the clip's second pass
+    EXPECT_NEAR(y(), 0.5f, 1e-4f);
+    EXPECT_EQ(repeat(bob(0.5f, 1.0f), 3).keys.back().time, 3.0f);
+}
+
 TEST_F(Animators, PlayCarriesOnInTheSameStateRestartStartsItOver) {
     anim.add_state("MomIdle", {.tracks = {bob(0.5f, 1.0f)}});
     anim.add_state("MomHappy", {.tracks = {wiggle(10.0f, 1.0f)}});

@@ -1,0 +1,136 @@
+// The mom spa's players, reading the screen as a child would: the spa (a cucumber slice onto
+// each of her eyes, the soap rubbed along her until she is soaped all over, the shower swept
+// over the bubbles until they are gone, the towel wiped across her middle until she is dry,
+// then the reward board's coins, which lead on to the hair spa).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "autoplay/players.h"
+#include "autoplay/reward_board_play.h"
+
+namespace nestling::autoplay {
+namespace {
+
+// A stroke there and back in half a second: a leg each way in this many pointer motions.
+constexpr int kMotionsALeg =
+    static_cast<int>(Child::kChildStrokeSeconds * Child::kTicksPerSecond / 2.0f);
+constexpr float kPause = 0.3f;
+
+// The screen points of what it sees by `prefix`, left to right.
+std::vector<Vec2> points(const Child& child, const std::string& prefix) {
+    std::vector<Vec2> out;
+    for (const Seen& s : child.seen_starting_with(prefix)) out.push_back(s.at);
+    std::sort(out.begin(), out.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    return out;
+}
+
+float mean_y(const std::vector<Vec2>& ps) {
+    float y = 0.0f;
+    for (Vec2 p : ps) y += p.y;
+    return ps.empty() ? 0.0f : y / static_cast<float>(ps.size());
+}
+
+// With the tool held at `grip`, sweeps it along the row `left` to `right` at height `y` (for
+// the point of the tool `aim` away from the finger) in three stretches, a few strokes over each,
+// round and round until `done` holds.
+Play sweep(Child& child, Vec2 grip, Vec2 aim, float left, float right, float y, int rounds,
+           const std::function<bool()>& done) {
+    const float reach = (right - left) / 3.0f;
+    Vec2 at = grip;
+    for (int round = 0; round < rounds && !done(); ++round) {
+        for (int part = 0; part < 3 && !done(); ++part) {
+            const Vec2 from = Vec2{left + reach * static_cast<float>(part), y} + aim;
+            // (Paths are named: a braced list inside co_await trips GCC 12.)
+            const std::vector<Vec2> reach_it{from}, there_and_back{from + Vec2{reach, 0.0f}, from};
+            co_await child.move_along(at, reach_it, kMotionsALeg);
+            for (int s = 0; s < 2 && !done(); ++s)
+                co_await child.move_along(from, there_and_back, kMotionsALeg);
+            at = from;
+        }
+    }
+}
+
+// Each slice onto one of her eyes: the first eye it touches keeps it, so the second slice goes
+// to whichever eye is still free.
+Play put_slices_on(Child& child) {
+    for (const char* slice : {"slice1", "slice2"}) {
+        for (const char* eye : {"Slice1Face", "Slice2Face"}) {
+            if (!child.sees(slice)) break;
+            co_await child.carry(slice, eye, 20);
+            co_await child.wait(kPause);
+        }
+    }
+}
+
+Play soap(Child& child) {
+    const auto grip = child.where("Soap");
+    const std::vector<Vec2> patches = points(child, "FoamPatch");
+    if (!grip || patches.empty()) {
+        child.fail("cannot see the soap and the foam patches on her");
+        co_await child.ticks(1);
+    }
+    auto soaped = [&] { return !child.sees("SoapMasks"); };
+    child.press(*grip);
+    co_await child.ticks(1);
+    co_await sweep(child, *grip, {}, patches.front().x, patches.back().x, mean_y(patches), 3,
+                   soaped);
+    child.release();
+    co_await child.until(soaped, 1.0f, "her soaped all over");
+}
+
+Play rinse(Child& child) {
+    const auto grip = child.where("Shower");
+    const std::vector<Vec2> bubbles = points(child, "SoapBubble");
+    if (!grip || bubbles.empty()) {
+        child.fail("cannot see the shower and the bubbles on her");
+        co_await child.ticks(1);
+    }
+    child.press(*grip);
+    co_await child.ticks(1);
+    // Where the water falls, seen once it runs.
+    const auto water = child.where("ShowerColl");
+    if (!water) {
+        child.fail("the shower gives no water");
+        co_await child.ticks(1);
+    }
+    auto rinsed = [&] { return !child.sees("ShowerColl"); };
+    co_await sweep(child, *grip, *grip - *water, bubbles.front().x, bubbles.back().x,
+                   mean_y(bubbles), 6, rinsed);
+    child.release();
+    co_await child.until(rinsed, 1.0f, "the bubbles rinsed off");
+}
+
+Play dry(Child& child) {
+    const auto grip = child.where("Towel");
+    const auto her = child.where("WaterDrop");
+    if (!grip || !her) {
+        child.fail("cannot see the towel and her");
+        co_await child.ticks(1);
+    }
+    // Across her middle, off her on either side.
+    Child::Rub across;
+    across.from = {her->x - 170.0f, her->y + 15.0f};
+    across.to = {her->x + 150.0f, her->y + 15.0f};
+    across.most_strokes = 12;
+    across.reach_seconds = 0.25f;
+    co_await child.rub(*grip, across, [&] { return !child.sees("TowelInHand"); });
+    co_await child.until([&] { return !child.sees("TowelHint"); }, 1.0f, "her dried");
+}
+
+}  // namespace
+
+Play play_mom_spa(Child& child) {
+    co_await child.until([&] { return child.sees("SoapHint"); }, 2.0f, "the soap");
+    co_await put_slices_on(child);
+    co_await soap(child);
+    co_await child.until([&] { return child.sees("ShowerHint"); }, 2.0f, "the shower");
+    co_await child.wait(kPause);
+    co_await rinse(child);
+    co_await child.until([&] { return child.sees("TowelHint"); }, 2.0f, "the towel");
+    co_await child.wait(kPause);
+    co_await dry(child);
+    co_await collect_reward_board(child, 3.0f);
+}
+
+}  // namespace nestling::autoplay

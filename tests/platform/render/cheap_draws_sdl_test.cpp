@@ -1,0 +1,104 @@
+// The cheap ways of drawing must look as the general ones do: an opaque picture copied without
+// blending still fades, and a rounded panel made of bands and corners blends once everywhere,
+// with no seam between its parts.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/core/scene.h"
+#include "platform/headless/headless_screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/widgets.h"
+#include "support/harness.h"
+
+namespace nestling {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixel_at(SDL_Surface* s, int x, int y) {
+    Uint32 v = 0;
+    std::memcpy(&v, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+bool same(Rgb a, Rgb b, int tolerance = 1) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// The default camera's background, as drawn.
+constexpr Rgb kBackground{250, 237, 219};
+
+TEST(CheapDraws, AnOpaquePictureIsCopiedAtFullAlphaAndBlendedWhenFaded) {
+    testing::Harness h;
+    testing::TempDir dir;
+    const std::string file = (dir.path() / "block.png").string();
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(png, nullptr, SDL_MapRGB(png->format, 0, 0, 200));
+    ASSERT_EQ(IMG_SavePNG(png, file.c_str()), 0);
+    SDL_FreeSurface(png);
+    h.add_scene("Blocks", [](Scene& s) {
+        Sprite block;
+        block.path = "block";
+        block.pixels_per_unit = 80.0f;
+        s.create("Solid").add<SpriteRenderer>(block);
+        Object& faded = s.create("Faded");
+        faded.transform.set_position({3.0f, 0.0f, 0.0f});
+        faded.add<SpriteRenderer>(block).color.a = 0.5f;
+    });
+    h.open("Blocks");
+    HeadlessScreen screen(h.engine(), [&](const std::string&) { return file; }, "");
+    SDL_Surface* s = screen.draw();
+    EXPECT_TRUE(same(pixel_at(s, 640, 400), {0, 0, 200}));
+    const Rgb half{kBackground.r / 2, kBackground.g / 2, (kBackground.b + 200) / 2};
+    EXPECT_TRUE(same(pixel_at(s, 640 + 240, 400), half, 2));
+}
+
+TEST(CheapDraws, ATranslucentRoundedPanelBlendsOnceWithNoSeams) {
+    testing::Harness h;
+    h.add_scene("Panel", [](Scene& s) {
+        Object& canvas = s.create("Canvas");
+        canvas.transform.set_local_scale({1.0f / 80.0f, 1.0f / 80.0f, 1.0f});
+        canvas.transform.set_rect({Camera::kScreenWidth, Camera::kScreenHeight});
+        canvas.add<Canvas>();
+        Object& panel = s.create("Panel", &canvas);
+        // Edges and corner bands at fractions of a pixel.
+        panel.transform.set_rect({300.3f, 200.6f});
+        panel.transform.set_anchored_position({0.4f, 0.7f, 0.0f});
+        Image& image = panel.add<Image>();
+        image.color = {0.0f, 0.0f, 0.0f, 0.5f};
+        image.corner_radius = 40.3f;
+    });
+    h.open("Panel");
+    HeadlessScreen screen(h.engine(), {}, "");
+    SDL_Surface* s = screen.draw();
+    const Rgb inside = pixel_at(s, 640, 400);
+    EXPECT_TRUE(same(inside, {kBackground.r / 2, kBackground.g / 2, kBackground.b / 2}, 2));
+    // The panel spans about 490..790 by 300..500; its rounded corners reach 40 pixels in.
+    for (int x = 495; x <= 785; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(same(pixel_at(s, x, 400), inside));  // across the middle band
+        if (x > 535 && x < 745) {
+            EXPECT_TRUE(same(pixel_at(s, x, 303), inside));  // along the top band
+        }
+    }
+    for (int y = 303; y <= 497; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(same(pixel_at(s, 640, y), inside));  // across every band
+    }
+    // Inside a corner, next to where it meets the bands.
+    EXPECT_TRUE(same(pixel_at(s, 528, 339), inside));
+    EXPECT_TRUE(same(pixel_at(s, 529, 341), inside));
+    EXPECT_TRUE(same(pixel_at(s, 491, 301), kBackground));  // the cut corner
+}
+
+}  // namespace
+}  // namespace nestling
