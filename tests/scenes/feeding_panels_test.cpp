@@ -227,3 +227,76 @@ TEST_F(FeedingPanels, TheShakenBottleIsCarriedToTheMouthAndDrunkInTwoAndAHalfSec
 
 }  // namespace
 }  // namespace nestling
+
+namespace nestling {
+namespace {
+
+// Each step as a child plays it: a press alone does nothing; the gesture its hint shows does it,
+// at a child's pace: a drag over a second onto where it goes, the tissue rubbed across the face
+// about twice a second, the spoon held and slid to and fro.
+TEST_F(FeedingPanels, EveryStepTakesTheGestureItsHintShowsAtAChildsPace) {
+    struct Carry {
+        const char* item;
+        const char* onto;
+    };
+    auto carry_slowly = [&](const Carry& c) {
+        SCOPED_TRACE(c.item);
+        h.tap(h.screen_of(c.item));
+        h.seconds(0.5f);
+        EXPECT_TRUE(h.obj(c.item).get<Collider>()->enabled()) << "a press alone took it";
+        h.drag(h.screen_of(c.item), h.screen_of(c.onto), 60);
+        EXPECT_FALSE(h.obj(c.item).get<Collider>()->enabled());
+    };
+    std::vector<std::string> steps;
+    h.engine().on_step_finished([&](const std::string& s) { steps.push_back(s); });
+
+    h.tap("CerealBtn");
+    h.seconds(0.7f);
+    carry_slowly({"FlourPack", "bowl"});
+    h.seconds(4.0f);
+    carry_slowly({"waterJug", "bowl"});
+    h.seconds(4.2f);
+    // Held still the spoon stirs too; a child slides it to and fro for the stirring's 2.4 s.
+    const Vec2 spoon = h.screen_of("Spoon");
+    h.press(spoon);
+    for (int i = 0; i < 150 && h.find("EatingSpoon") == nullptr; ++i)
+        h.move(spoon + Vec2{(i / 15) % 2 == 0 ? -40.0f : 40.0f, 0.0f});
+    h.release();
+    h.seconds(0.7f);
+    for (int k = 0; k < 3; ++k) {
+        h.tap("EatingSpoon");
+        h.seconds(1.9f);
+    }
+    h.seconds(0.5f);
+    // A press on the tissue wipes nothing; then strokes across the face, half a second each way.
+    h.tap(h.screen_of("TissuePaper"));
+    EXPECT_EQ(smear(1), 1.0f);
+    const Vec2 left = left_of_face(), right = right_of_face();
+    h.press(h.screen_of("TissuePaper"));
+    for (int stroke = 0; stroke < 12 && !tissue().Check; ++stroke)
+        for (int i = 1; i <= 15; ++i) {
+            const float f = static_cast<float>(i) / 15.0f;
+            h.move(stroke % 2 == 0 ? left + (right - left) * f : right + (left - right) * f);
+        }
+    EXPECT_TRUE(tissue().Check);
+    h.release();
+    h.seconds(0.5f);
+
+    h.tap("MilkBtn");
+    h.seconds(0.7f);
+    h.tap("FeederCap");
+    h.seconds(0.5f);
+    carry_slowly({"MilkPowder", "Feeder"});
+    h.seconds(4.0f);
+    carry_slowly({"WaterFeeder", "Feeder"});
+    h.seconds(6.5f);
+    h.tick();
+    h.drag(h.screen_of("Feeder"), box("FeederDrink"), 60);
+    h.seconds(3.0f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"flour", "water", "stir", "cereal", "clean",
+                                               "cap", "powder", "bottle_water", "shake",
+                                               "milk"}));
+}
+
+}  // namespace
+}  // namespace nestling
