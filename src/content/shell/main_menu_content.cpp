@@ -113,7 +113,8 @@ void build_popups(Object& c, MainMenu& menu, Assets& art) {
         .get<Image>()
         ->preserve_aspect = true;
     ui::text(credits.card, "CreditsText", kCreditsText, {0, 15}, {880, 300}, 28, palette::kInk);
-    Object& close = ui::action_button(credits.card, "CloseCredits", ui::Action::Close, {0, -235}, 120);
+    Object& close =
+        ui::action_button(credits.card, "CloseCredits", ui::Action::Close, {0, -235}, 120);
     ui::on_click(close, menu, &MainMenu::CloseCredits);
     menu.Credits = credits.root.ref();
 }
