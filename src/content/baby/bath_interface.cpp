@@ -214,8 +214,7 @@ Object& add_panel(const Builder& b, Object& layer, const std::string& name,
     Object& panel = ui::image(layer, name, {0, 0}, {1280, 800}, palette::kShade);
     ui::image(panel, name + "Card", {0, 0}, {620, 420}, palette::kWhite, b.art.picture("ui/panel"));
     ui::text(panel, name + "Text", words, {0, 40}, {540, 140}, 44, palette::kPlum);
-    Object& cross = ui::button(panel, name + "Close", {0, -120}, {110, 110}, palette::kBerry, "",
-                               b.art.picture("ui/close"));
+    Object& cross = ui::action_button(panel, name + "Close", ui::Action::Close, {0, -120});
     on_click(cross, b.bath, [close](BabyBath& bb) { (bb.*close)(); });
     panel.set_active(false);
     return panel;
