@@ -6,6 +6,7 @@
 
 #include "autoplay/players.h"
 #include "content/baby/bath_content.h"
+#include "content/baby/dressing_content.h"
 #include "content/baby/feeding_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
@@ -47,6 +48,7 @@ const std::vector<SceneRow>& rows() {
         {"DeliveryScene", delivery_content, {play_delivery, 20.0f}, "SelectionScene", 20},
         {"BathScene", bath_content, {play_bath, 60.0f}, "SelectionScene", 20},
         {"BabyFeeding", feeding_content, {play_feeding, 120.0f}, "SelectionScene", 20, nullptr, 3},
+        {"BabyDressing", dressing_content, {play_baby_dressing, 90.0f}, "SelectionScene", 20},
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
         {"MomHairSpa", mom_hair_spa_content, {play_mom_hair_spa, 60.0f}, "SelectionScene", 20},

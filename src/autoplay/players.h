@@ -22,6 +22,7 @@ Play play_delivery(Child& child);
 Play play_bath(Child& child);
 Play play_feeding(Child& child);
 Play play_runner(Child& child);  // 25 coins caught, then bumps to the end of the run
+Play play_baby_dressing(Child& child);
 
 // The mother's care.
 Play play_mom_spa(Child& child);

@@ -30,7 +30,11 @@ using autoplay::Play;
 struct Taps {
     std::string what;
 };
-using Gesture = std::variant<Child::RubShown, Taps>;
+// Carries an item onto a place and lets go, a child's pause apart.
+struct Carry {
+    std::string item, onto;
+};
+using Gesture = std::variant<Child::RubShown, Taps, Carry>;
 
 struct StepRow {
     std::string scene;
@@ -60,6 +64,8 @@ const std::vector<StepRow>& rows() {
         {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
+        {"BabyDressing", "", "Guide1", Carry{"Image2", "Baby"}, "dressed", 1},
+        {"BabyDressing", "dressed", "ListClose", Taps{"ListClose"}, "list closed", 1},
     };
     return table;
 }
@@ -117,6 +123,17 @@ Play taps(Child& child, std::string what, int most, const std::function<bool()>&
     }
 }
 
+// Half a second from the item to the place, as a child carries.
+constexpr int kCarryMotions = Child::kTicksPerSecond / 2;
+
+Play carries(Child& child, Carry carry, int most, const std::function<bool()>& done,
+             int& made) {
+    for (made = 0; made < most && !done(); ++made) {
+        co_await child.carry(carry.item, carry.onto, kCarryMotions);
+        co_await child.wait(0.6f);
+    }
+}
+
 Play press_alone(Child& child, std::string tool) {
     const auto at = child.where(tool);
     if (!at) {
@@ -155,6 +172,8 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
                                                     return ended();
                                                 },
                                                 most, manner.stroke_seconds, manner.width);
+        } else if (const auto* carry = std::get_if<Carry>(&row.gesture)) {
+            step.play = carries(step.child, *carry, most, ended, made);
         } else {
             step.play = taps(step.child, std::get<Taps>(row.gesture).what, most, ended, made);
         }
