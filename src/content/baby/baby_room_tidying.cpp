@@ -49,7 +49,7 @@ constexpr Vec2 kWiperWaits{1000.0f, 119.0f};
 
 // The stains: three on the floor, two on the window (canvas units), each with a pointer over it.
 constexpr std::array<Vec2, 3> kFloorStains = {{{-330, -215}, {-110, -255}, {110, -215}}};
-constexpr std::array<Vec2, 2> kWindowStains = {{{-385, 215}, {-255, 140}}};
+constexpr std::array<Vec2, 2> kWindowStains = {{{-390, 230}, {-250, 115}}};
 constexpr float kStainSize = 110.0f;
 constexpr float kArrowAbove = 95.0f;
 
