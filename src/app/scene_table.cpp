@@ -13,6 +13,7 @@
 #include "content/housework/suitcase_packing_content.h"
 #include "content/kitchen/cash_content.h"
 #include "content/kitchen/grocery_content.h"
+#include "content/mom/mom_hair_spa_content.h"
 #include "content/mom/mom_spa_content.h"
 #include "content/runner/runner_content.h"
 #include "content/showcase/kit_demo_content.h"
@@ -47,6 +48,7 @@ const std::vector<SceneRow>& rows() {
         {"BabyRoomDecoration", baby_room_content, {play_baby_room, 90.0f}, "SelectionScene"},
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
+        {"MomHairSpa", mom_hair_spa_content, {play_mom_hair_spa, 60.0f}, "SelectionScene", 20},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
         {"GroceryScene", grocery_content, {play_grocery, 90.0f}, "SelectionScene", 20,
          arrive_with_cash},
@@ -78,7 +80,7 @@ const SceneRow* scene_row(std::string_view scene) {
 void register_game_scenes(SceneManager& scenes) {
     for (std::string_view name : kBuildList) {
         const SceneRow* row = scene_row(name);
-        scenes.add_to_build(std::string(name), row ? row->content : coming_soon(std::string(name)));
+        scenes.add_to_build(std::string(name), row ? row->content : coming_soon_content);
     }
     for (const SceneRow& row : rows())
         if (!in_build_list(row.name)) scenes.add_extra(std::string(row.name), row.content);

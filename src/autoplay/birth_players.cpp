@@ -67,9 +67,13 @@ Play play_hospital(Child& child) {
 }
 
 Play play_delivery(Child& child) {
-    co_await child.until([&] { return child.sees("Cutain"); }, 3.0f, "the curtain");
-    co_await child.wait(1.0f);
-    co_await child.tap("Cutain");
+    // The curtain may already be drawn (someone tapped it before): then the birth is under way.
+    co_await child.until([&] { return child.sees("Cutain") || child.sees("Cutain2"); }, 3.0f,
+                         "the curtain");
+    if (!child.sees("Cutain2")) {
+        co_await child.wait(1.0f);
+        co_await child.tap("Cutain");
+    }
     co_await collect_reward_board(child, 12.0f);
 }
 

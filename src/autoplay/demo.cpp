@@ -102,6 +102,15 @@ void Demo::stop(const std::string& why) {
     if (state_ == State::playing) fail(why);
 }
 
+bool Demo::hand_over(const std::string& scene) {
+    if (state_ != State::playing) return false;
+    state_ = State::complete;
+    play_ = Play();
+    engine_.log().info("demo: handed over to a person");
+    engine_.scenes().load(scene);
+    return true;
+}
+
 void Demo::finish_round() {
     if (options_.say)
         options_.say("demo complete: scenes=" + std::to_string(scenes_) +

@@ -23,6 +23,8 @@ constexpr float kLowest = 40.0f;
 // The list's slots that count (the sixth only shows a product).
 constexpr int kListSlots = 5;
 constexpr int kShelfPages = 4;
+// A product is carried to the bag in about two thirds of a second.
+constexpr int kCarrySteps = 40;
 // What lies this near the bag (screen units) is in it already.
 constexpr float kInBag = 170.0f;
 
@@ -93,7 +95,7 @@ Play play_grocery(Child& child) {
         const std::set<std::string> list = wanted(child);
         const std::optional<Seen> product = bag ? on_the_shelf(child, list, *bag) : std::nullopt;
         if (product) {
-            co_await child.drag(product->at, *bag, 20);
+            co_await child.drag(product->at, *bag, kCarrySteps);
             co_await child.wait(1.1f);  // the slot is ticked and takes the next product
             continue;
         }

@@ -1,7 +1,11 @@
-// The mom spa's players, reading the screen as a child would: the spa (a cucumber slice onto
-// each of her eyes, the soap rubbed along her until she is soaped all over, the shower swept
-// over the bubbles until they are gone, the towel wiped across her middle until she is dry,
-// then the reward board's coins, which lead on to the hair spa).
+// The mom spa's players, reading the screen as a child would:
+//   the spa       a cucumber slice onto each of her eyes, the soap rubbed along her until she
+//                 is soaped all over, the shower swept over the bubbles until they are gone,
+//                 the towel wiped across her middle until she is dry
+//   the hair spa  the bottle rubbed over every spot of her hair, the shower swept over the foam
+//                 row by row until it is gone, the dryer swung from one side of her hair to
+//                 the other until it is dry
+// then the reward board's coins, which lead on (to the hair spa, then to the hub).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -118,19 +122,146 @@ Play dry(Child& child) {
     co_await child.until([&] { return !child.sees("TowelHint"); }, 1.0f, "her dried");
 }
 
-}  // namespace
+// The rows of what it sees by `prefix`: the points within half a `band` of a height, top to
+// bottom, each row left to right.
+std::vector<std::vector<Vec2>> rows(const Child& child, const std::string& prefix, float band) {
+    std::vector<Vec2> all = points(child, prefix);
+    std::stable_sort(all.begin(), all.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    std::vector<std::vector<Vec2>> out;
+    for (Vec2 p : all) {
+        if (out.empty() || p.y - out.back().front().y > band) out.emplace_back();
+        out.back().push_back(p);
+    }
+    for (auto& row : out)
+        std::sort(row.begin(), row.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    return out;
+}
 
-Play play_mom_spa(Child& child) {
-    co_await child.until([&] { return child.sees("SoapHint"); }, 2.0f, "the soap");
+Play shampoo(Child& child) {
+    const auto grip = child.where("Shampo");
+    std::vector<Vec2> path;
+    bool leftwards = false;
+    for (auto& row : rows(child, "HairBubble", 20.0f)) {
+        if (leftwards) std::reverse(row.begin(), row.end());
+        path.insert(path.end(), row.begin(), row.end());
+        leftwards = !leftwards;
+    }
+    if (!grip || path.empty()) {
+        child.fail("cannot see the shampoo and her hair");
+        co_await child.ticks(1);
+    }
+    // Over every spot of her hair, row after row.
+    co_await child.pass_over(*grip, path, 8);
+    co_await child.until([&] { return child.sees("ShowerHint"); }, 2.0f, "her hair foamed");
+}
+
+Play rinse_hair(Child& child) {
+    const auto grip = child.where("Shower");
+    const auto foam = rows(child, "HairBubble", 20.0f);
+    if (!grip || foam.empty()) {
+        child.fail("cannot see the shower and the foam on her hair");
+        co_await child.ticks(1);
+    }
+    child.press(*grip);
+    co_await child.ticks(1);
+    const auto water = child.where("ShowerColl");
+    if (!water) {
+        child.fail("the shower gives no water");
+        co_await child.ticks(1);
+    }
+    const Vec2 aim = *grip - *water;
+    auto rinsed = [&] { return !child.sees("ShowerColl"); };
+    // Row by row across her head, from beside her hair to beside it on the other side.
+    constexpr float kBeyond = 80.0f;
+    Vec2 at = *grip;
+    for (int round = 0; round < 4 && !rinsed(); ++round) {
+        for (const auto& row : foam) {
+            if (rinsed()) break;
+            const float y = row.front().y;
+            const Vec2 from = Vec2{row.front().x - kBeyond, y} + aim;
+            const std::vector<Vec2> reach_it{from};
+            const std::vector<Vec2> across{Vec2{row.back().x + kBeyond, y} + aim, from};
+            co_await child.move_along(at, reach_it, kMotionsALeg / 2);
+            co_await child.move_along(from, across, kMotionsALeg);
+            at = from;
+        }
+    }
+    child.release();
+    co_await child.until(rinsed, 1.0f, "the foam rinsed off");
+}
+
+Play dry_hair(Child& child) {
+    const auto grip = child.where("Dryer");
+    const auto left = child.where("HairAreaLeft");
+    const auto right = child.where("HairAreaRight");
+    if (!grip || !left || !right) {
+        child.fail("cannot see the dryer and her hair");
+        co_await child.ticks(1);
+    }
+    // From one side of her hair to the other and back.
+    Child::Rub swing;
+    swing.from = *left;
+    swing.to = *right;
+    swing.most_strokes = 20;
+    swing.reach_seconds = 0.4f;
+    co_await child.rub(*grip, swing, [&] { return !child.sees("DryerBlowing"); });
+    co_await child.until([&] { return child.sees("Next"); }, 1.0f, "her hair dried");
+}
+
+// Whether a coin of the reward board is in view.
+bool board_up(const Child& child) {
+    for (int k = 1; k <= 5; ++k)
+        if (child.sees("Coin" + std::to_string(k))) return true;
+    return false;
+}
+
+// Plays `scene` by the hint each step shows while it waits for its tool (`steps`: the hint and
+// its play), so that a visit someone began or mashed is finished from wherever it stands; then
+// the board, or Next if the board does not come.
+struct HintedStep {
+    const char* hint;
+    Play (*play)(Child&);
+};
+Play play_by_hints(Child& child, std::vector<HintedStep> steps) {
+    const std::string scene = child.scene();
+    for (int idle = 0; child.scene() == scene;) {
+        if (board_up(child)) {
+            co_await collect_reward_board(child, 1.0f);
+            continue;
+        }
+        const auto step = std::find_if(steps.begin(), steps.end(),
+                                       [&](const HintedStep& s) { return child.sees(s.hint); });
+        if (step != steps.end()) {
+            co_await child.wait(kPause);
+            co_await step->play(child);
+            idle = 0;
+        } else if (child.sees("Next") && ++idle > 10) {
+            co_await child.tap("Next");
+        } else {
+            ++idle;
+            co_await child.wait(kPause);
+        }
+    }
+}
+
+Play slices_and_soap(Child& child) {
     co_await put_slices_on(child);
     co_await soap(child);
-    co_await child.until([&] { return child.sees("ShowerHint"); }, 2.0f, "the shower");
-    co_await child.wait(kPause);
-    co_await rinse(child);
-    co_await child.until([&] { return child.sees("TowelHint"); }, 2.0f, "the towel");
-    co_await child.wait(kPause);
-    co_await dry(child);
-    co_await collect_reward_board(child, 3.0f);
+}
+
+}  // namespace
+
+// (The steps are named: a braced list inside co_await trips GCC 12.)
+Play play_mom_spa(Child& child) {
+    const std::vector<HintedStep> steps{
+        {"SoapHint", slices_and_soap}, {"ShowerHint", rinse}, {"TowelHint", dry}};
+    co_await play_by_hints(child, steps);
+}
+
+Play play_mom_hair_spa(Child& child) {
+    const std::vector<HintedStep> steps{
+        {"ShampoHint", shampoo}, {"ShowerHint", rinse_hair}, {"DryerHint", dry_hair}};
+    co_await play_by_hints(child, steps);
 }
 
 }  // namespace nestling::autoplay

@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/services.h"
+#include "platform/input/input.h"
 #include "platform/render/widgets.h"
 #include "progress/coin_counter.h"
 #include "progress/scenetools_extra.h"
@@ -20,6 +21,7 @@ void MiniGame::start() {
 
 void MiniGame::update() {
     if (settings.coins_every_frame) refresh_coins();
+    if (engine().input().back_pressed()) back_key();
 }
 
 void MiniGame::on_destroy() { publish(false); }

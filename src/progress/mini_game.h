@@ -27,9 +27,12 @@
 //   go_next            where Next leads once the board is up: load next_scene, then request the
 //                      next_placement interstitial; the board's own Next does the same
 //   Home               [click]; load "SelectionScene"
+//   back_key           the back key (Escape): what the scene's Home button does, Home() unless
+//                      the scene's button is bound to another handler
 //   Celebrate          the three effects; NextBtn 2 s later
 //   NextBtnAfter2star  shows Next
-// A scene whose buttons do more overrides NextBtn, go_next or Home and calls the base's.
+// A scene whose buttons do more overrides NextBtn, go_next or Home and calls the base's. A
+// controller that overrides update() calls the base's, which runs the back key.
 //
 // The fields keep the names the scenes' own descriptions give them. A scene whose Next button
 // goes by another name declares a reference to the base's field under that name:
@@ -58,6 +61,8 @@ public:
     // Buttons.
     virtual void NextBtn();
     virtual void Home();
+    // The back key does what the Home button on screen does.
+    virtual void back_key() { Home(); }
     void Celebrate();
     void NextBtnAfter2star();
 

@@ -10,6 +10,7 @@
 #include "platform/core/services.h"
 #include "platform/device/device.h"
 #include "platform/fx/animator.h"
+#include "platform/input/input.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
 #include "progress/coin_counter.h"
@@ -95,6 +96,10 @@ void SelectionScene::start() {
         e.log().content_error("the hub has no PopupHandler_LW");
 
     start_coin_counter(*this, starstext);
+}
+
+void SelectionScene::update() {
+    if (engine().input().back_pressed()) Home();
 }
 
 void SelectionScene::drive_car() {

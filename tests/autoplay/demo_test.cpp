@@ -102,6 +102,29 @@ TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
     EXPECT_EQ(p.state, Demo::State::playing);
 }
 
+TEST_F(WholeDemo, APersonsTouchInTheAttractModeHandsThemTheMenu) {
+    register_game_scenes(h.engine().scenes());
+    Demo demo(h.engine(), scene_players(), {.rounds = true, .say = {}});
+    h.open("SelectionScene");
+    auto run = [&](float seconds) {
+        for (int t = 0; t < static_cast<int>(seconds * 60.0f); ++t) {
+            h.tick();
+            demo.after_tick();
+        }
+    };
+    run(12.0f);  // the demo is off into a game
+    ASSERT_EQ(demo.state(), Demo::State::playing);
+    ASSERT_NE(h.scene_name(), "SelectionScene");
+    EXPECT_TRUE(demo.hand_over("MainMenu"));
+    const std::size_t before = h.scenes_visited().size();
+    run(20.0f);
+    EXPECT_EQ(demo.state(), Demo::State::complete);
+    EXPECT_EQ(std::vector<std::string>(h.scenes_visited().begin() + before,
+                                       h.scenes_visited().end()),
+              std::vector<std::string>{"MainMenu"});  // and nothing plays on by itself
+    EXPECT_FALSE(demo.hand_over("MainMenu"));  // later touches are the game's
+}
+
 TEST_F(WholeDemo, APlayerThatDoesNotFinishInItsBoundFailsTheDemo) {
     h.add_scene("Stuck", [](Scene& s) { s.create("Nothing"); });
     autoplay::Players players;

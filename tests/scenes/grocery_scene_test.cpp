@@ -226,6 +226,25 @@ TEST_F(Shop, TheShelfStopsWhileAProductIsHeldAndScrollsAgainWhenItGoes) {
     EXPECT_FALSE(product(2).get<Collider>()->enabled());
 }
 
+// Each product as a child buys it: a press alone buys nothing; the drag the hint shows, from
+// the shelf into the bag at a child's pace (a second), does. The shelf's arrows turn its bays.
+TEST_F(Shop, AProductGoesInByTheDragTheHintShowsAtAChildsPace) {
+    open(100);
+    h.tap(h.screen_of(product(2)));
+    EXPECT_EQ(gm().GroceryCounter, 0);
+    const Vec2 bag_at = h.screen_of_world(h.obj("bag").transform.position().xy());
+    h.drag(h.screen_of(product(2)), bag_at, 60);
+    EXPECT_EQ(gm().GroceryCounter, 1);
+    h.tap("ShelfNext");
+    h.seconds(0.6f);
+    EXPECT_EQ(h.obj("Shelf").get<ScrollSnapRect>()->page(), 1);
+    h.drag(h.screen_of(product(5)), bag_at, 60);  // the eggs, on the second bay
+    EXPECT_EQ(gm().GroceryCounter, 2);
+    h.tap("ShelfBack");
+    h.seconds(0.6f);
+    EXPECT_EQ(h.obj("Shelf").get<ScrollSnapRect>()->page(), 0);
+}
+
 TEST_F(Shop, AProductOnTheShelfNeverMeetsTheBagOnlyOneInTheHand) {
     open(100);
     for (const Ref<Object>& p : shop().Panel1) EXPECT_FALSE(p->get<Collider>()->enabled());

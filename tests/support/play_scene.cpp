@@ -68,7 +68,7 @@ autoplay::Players register_stub_games(SceneManager& scenes,
         const SceneRow* row = scene_row(name);
         const bool stub = !row || (games.count(name) && !keep.count(name));
         scenes.add_to_build(std::string(name),
-                            stub ? coming_soon(std::string(name)) : row->content);
+                            stub ? coming_soon_content : row->content);
         if (stub) players.add(std::string(name), players.fallback());
     }
     return players;

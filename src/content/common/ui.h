@@ -41,6 +41,15 @@ Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size,
 Object& round_button(Object& parent, const std::string& name, Vec2 at, float diameter,
                      Color tint, const Sprite& disc, const Sprite& picture);
 
+// The game's one family of buttons: a tinted round disc with a white drawn glyph, the same in
+// every scene, board and panel, so that a child learns each once: Home blue with a house, Next
+// green with an arrow, Confirm green with a tick, Cancel red with a bold cross. Close is lilac
+// with a slim cross and never looks like "no".
+enum class Action { Home, Next, Close, Confirm, Cancel };
+inline constexpr float kActionButton = 116.0f;  // the usual diameter, canvas units
+Object& action_button(Object& parent, const std::string& name, Action action, Vec2 at,
+                      float diameter = kActionButton);
+
 // A popup over a dimmed screen that takes every tap outside its card; hidden until shown.
 struct Popup {
     Object& root;  // show and hide this

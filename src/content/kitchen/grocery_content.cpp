@@ -167,7 +167,8 @@ Object& add_hint(Builder& b) {
     Object& hand = b.scene.create("Arrow");
     hand.transform.set_position({kArrowAt.x, kArrowAt.y, 0});
     hand.add<SpriteRenderer>(b.art.picture("emoji/point_up"), kArrowOrder);
-    const Vec2 to_bag = kBagAt - kArrowAt + Vec2{-0.4f, 0.9f};
+    // The fingertip (the top of the picture) ends over the bag's opening.
+    const Vec2 to_bag = kBagAt - kArrowAt + Vec2{-0.2f, -0.1f};
     hand.add<Animator>().add_state(
         "ShelfToBag",
         {.tracks = {{TrackChannel::Offset,

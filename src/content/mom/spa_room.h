@@ -21,12 +21,13 @@ namespace spa {
 // spa's drawings are baked so that one unit of a drawing is one canvas unit.
 inline constexpr float kPixelsPerCanvasUnit = 100.0f / 80.0f;
 
-// Draw orders, back to front. A held tool draws at 100 (SpaToolDrag::kHeldOrder), what it
-// shows while held just under or at it.
-inline constexpr int kBedOrder = 1;
-inline constexpr int kMomOrder = 2;  // her pictures take a few orders above this
-inline constexpr int kFoamOrder = 8;
-inline constexpr int kWaterOrder = 10;
+// Draw orders, back to front. The mother and what lies on her draw below 0, so that a tool
+// put down at order 0 at the end of its step passes over her on its way back to the shelf. A
+// held tool draws at 100 (SpaToolDrag::kHeldOrder), what it shows while held just under or at it.
+inline constexpr int kBedOrder = -30;
+inline constexpr int kMomOrder = -28;  // her pictures take a few orders above this
+inline constexpr int kFoamOrder = -20;
+inline constexpr int kWaterOrder = -18;
 inline constexpr int kToolOrder = 20;
 inline constexpr int kHintOrder = 30;
 inline constexpr int kInUseOrder = 100;
@@ -53,6 +54,14 @@ Object& add_holder(const Room& room, const std::string& name, Vec2 home, Vec3 pa
 
 // A hand by a tool, bobbing ("take me"): the tool's child 0, hidden until its step shows it.
 Object& add_hint(const Room& room, Object& tool, Vec2 at, float scale = 1.0f);
+
+// A hand over the place to rub, swaying as a child rubs: `reach` canvas units either side of
+// `over` (a point of the room), a stroke each way in `stroke_seconds` (a child's pace, or
+// slower for a long glide along her). It is a child of the tool's hint, so it shows while the
+// step waits for its tool and hides while the tool is held.
+inline constexpr float kStrokeSeconds = 0.5f;
+Object& add_rub_hand(const Room& room, Object& hint, Vec2 over, float reach,
+                     float stroke_seconds = kStrokeSeconds);
 
 // The step bar at the top of the screen: its frame, hidden until a step shows it, and its fill.
 struct StepBar {
