@@ -1,7 +1,7 @@
 // The baby bath, read off the screen step by step: takes the magnifier to the baby's side and
 // taps the five germs; rubs the soap over every foam patch until the foam covers the baby;
-// waves the shower on and off the baby until it is rinsed; wipes the baby with the towel until
-// it is dry; puts the three toys the grid shows into the tub; then Next, and the five coins of
+// rubs the shower and then the towel over the baby as the hand over it shows, until it is rinsed
+// and dry; puts the three toys the grid shows into the tub; then Next, and the five coins of
 // the reward board, which leads back to the hub.
 #include <string>
 #include <vector>
@@ -12,9 +12,6 @@
 namespace nestling::autoplay {
 namespace {
 
-// How far beside the baby the shower and the towel go between entries (screen units): clear of
-// the wet area, so that the next pass enters it again.
-constexpr float kBeside = 320.0f;
 // Whether a coin of the reward board is in view.
 bool board_up(const Child& child) {
     for (int k = 1; k <= 5; ++k)
@@ -67,24 +64,14 @@ Play soap(Child& child) {
     co_await child.until([&] { return !child.sees("soapmask"); }, 1.0f, "the baby soaped all over");
 }
 
-// Holds `tool` and takes it on and off the baby until `bar` (the step's bar) goes.
-Play wipe(Child& child, const char* tool, const char* bar, int most_entries) {
+// Rubs `tool` over the baby as the hand over it shows, until `bar` (the step's bar) goes.
+Play wipe(Child& child, const char* tool, const char* bar) {
     co_await child.wait(kPause);
-    const auto from = child.where(tool);
-    const auto baby = child.where("Drops");
-    if (!from || !baby) {
-        child.fail(std::string("cannot see the ") + tool + " and the baby");
-        co_await child.ticks(1);
-    }
-    // From beside the baby onto it and back, four pointer moves each way.
-    const Child::Rub on_and_off{.from = {baby->x + kBeside, baby->y},
-                                .to = *baby,
-                                .stroke_seconds = 8.0f / Child::kTicksPerSecond,
-                                .most_strokes = most_entries,
-                                .reach_seconds = 0.1f};
-    co_await child.rub(*from, on_and_off, [&] { return !child.sees(bar); });
-    co_await child.until([&] { return !child.sees(bar); }, 1.0f,
-                         std::string("the ") + tool + " step's end");
+    auto wiped = [&] { return !child.sees(bar); };
+    // (Named: a braced list inside co_await trips GCC 12.)
+    const Child::RubShown over_the_baby{.tool = tool, .part = "", .hint = "Arrow", .over = "Drops"};
+    co_await child.rub_as_shown(over_the_baby, wiped);
+    co_await child.until(wiped, 1.0f, std::string("the ") + tool + " step's end");
 }
 
 Play toys(Child& child) {
@@ -115,9 +102,9 @@ Play play_bath(Child& child) {
         if (child.sees("SoapHint")) {
             co_await soap(child);
         } else if (child.sees("ShowerHint")) {
-            co_await wipe(child, "shower", "ShowerBar", 10);
+            co_await wipe(child, "shower", "ShowerBar");
         } else if (child.sees("TowelHint")) {
-            co_await wipe(child, "towel", "TowelBar", 20);
+            co_await wipe(child, "towel", "TowelBar");
         } else if (!toys_done && child.sees("ToyBtn1")) {
             co_await toys(child);
             toys_done = true;
