@@ -21,6 +21,9 @@ bool board_up(const Child& child) {
 
 // A child's pause between one thing and the next.
 constexpr float kPause = 0.3f;
+// From one foam patch to the next (about 40 px) at a child's scrubbing speed, about a rub's
+// width (160 px) a stroke: pointer motions a tick apart.
+constexpr int kMotionsAPatch = 8;
 
 // Taps each of prefix + 1 to prefix + 5 that it sees; `tapped` says whether there was any.
 Play tap_all(Child& child, const char* prefix, bool& tapped) {
@@ -58,7 +61,7 @@ Play soap(Child& child) {
         if (!soap) break;
         std::vector<Vec2> path;
         for (const Seen& patch : child.seen_starting_with("FoamPatch")) path.push_back(patch.at);
-        co_await child.pass_over(*soap, path, 2);
+        co_await child.pass_over(*soap, path, kMotionsAPatch);
         co_await child.ticks(1);
     }
     co_await child.until([&] { return !child.sees("soapmask"); }, 1.0f, "the baby soaped all over");
