@@ -16,9 +16,9 @@
 namespace nestling::autoplay {
 namespace {
 
-// A stroke there and back in half a second: a leg each way in this many pointer motions.
+// A stroke each way at a child's pace: a leg in this many pointer motions.
 constexpr int kMotionsALeg =
-    static_cast<int>(Child::kChildStrokeSeconds * Child::kTicksPerSecond / 2.0f);
+    static_cast<int>(Child::kChildStrokeSeconds * Child::kTicksPerSecond);
 constexpr float kPause = 0.3f;
 
 // The screen points of what it sees by `prefix`, left to right.
@@ -198,11 +198,11 @@ Play dry_hair(Child& child) {
         child.fail("cannot see the dryer and her hair");
         co_await child.ticks(1);
     }
-    // From one side of her hair to the other and back.
+    // From one side of her hair to the other and back, over and over.
     Child::Rub swing;
     swing.from = *left;
     swing.to = *right;
-    swing.most_strokes = 20;
+    swing.most_strokes = 40;
     swing.reach_seconds = 0.4f;
     co_await child.rub(*grip, swing, [&] { return !child.sees("DryerBlowing"); });
     co_await child.until([&] { return child.sees("Next"); }, 1.0f, "her hair dried");
