@@ -82,6 +82,7 @@ Round round_from_the_hub(const std::function<bool(std::string_view)>& built) {
         while (scene != "SelectionScene") {
             ++r.scenes;
             const SceneRow* row = !built || built(scene) ? scene_row(scene) : nullptr;
+            r.scenes += row ? row->reloads : 0;
             r.coins += row ? row->coins : 0;
             scene = row ? row->leads_to : "SelectionScene";
         }
