@@ -66,7 +66,8 @@ TEST(BathPlayer, TakesEveryStepInOrderAndPutsThreeToysInTheTub) {
                                                   toys = b->Toycount;
                                           }});
     EXPECT_EQ(p.failure, "");
-    EXPECT_EQ(steps, (std::vector<std::string>{"germs", "soap", "shower", "towel", "toys"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"germs", "soap", "shower", "towel", "toys",
+                                               "board"}));
     EXPECT_EQ(toys, 3);
 }
 
