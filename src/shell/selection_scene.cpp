@@ -61,6 +61,9 @@ void SelectionScene::start() {
     ads.ShowBanner();
     ads.ShowInterstitial("Selection");
     hide_achievements_button(e);
+    // Every way out of the feeding scene lands here, the reward board's too, so its fed state
+    // ends here: the next visit starts with its first pass.
+    GameManager::Instance(e).feedcounter = false;
 
     std::vector<Ref<Object>> babies{Baby};
     babies.insert(babies.end(), Babies.begin(), Babies.end());
