@@ -6,6 +6,7 @@
 
 #include "autoplay/players.h"
 #include "content/baby/bath_content.h"
+#include "content/baby/playing_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
 #include "content/housework/bag_pack_content.h"
@@ -38,6 +39,7 @@ const std::vector<SceneRow>& rows() {
         {"HospitalScene", hospital_content, {play_hospital, 60.0f}, "DeliveryScene", 20},
         {"DeliveryScene", delivery_content, {play_delivery, 20.0f}, "SelectionScene", 20},
         {"BathScene", bath_content, {play_bath, 60.0f}, "SelectionScene", 20},
+        {"PlayingScene", playing_content, {play_playing, 60.0f}, "SelectionScene", 20},
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
