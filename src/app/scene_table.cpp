@@ -12,6 +12,8 @@
 #include "content/housework/bag_pack_content.h"
 #include "content/housework/suitcase_packing_content.h"
 #include "content/kitchen/cash_content.h"
+#include "content/kitchen/grocery_content.h"
+#include "content/mom/mom_hair_spa_content.h"
 #include "content/mom/mom_spa_content.h"
 #include "content/runner/runner_content.h"
 #include "content/showcase/kit_demo_content.h"
@@ -22,11 +24,15 @@
 #include "content/shell/splash_content.h"
 #include "content/showcase/showcase.h"
 #include "state/build_list.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
 
 using namespace autoplay;
+
+// What the cash game's player catches in one game, about: enough for a whole shopping list.
+void arrive_with_cash(Engine& engine) { GameManager::Instance(engine).cashamount = 400; }
 
 const std::vector<SceneRow>& rows() {
     // name, content, {player, bound in seconds}, where its visit leads, coins it earns
@@ -42,7 +48,10 @@ const std::vector<SceneRow>& rows() {
         {"PlayingScene", playing_content, {play_playing, 60.0f}, "SelectionScene", 20},
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
+        {"MomHairSpa", mom_hair_spa_content, {play_mom_hair_spa, 60.0f}, "SelectionScene", 20},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
+        {"GroceryScene", grocery_content, {play_grocery, 90.0f}, "SelectionScene", 20,
+         arrive_with_cash},
         {"BagPack", bag_pack_content, {play_bag_pack, 30.0f}, "BagPacking"},
         {"BagPacking", suitcase_packing_content, {play_suitcase, 40.0f}, "SelectionScene", 20},
         // Development scenes, outside the build list.

@@ -14,6 +14,8 @@
 
 namespace nestling {
 
+class Engine;
+
 struct SceneRow {
     std::string_view name;
     SceneContent content;
@@ -24,6 +26,9 @@ struct SceneRow {
     // hub's choice), and the coins the visit earns.
     std::string_view leads_to;
     int coins = 0;
+    // The run state a visit played on its own begins with, as the scenes that lead to it leave
+    // it (the shop is reached from the cash game, with its cash); none for most scenes.
+    void (*arrive)(Engine& engine) = nullptr;
 };
 
 std::span<const SceneRow> scene_table();

@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 
 namespace nestling::autoplay {
@@ -23,8 +24,11 @@ bool has_size(const Object& o) {
     return std::fabs(s.x) > 1e-3f && std::fabs(s.y) > 1e-3f;
 }
 
+// On the screen, and not clipped away by a scroll view around it (a shelf's other pages).
 bool seen(Engine& engine, const Object& o) {
-    return has_size(o) && on_screen(screen_point_of(engine, o));
+    if (!has_size(o)) return false;
+    const Vec2 at = screen_point_of(engine, o);
+    return on_screen(at) && shown_through_scroll_views(o, main_view(engine).screen_to_world(at));
 }
 
 }  // namespace
@@ -46,6 +50,14 @@ std::string Child::text(const std::string& name) const {
     const Object* o = visible(name);
     const Text* t = o ? o->get_in_children<Text>() : nullptr;
     return t ? t->text : std::string();
+}
+
+std::string Child::picture(const std::string& name) const {
+    const Object* o = visible(name);
+    if (!o) return {};
+    if (const auto* s = o->get<SpriteRenderer>()) return s->sprite.path;
+    if (const auto* i = o->get<Image>()) return i->sprite.path;
+    return {};
 }
 
 std::vector<Seen> Child::seen_starting_with(const std::string& prefix) const {

@@ -1,8 +1,9 @@
 #pragma once
 // What a player may see and do: the eyes and hands of a child in front of the screen. It sees
-// the names, screen positions, active flags and texts of what is shown, and acts only by
-// pressing, moving and releasing the one pointer (and the back key) at screen points, through
-// the same routing as real input. It never calls into the game.
+// the names, screen positions, active flags, texts and pictures of what is shown (not what a
+// scroll view clips away), and acts only by pressing, moving and releasing the one pointer
+// (and the back key) at screen points, through the same routing as real input. It never calls
+// into the game.
 //
 // Gestures are queued for the next tick; the waits (ticks, wait, until) let the ticks run. A
 // failure ends the play: every later wait never returns, and the demo reports the reason.
@@ -40,11 +41,13 @@ public:
     // ---- Eyes ----------------------------------------------------------------------------
     // The scene being played.
     std::string scene() const;
-    // An active object of this exact name whose centre is on the screen.
+    // An active object of this exact name whose centre is on the screen, not clipped away.
     bool sees(const std::string& name) const { return where(name).has_value(); }
     std::optional<Vec2> where(const std::string& name) const;
     // The words on an object that is seen (its text, or its first text below it); "" if none.
     std::string text(const std::string& name) const;
+    // The picture an object that is seen shows (its resource path); "" if none.
+    std::string picture(const std::string& name) const;
     // Every object on screen whose name starts with `prefix`, in hierarchy order.
     std::vector<Seen> seen_starting_with(const std::string& prefix) const;
 

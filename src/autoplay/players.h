@@ -25,9 +25,12 @@ Play play_playing(Child& child);  // every toy, the owl, the frames, the drum, t
 
 // The mother's care.
 Play play_mom_spa(Child& child);
+Play play_mom_hair_spa(Child& child);
 
-// The kitchen and the shop: notes caught until time is up, then off to the shop.
+// The kitchen and the shop: notes caught until time is up, then off to the shop; there each
+// product of the list found on the shelf and put in the bag, then the board's coins.
 Play play_cash(Child& child);
+Play play_grocery(Child& child);
 
 // Housework.
 Play play_bag_pack(Child& child);  // leads on to the suitcase by itself

@@ -1,7 +1,11 @@
-// The mom spa's players, reading the screen as a child would: the spa (a cucumber slice onto
-// each of her eyes, the soap rubbed along her until she is soaped all over, the shower swept
-// over the bubbles until they are gone, the towel wiped across her middle until she is dry,
-// then the reward board's coins, which lead on to the hair spa).
+// The mom spa's players, reading the screen as a child would:
+//   the spa       a cucumber slice onto each of her eyes, the soap rubbed along her until she
+//                 is soaped all over, the shower swept over the bubbles until they are gone,
+//                 the towel wiped across her middle until she is dry
+//   the hair spa  the bottle rubbed over every spot of her hair, the shower swept over the foam
+//                 row by row until it is gone, the dryer swung from one side of her hair to
+//                 the other until it is dry
+// then the reward board's coins, which lead on (to the hair spa, then to the hub).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -118,7 +122,104 @@ Play dry(Child& child) {
     co_await child.until([&] { return !child.sees("TowelHint"); }, 1.0f, "her dried");
 }
 
+// The rows of what it sees by `prefix`: the points within half a `band` of a height, top to
+// bottom, each row left to right.
+std::vector<std::vector<Vec2>> rows(const Child& child, const std::string& prefix, float band) {
+    std::vector<Vec2> all = points(child, prefix);
+    std::stable_sort(all.begin(), all.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    std::vector<std::vector<Vec2>> out;
+    for (Vec2 p : all) {
+        if (out.empty() || p.y - out.back().front().y > band) out.emplace_back();
+        out.back().push_back(p);
+    }
+    for (auto& row : out)
+        std::sort(row.begin(), row.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    return out;
+}
+
+Play shampoo(Child& child) {
+    const auto grip = child.where("Shampo");
+    std::vector<Vec2> path;
+    bool leftwards = false;
+    for (auto& row : rows(child, "HairBubble", 20.0f)) {
+        if (leftwards) std::reverse(row.begin(), row.end());
+        path.insert(path.end(), row.begin(), row.end());
+        leftwards = !leftwards;
+    }
+    if (!grip || path.empty()) {
+        child.fail("cannot see the shampoo and her hair");
+        co_await child.ticks(1);
+    }
+    // Over every spot of her hair, row after row.
+    co_await child.pass_over(*grip, path, 8);
+    co_await child.until([&] { return child.sees("ShowerHint"); }, 2.0f, "her hair foamed");
+}
+
+Play rinse_hair(Child& child) {
+    const auto grip = child.where("Shower");
+    const auto foam = rows(child, "HairBubble", 20.0f);
+    if (!grip || foam.empty()) {
+        child.fail("cannot see the shower and the foam on her hair");
+        co_await child.ticks(1);
+    }
+    child.press(*grip);
+    co_await child.ticks(1);
+    const auto water = child.where("ShowerColl");
+    if (!water) {
+        child.fail("the shower gives no water");
+        co_await child.ticks(1);
+    }
+    const Vec2 aim = *grip - *water;
+    auto rinsed = [&] { return !child.sees("ShowerColl"); };
+    // Row by row across her head, from beside her hair to beside it on the other side.
+    constexpr float kBeyond = 80.0f;
+    Vec2 at = *grip;
+    for (int round = 0; round < 4 && !rinsed(); ++round) {
+        for (const auto& row : foam) {
+            if (rinsed()) break;
+            const float y = row.front().y;
+            const Vec2 from = Vec2{row.front().x - kBeyond, y} + aim;
+            const std::vector<Vec2> reach_it{from};
+            const std::vector<Vec2> across{Vec2{row.back().x + kBeyond, y} + aim, from};
+            co_await child.move_along(at, reach_it, kMotionsALeg / 2);
+            co_await child.move_along(from, across, kMotionsALeg);
+            at = from;
+        }
+    }
+    child.release();
+    co_await child.until(rinsed, 1.0f, "the foam rinsed off");
+}
+
+Play dry_hair(Child& child) {
+    const auto grip = child.where("Dryer");
+    const auto left = child.where("HairAreaLeft");
+    const auto right = child.where("HairAreaRight");
+    if (!grip || !left || !right) {
+        child.fail("cannot see the dryer and her hair");
+        co_await child.ticks(1);
+    }
+    // From one side of her hair to the other and back.
+    Child::Rub swing;
+    swing.from = *left;
+    swing.to = *right;
+    swing.most_strokes = 20;
+    swing.reach_seconds = 0.4f;
+    co_await child.rub(*grip, swing, [&] { return !child.sees("DryerBlowing"); });
+    co_await child.until([&] { return child.sees("Next"); }, 1.0f, "her hair dried");
+}
+
 }  // namespace
+
+Play play_mom_hair_spa(Child& child) {
+    co_await child.until([&] { return child.sees("ShampoHint"); }, 2.0f, "the shampoo");
+    co_await shampoo(child);
+    co_await child.wait(kPause);
+    co_await rinse_hair(child);
+    co_await child.until([&] { return child.sees("DryerHint"); }, 2.0f, "the dryer");
+    co_await child.wait(kPause);
+    co_await dry_hair(child);
+    co_await collect_reward_board(child, 3.0f);
+}
 
 Play play_mom_spa(Child& child) {
     co_await child.until([&] { return child.sees("SoapHint"); }, 2.0f, "the soap");

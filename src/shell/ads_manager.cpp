@@ -5,6 +5,7 @@
 #include "platform/device/device.h"
 #include "platform/store/store.h"
 #include "shell/ads_overlay.h"
+#include "shell/celebration_playing.h"
 
 namespace nestling {
 
@@ -40,7 +41,7 @@ void AdsManager::ShowInterstitial(const std::string& placement) {
     const double now = engine_.time().real_clock();
     const bool paced = last_interstitial_ < 0.0 ? now >= kFirstInterstitialAfter
                                                 : now - last_interstitial_ >= kInterstitialGap;
-    AdsOverlay* o = paced ? overlay() : nullptr;
+    AdsOverlay* o = paced && !celebration_playing(engine_) ? overlay() : nullptr;
     if (!o || o->interstitial_shown()) return;
     last_interstitial_ = now;
     engine_.log().info("Interstitial shown: " + placement);
@@ -48,9 +49,15 @@ void AdsManager::ShowInterstitial(const std::string& placement) {
 }
 
 void AdsManager::ShowRewarded(RewardCallback on_rewarded, const std::string& placement) {
+    if (!options_.ads_on) {
+        // An ad-free game: the lock opens at once, as after a watched ad.
+        engine_.log().info("Rewarded granted without an ad: " + placement);
+        on_rewarded();
+        return;
+    }
     AdsOverlay* o = overlay();
     if (!o) return;
-    if (!options_.ads_on || options_.offline) {
+    if (options_.offline) {
         o->show_toast();
         return;
     }

@@ -1,9 +1,11 @@
 #pragma once
-// The shipped ad service: local and offline-safe. House ads for the game's own mini-games fill
-// the banner, the medium rectangle and interstitials; interstitials are paced (none in the
-// first minute of a run, then at least a minute apart); a rewarded ad is a short countdown that
-// then grants the reward. Offline, or with ads off, a rewarded request shows "Sorry, No Internet
-// Connection!" and grants nothing.
+// The shipped ad service: local and offline-safe, and kind to a small child. House ads for the
+// game's own mini-games fill the banner, the medium rectangle and interstitials. Interstitials
+// are paced (none in the first three minutes of a run, then at least three minutes apart) and
+// never start while a celebration is playing (see celebration_playing). A rewarded ad is a short
+// countdown that then grants the reward; offline it shows "Sorry, No Internet Connection!" and
+// grants nothing. With ads off the game is ad-free: no banner, no medium rectangle, no
+// interstitial, and a rewarded request grants its reward at once.
 #include <functional>
 #include <string>
 
@@ -19,8 +21,8 @@ class Store;
 
 class AdsManager : public AdService {
 public:
-    static constexpr double kFirstInterstitialAfter = 60.0;  // seconds of the run
-    static constexpr double kInterstitialGap = 60.0;
+    static constexpr double kFirstInterstitialAfter = 180.0;  // real seconds of the run
+    static constexpr double kInterstitialGap = 180.0;         // real seconds since the last
     static constexpr const char* kPrivacyKey = "PrivacyPolicyAddress";
     static constexpr const char* kRateKey = "RateUsAddress";
     static constexpr const char* kDefaultPrivacy = "https://nestling.example/privacy";

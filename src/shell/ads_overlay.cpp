@@ -3,7 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "platform/assets/assets.h"
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/services.h"
 #include "platform/render/widgets.h"
 
 namespace nestling {
@@ -18,7 +21,25 @@ void AdsOverlay::start() {
         close->add_listener([this] { show(Interstitial, false); });
 }
 
-void AdsOverlay::set_banner(bool shown) { show(Banner, shown); }
+void AdsOverlay::set_banner(bool shown) {
+    if (shown && !banner_shown()) next_banner_ad();
+    show(Banner, shown);
+}
+
+bool AdsOverlay::banner_shown() const {
+    Object* o = Banner.get();
+    return o && o->active_self();
+}
+
+void AdsOverlay::next_banner_ad() {
+    if (BannerAds.empty()) return;
+    const std::string here = engine().scenes().active_name();
+    const HouseAd* ad = &BannerAds[next_ad_++ % BannerAds.size()];
+    if (ad->scene == here) ad = &BannerAds[next_ad_++ % BannerAds.size()];
+    if (Image* p = BannerPicture.get())
+        p->sprite = engine().services().assets().picture(ad->picture);
+    if (Text* t = BannerText.get()) t->text = ad->words;
+}
 void AdsOverlay::set_mrec(bool shown) { show(MREC, shown); }
 
 bool AdsOverlay::interstitial_shown() const {

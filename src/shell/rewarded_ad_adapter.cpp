@@ -1,9 +1,11 @@
 #include "shell/rewarded_ad_adapter.h"
 
 #include "platform/ads/ad_service.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/services.h"
+#include "platform/fx/particle_system.h"
 #include "platform/render/widgets.h"
 #include "platform/store/store.h"
 
@@ -36,6 +38,12 @@ void RewardedAdAdapter::CallRewardedAd() {
 void RewardedAdAdapter::OnComp() {
     engine().services().store().set_int(object().name, 1);
     if (Button* b = CurrBtn.get()) b->interactable = true;
+    if (ParticleSystem* fx = OpenEffect.get()) {
+        const Vec3 at = object().transform.position();
+        fx->object().transform.set_position({at.x, at.y, fx->object().transform.position().z});
+        fx->play();
+    }
+    if (AudioSource* s = OpenSound.get()) s->play();
     object().set_active(false);
 }
 

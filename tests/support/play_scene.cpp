@@ -19,6 +19,8 @@ Played play_scene(Engine& engine, const std::string& start, PlayOptions options)
     Played p;
     const int coins_before = total_coins(engine);
     if (!options.hub_choice.empty()) GameManager::Instance(engine).ScenetoLoad = options.hub_choice;
+    // A scene reached only from another begins as that one leaves the run state.
+    if (const SceneRow* row = scene_row(start); row && row->arrive) row->arrive(engine);
     // The scene manager keeps its listeners for the engine's life.
     auto scenes = std::make_shared<std::vector<std::string>>();
     engine.scenes().on_scene_active([scenes](const Scene& s) { scenes->push_back(s.name()); });

@@ -44,7 +44,8 @@ struct PlayOptions {
     std::function<void()> first{};
 };
 
-// `engine` must have the game's scenes registered (register_game_scenes) and its services.
+// `engine` must have the game's scenes registered (register_game_scenes) and its services. The
+// start scene's row prepares the run state it is reached with (SceneRow::arrive).
 Played play_scene(Engine& engine, const std::string& start, PlayOptions options = {});
 
 // The game with every game of the hub (and the scenes each leads to) left unbuilt but those in

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "content/common/palette.h"
+#include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/core/services.h"
 
 namespace nestling::ui {
 
@@ -71,6 +74,25 @@ Object& round_button(Object& parent, const std::string& name, Vec2 at, float dia
     Object& p = decor(o, "Picture", {0, diameter * 0.03f}, {inner, inner}, {}, picture);
     p.get<Image>()->preserve_aspect = true;
     return o;
+}
+
+Object& action_button(Object& parent, const std::string& name, Action action, Vec2 at,
+                      float diameter) {
+    struct Look {
+        Color tint;
+        const char* glyph;
+    };
+    static constexpr Look kLooks[] = {
+        {palette::kSky, "ui/home_glyph"},      // Home
+        {palette::kGrass, "ui/next_glyph"},    // Next
+        {palette::kCalm, "ui/close_glyph"},    // Close
+        {palette::kGrass, "ui/yes"},           // Confirm
+        {palette::kBerry, "ui/no"},            // Cancel
+    };
+    const Look& look = kLooks[static_cast<int>(action)];
+    Assets& art = parent.engine().services().assets();
+    return round_button(parent, name, at, diameter, look.tint, art.picture("ui/disc"),
+                        art.picture(look.glyph));
 }
 
 Popup popup(Object& parent, const std::string& name, Vec2 card_size, Color card_color) {

@@ -41,6 +41,14 @@ Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size,
 Object& round_button(Object& parent, const std::string& name, Vec2 at, float diameter,
                      Color tint, const Sprite& disc, const Sprite& picture);
 
+// The game's one family of buttons: a tinted round disc with a white drawn glyph, the same in
+// every scene, board and panel, so that a child learns each once. Close is calm blue with a
+// slim cross and never looks like "no" (cancel: a red disc with a bold cross).
+enum class Action { Home, Next, Close, Confirm, Cancel };
+inline constexpr float kActionButton = 116.0f;  // the usual diameter, canvas units
+Object& action_button(Object& parent, const std::string& name, Action action, Vec2 at,
+                      float diameter = kActionButton);
+
 // A popup over a dimmed screen that takes every tap outside its card; hidden until shown.
 struct Popup {
     Object& root;  // show and hide this

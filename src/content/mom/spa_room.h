@@ -21,12 +21,13 @@ namespace spa {
 // spa's drawings are baked so that one unit of a drawing is one canvas unit.
 inline constexpr float kPixelsPerCanvasUnit = 100.0f / 80.0f;
 
-// Draw orders, back to front. A held tool draws at 100 (SpaToolDrag::kHeldOrder), what it
-// shows while held just under or at it.
-inline constexpr int kBedOrder = 1;
-inline constexpr int kMomOrder = 2;  // her pictures take a few orders above this
-inline constexpr int kFoamOrder = 8;
-inline constexpr int kWaterOrder = 10;
+// Draw orders, back to front. The mother and what lies on her draw below 0, so that a tool
+// put down at order 0 at the end of its step passes over her on its way back to the shelf. A
+// held tool draws at 100 (SpaToolDrag::kHeldOrder), what it shows while held just under or at it.
+inline constexpr int kBedOrder = -30;
+inline constexpr int kMomOrder = -28;  // her pictures take a few orders above this
+inline constexpr int kFoamOrder = -20;
+inline constexpr int kWaterOrder = -18;
 inline constexpr int kToolOrder = 20;
 inline constexpr int kHintOrder = 30;
 inline constexpr int kInUseOrder = 100;

@@ -11,40 +11,72 @@
 
 namespace nestling {
 namespace {
+
 constexpr Color kDim{0.2f, 0.15f, 0.25f, 0.85f};
+// A close button a small finger cannot miss, inside the card's top right corner.
+constexpr float kCloseDiameter = 150.0f;
+
+// The games the house banner offers, in turn.
+std::vector<HouseAd> house_ads() {
+    return {
+        {"BathScene", "emoji/bathtub", "Bath time for the baby!"},
+        {"HospitalScene", "emoji/hospital", "Visit the doctor with Mummy!"},
+        {"MiniGameCash", "emoji/banknote", "Catch the money, then go shopping!"},
+        {"BagPack", "emoji/backpack", "Pack the bags for a trip!"},
+    };
+}
+
 }  // namespace
 
 AdsOverlay& build_ads_overlay(Engine& e) {
     Assets& art = e.services().assets();
-    Object& c = ui::persistent_canvas(e, "AdsOverlay", 300);
+    Object& c = ui::persistent_canvas(e, "AdsOverlay", AdsOverlay::kSortingOrder);
 
-    Object& banner = ui::decor(c, "Banner", {0, -355}, {760, 90}, palette::kWhite);
+    // The banner takes the taps on it (an image, not decor) and does nothing with them.
+    Object& banner = ui::image(c, "Banner", {0, AdsOverlay::kBannerY},
+                               {AdsOverlay::kBannerWidth, AdsOverlay::kBannerHeight},
+                               palette::kWhite);
     banner.get<Image>()->corner_radius = 24;
-    ui::decor(banner, "BannerIcon", {-330, 0}, {76, 76}, palette::kWhite, art.picture("emoji/bubbles"));
-    ui::text(banner, "BannerText", "Try Baby Bath in Nestling!", {40, 0}, {640, 80}, 40, palette::kPlum);
+    Object& icon = ui::decor(banner, "BannerIcon", {-270, 0}, {66, 66}, palette::kWhite,
+                             art.picture("emoji/bubbles"));
+    icon.get<Image>()->preserve_aspect = true;
+    Object& words = ui::text(banner, "BannerText", "", {36, 0}, {540, 70}, 34, palette::kPlum);
 
     Object& mrec = ui::decor(c, "MREC", {0, 180}, {300, 250}, palette::kWhite);
     mrec.get<Image>()->corner_radius = 24;
-    ui::decor(mrec, "MRECIcon", {0, 30}, {150, 150}, palette::kWhite, art.picture("emoji/bubbles"));
+    ui::decor(mrec, "MRECIcon", {0, 30}, {150, 150}, palette::kWhite,
+              art.picture("emoji/bubbles"));
     ui::text(mrec, "MRECText", "Bath time fun!", {0, -85}, {280, 50}, 34, palette::kPlum);
 
     // Full-screen panels take every tap while shown: the game waits under them.
     Object& inter = ui::image(c, "Interstitial", {0, 0}, {1280, 800}, kDim);
-    ui::image(inter, "InterstitialCard", {0, 0}, {760, 560}, palette::kCream);
-    ui::image(inter, "InterstitialPicture", {0, 60}, {300, 300}, palette::kWhite, art.picture("emoji/baby"));
-    ui::text(inter, "InterstitialText", "Care for the baby in Nestling!", {0, -170}, {700, 70}, 46, palette::kPlum);
-    Object& close = ui::button(inter, "InterstitialClose", {330, 230}, {90, 90}, palette::kBerry, "X");
+    Object& card = ui::image(inter, "InterstitialCard", {0, 0}, {760, 560}, palette::kCream);
+    card.get<Image>()->corner_radius = 48;
+    ui::image(inter, "InterstitialPicture", {0, 60}, {300, 300}, palette::kWhite,
+              art.picture("emoji/baby"));
+    ui::text(inter, "InterstitialText", "Care for the baby in Nestling!", {0, -170}, {700, 70},
+             46, palette::kPlum);
+    const Vec2 corner{380 - kCloseDiameter / 2 + 10, 280 - kCloseDiameter / 2 + 10};
+    Object& close =
+        ui::action_button(inter, "InterstitialClose", ui::Action::Close, corner, kCloseDiameter);
 
     Object& rewarded = ui::image(c, "RewardedPanel", {0, 0}, {1280, 800}, kDim);
-    ui::image(rewarded, "RewardedCard", {0, 0}, {560, 420}, palette::kCream);
-    ui::image(rewarded, "RewardedStar", {0, 70}, {180, 180}, palette::kWhite, art.picture("emoji/star"));
-    Object& count = ui::text(rewarded, "Countdown", "3", {0, -110}, {400, 100}, 90, palette::kBerry);
+    Object& rcard = ui::image(rewarded, "RewardedCard", {0, 0}, {560, 420}, palette::kCream);
+    rcard.get<Image>()->corner_radius = 48;
+    ui::image(rewarded, "RewardedStar", {0, 70}, {180, 180}, palette::kWhite,
+              art.picture("emoji/star"));
+    Object& count =
+        ui::text(rewarded, "Countdown", "3", {0, -110}, {400, 100}, 90, palette::kBerry);
 
     Object& toast = ui::decor(c, "Toast", {0, -250}, {820, 100}, kDim);
-    ui::text(toast, "ToastText", "Sorry, No Internet Connection!", {0, 0}, {800, 90}, 44, palette::kWhite);
+    ui::text(toast, "ToastText", "Sorry, No Internet Connection!", {0, 0}, {800, 90}, 44,
+             palette::kWhite);
 
     auto& overlay = c.add<AdsOverlay>();
     overlay.Banner = banner.ref();
+    overlay.BannerPicture = icon.get<Image>()->ref<Image>();
+    overlay.BannerText = words.get<Text>()->ref<Text>();
+    overlay.BannerAds = house_ads();
     overlay.MREC = mrec.ref();
     overlay.Interstitial = inter.ref();
     overlay.InterstitialClose = close.get<Button>()->ref<Button>();

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "content/common/palette.h"
+#include "content/common/sound.h"
 #include "content/common/ui.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "platform/fx/animator.h"
+#include "platform/fx/particle_presets.h"
 #include "platform/render/widgets.h"
 #include "shell/popup_handler.h"
 #include "shell/rewarded_ad_adapter.h"
@@ -76,11 +78,29 @@ void path_dots(Object& content, std::size_t k) {
     }
 }
 
-void lock_overlay(Object& entry, const char* name, SelectionScene& hub, Assets& art) {
+// What a lock does as it opens: one burst of sparkles, moved to the lock, and a chime.
+struct LockOpening {
+    Ref<ParticleSystem> effect;
+    Ref<AudioSource> sound;
+};
+
+LockOpening lock_opening(Scene& s, Assets& art) {
+    Object& fx = s.create("LockOpenEffect");
+    auto& sparkles = fx.add<ParticleSystem>(celebration(Celebration::Stars),
+                                            std::vector<Sprite>{art.picture("emoji/sparkles")});
+    sparkles.sorting_order = 50;  // over the strip
+    return {sparkles.ref<ParticleSystem>(), add_sound(fx, "LockOpenSound", "sounds/sparkle")};
+}
+
+void lock_overlay(Object& entry, const char* name, SelectionScene& hub, Assets& art,
+                  const LockOpening& opening) {
     Object& lock = ui::image(entry, name, {0, 0}, {kEntrySize, kEntrySize}, {1, 1, 1, 0.45f},
                              art.picture("ui/disc"));
     lock.add<Button>();
-    lock.add<RewardedAdAdapter>().PlacementName = kLockPlacement;
+    auto& adapter = lock.add<RewardedAdAdapter>();
+    adapter.PlacementName = kLockPlacement;
+    adapter.OpenEffect = opening.effect;
+    adapter.OpenSound = opening.sound;
     ui::decor(lock, "LockPicture", {0, 10}, {110, 110}, {}, art.picture("emoji/lock"));
     Object& badge =
         ui::decor(lock, "VideoBadge", {62, -62}, {74, 74}, palette::kSun, art.picture("ui/disc"));
@@ -88,7 +108,7 @@ void lock_overlay(Object& entry, const char* name, SelectionScene& hub, Assets& 
     hub.LockImagesBtn.push_back(lock.ref());
 }
 
-void build_strip(Object& c, SelectionScene& hub, Assets& art) {
+void build_strip(Object& c, SelectionScene& hub, Assets& art, const LockOpening& opening) {
     // The scroll view catches drags in the gaps between the buttons too.
     Object& scroller = ui::image(c, "Scroller", {0, 60}, {1280, 450}, {1, 1, 1, 0});
     auto& view = scroller.add<ScrollView>();
@@ -113,7 +133,7 @@ void build_strip(Object& c, SelectionScene& hub, Assets& art) {
         b.get<Button>()->add_listener([target, index] {
             if (SelectionScene* h = target.get()) h->SceneLoad(index);
         });
-        if (e.lock) lock_overlay(b, e.lock, hub, art);
+        if (e.lock) lock_overlay(b, e.lock, hub, art, opening);
     }
 }
 
@@ -234,7 +254,7 @@ void selection_content(Scene& s) {
 
     auto& hub = s.create("HubController").add<SelectionScene>();
     build_street(c, hub, art);
-    build_strip(c, hub, art);
+    build_strip(c, hub, art, lock_opening(s, art));
     std::vector<Object*> opens;
     build_top_bar(c, hub, art, opens);
     build_popups(c, hub, art, opens);

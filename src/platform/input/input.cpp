@@ -32,14 +32,6 @@ bool rect_contains(const Object& o, Vec2 world) {
     return o.transform.local_rect().contains(to_world.inverse().apply(world));
 }
 
-// Whether the point lies inside the viewport of every scroll view around the object: what a
-// scroll view clips away is not drawn, so it cannot be pressed either.
-bool inside_scroll_views(const Object& o, Vec2 world) {
-    for (const Object* p = o.parent(); p; p = p->parent())
-        if (auto* sv = p->get<ScrollView>(); sv && !rect_contains(*p, world)) return false;
-    return true;
-}
-
 // The draw key of an object for hits: its own first drawable, else its nearest ancestor's.
 std::optional<DrawKey> key_of(const Object& o, const std::vector<DrawItem>& list) {
     for (const Object* p = &o; p; p = p->parent())
@@ -49,6 +41,15 @@ std::optional<DrawKey> key_of(const Object& o, const std::vector<DrawItem>& list
 }
 
 }  // namespace
+
+bool shown_through_scroll_views(const Object& o, Vec2 world) {
+    for (const Object* p = &o; p; p = p->parent()) {
+        if (auto* sv = p->get<ScrollView>(); sv && p != &o && !rect_contains(*p, world))
+            return false;
+        if (auto* c = p->get<Canvas>(); c && !c->clipped_by_scroll_views) return true;
+    }
+    return true;
+}
 
 Input::Input(Engine& engine) : engine_(engine) {}
 
@@ -93,7 +94,7 @@ PointerTarget Input::target_at(Vec2 s) {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         auto* img = dynamic_cast<Image*>(it->drawable);
         if (!img || !img->raycast_target || !rect_contains(*it->object, w)) continue;
-        if (!inside_scroll_views(*it->object, w)) continue;
+        if (!shown_through_scroll_views(*it->object, w)) continue;
         best_key = DrawKey{it->sorting_order, it->z, it->sequence};
         best = it->object;
         break;
@@ -158,6 +159,7 @@ std::vector<Behaviour*> Input::live_handlers() {
 
 void Input::drop_capture() {
     if (auto* b = static_cast<Button*>(capture_button_.get())) b->pressed = false;
+    if (auto* sv = static_cast<ScrollView*>(capture_scroll_.get())) sv->dragging = false;
     capture_.reset();
     capture_handlers_.clear();
     capture_button_.reset();
@@ -198,6 +200,7 @@ void Input::on_move(Vec2 s) {
         const Vec2 d = s - press_position_;
         if (!scrolling_ && d.x * d.x + d.y * d.y > kScrollSlop * kScrollSlop) {
             scrolling_ = true;
+            if (auto* sv = static_cast<ScrollView*>(capture_scroll_.get())) sv->dragging = true;
             if (auto* b = static_cast<Button*>(capture_button_.get())) b->pressed = false;
             capture_button_.reset();
             capture_.reset();

@@ -25,6 +25,11 @@ class Object;
 class Button;
 class ScrollView;
 
+// Whether the point (world units) on `o` lies inside the viewport of every scroll view around
+// it, up to a layer drawn free of their clip: what a scroll view clips away is neither drawn
+// nor pressed.
+bool shown_through_scroll_views(const Object& o, Vec2 world);
+
 // What a press at a point would reach.
 struct PointerTarget {
     Object* object = nullptr;       // the object whose handler takes it; nullptr for nothing

@@ -21,6 +21,9 @@ class Object;
 class Canvas : public Cloneable<Canvas> {
 public:
     int sorting_order = 0;
+    // False for a nested layer that is drawn in full even where scroll views around it clip
+    // their content: an item carried out of its list by the finger.
+    bool clipped_by_scroll_views = true;
     static constexpr float kUnitsPerWorldUnit = 80.0f;
 };
 
@@ -83,7 +86,8 @@ private:
 
 // A scrolling viewport over its content object. Dragging moves the content's local position
 // within [min_position, max_position] (per scrolling axis). Switched off, it ignores drags and
-// leaves the content where tweens put it; it never pulls the content back by itself.
+// leaves the content where tweens put it; it never pulls the content back by itself (a pager
+// such as ScrollSnapRect does that).
 class ScrollView : public Cloneable<ScrollView> {
 public:
     Ref<Object> content;
@@ -91,6 +95,9 @@ public:
     bool vertical = false;
     Vec2 min_position{};
     Vec2 max_position{};
+    // A finger is scrolling it now: set by the input router from the drag's first motion past
+    // the slop until the finger lets go.
+    bool dragging = false;
     void remap(const ObjectMap& m) override { m.remap(content); }
 };
 

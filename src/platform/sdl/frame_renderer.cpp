@@ -199,6 +199,7 @@ FrameRenderer::Look FrameRenderer::look_of(const DrawItem& item) const {
     Look look;
     look.clip = viewport_;
     bool button_found = false;
+    bool clipped = true;  // until a layer above says it is drawn free of scroll views
     for (const Object* o = item.object; o; o = o->parent()) {
         if (!button_found)
             if (const Button* b = o->get<Button>()) {
@@ -213,10 +214,11 @@ FrameRenderer::Look FrameRenderer::look_of(const DrawItem& item) const {
                                     kPressedScale);
                 }
             }
-        if (o->get<ScrollView>())
+        if (o->get<ScrollView>() && clipped)
             look.clip = intersect(
                 look.clip, bounds_in_pixels(o->transform.local_rect(),
                                             world_to_pixels_ * o->transform.local_to_world()));
+        if (const Canvas* c = o->get<Canvas>(); c && !c->clipped_by_scroll_views) clipped = false;
     }
     return look;
 }

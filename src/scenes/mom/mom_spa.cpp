@@ -22,7 +22,7 @@
 namespace nestling {
 namespace {
 
-constexpr std::size_t kHint = 0, kInUse = 1;
+constexpr std::size_t kHint = 0;
 
 constexpr std::array<SpaToolDrag::Tool, 5> kSpaTools = {{
     {"slice1", SpaToolDrag::Kind::Hint},
@@ -33,38 +33,6 @@ constexpr std::array<SpaToolDrag::Tool, 5> kSpaTools = {{
 }};
 
 MomSpa* spa() { return MomSpa::instance.get(); }
-
-// The alpha of an overlay's or a bubble's picture (0 for one without a picture: a content
-// error, logged by the caller's next tint).
-float alpha_of(const Object& o) {
-    auto c = tint_of(o);
-    return c ? c->a : 0.0f;
-}
-
-// White at `alpha`, unclamped: the counts of the steps depend on it.
-void white(Object& o, float alpha) { tint(&o, {1.0f, 1.0f, 1.0f, alpha}); }
-
-void stop_sound(Engine& e, const char* name) {
-    if (AudioSource* s = scene_sound(e, name)) s->stop();
-}
-
-// The end of a tool's step: it can be neither held nor touch anything again, and its hint is
-// gone for good (hidden and shrunk to nothing).
-void disarm_tool(Object& tool) {
-    disarm(tool);
-    if (Object* hint = tool.child(kHint)) {
-        hint->set_active(false);
-        hint->transform.set_local_scale({0, 0, 0});
-    } else {
-        tool.engine().log().content_error("\"" + tool.name + "\" has no hint");
-    }
-}
-
-// The tool's own picture back on, and the one in use (child 1) away.
-void put_down(Object& tool) {
-    if (auto* s = tool.get<SpriteRenderer>()) s->set_enabled(true);
-    show_child(&tool, kInUse, false);
-}
 
 }  // namespace
 
@@ -81,23 +49,9 @@ void MomSpa::begin() {
     gm.showercounter = 0;
     total = kTotalPatches;
     SoapTime();
-    start_routine(BabyTalk());
+    start_routine(mother_talks(*this, engine()));
     engine().services().ads().ShowInterstitial(kPlacement);
     invoke_after(kBannerDelay, [this] { engine().services().ads().ShowBanner(); });
-}
-
-Routine MomSpa::BabyTalk() {
-    for (;;) {
-        co_await wait(kTalkFirstWait);
-        MomExpPlay();
-        co_await wait(kTalkPause);
-    }
-}
-
-void MomSpa::MomExpPlay() {
-    if (MomExp.empty()) return;
-    const int i = engine().random().range(0, static_cast<int>(MomExp.size()));
-    play(MomExp[static_cast<std::size_t>(i)]);
 }
 
 void MomSpa::finish_step() {
@@ -130,7 +84,7 @@ void MomSpa::SoapTime() { arm(Soap.get()); }
 void MomSpa::SoapBack() {
     finish_step();
     engine().step_finished("soap");
-    stop_sound(engine(), "Soapsound");
+    stop_scene_sound(engine(), "Soapsound");
     Object* soap = Soap.get();
     if (!soap) return;
     disarm_tool(*soap);
@@ -150,13 +104,10 @@ void MomSpa::ShowerBack() {
     finish_step();
     engine().step_finished("shower");
     for (const Ref<Object>& b : SoapBubble) show(b, false);
-    stop_sound(engine(), "ShowerSound");
+    stop_scene_sound(engine(), "ShowerSound");
     Object* shower = Shower.get();
     if (!shower) return;
     disarm_tool(*shower);
-    if (Object* spraying = shower->child(kInUse))
-        if (Object* water = spraying->child(0))
-            if (auto* p = required<ParticleSystem>(*water, "particle effect")) p->stop();
     put_down(*shower);
     park(*shower, kShowerParked, &MomSpa::TowelTime);
 }

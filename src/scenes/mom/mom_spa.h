@@ -24,8 +24,8 @@
 
 #include "kit/drop_target.h"
 #include "platform/core/ref.h"
-#include "platform/timing/routine.h"
 #include "progress/mini_game.h"
+#include "scenes/mom/spa_steps.h"
 #include "scenes/mom/spa_tool_drag.h"
 
 namespace nestling {
@@ -33,7 +33,7 @@ namespace nestling {
 class AudioSource;
 class Image;
 
-class MomSpa : public MiniGameController<MomSpa> {
+class MomSpa : public MiniGameController<MomSpa>, public MomVoice {
 public:
     static constexpr float kTotalPatches = 32.0f;
     static constexpr int kPatchesToClear = 27;  // the soap step ends above 26
@@ -41,8 +41,6 @@ public:
     static constexpr float kBubbleStep = 0.05f;
     static constexpr float kParkSeconds = 0.5f;
     static constexpr float kBannerDelay = 1.5f;
-    static constexpr float kTalkFirstWait = 1.0f;
-    static constexpr float kTalkPause = 6.0f;
     static constexpr const char* kPlacement = "Mom Spa Scene";
     static constexpr const char* kHairSpa = "MomHairSpa";
     // Where the tools park when their step is over, local in their parents' units.
@@ -64,7 +62,6 @@ public:
     Ref<Object> MomSlice1, MomSlice2;  // slices on her eyes that a tap takes off
     Ref<Object> Arrow1, Arrow2;        // pointers at them
     Ref<Object> slice2;                // not read
-    std::vector<Ref<AudioSource>> MomExp;  // the mother's voice (3)
     Ref<Object>& NextbtnImage = Next;
     int count = 0;  // slices tapped off
 
@@ -84,14 +81,12 @@ public:
     void HairspaTime();
 
     // One of the mother's lines, picked at random.
-    void MomExpPlay();
+    void MomExpPlay() const { MomVoice::MomExpPlay(engine()); }
 
 protected:
     void begin() override;
 
 private:
-    // A line of hers every 7 s for the life of the scene, the first after 1 s.
-    Routine BabyTalk();
     // The three effects, then the bar hidden and emptied.
     void finish_step();
     // The tool parks in kParkSeconds; then `next` (a step of this controller) begins.

@@ -144,6 +144,15 @@ TEST_F(ShowcaseFrame, ScrollViewClipsItsContentToItsRectangle) {
     EXPECT_TRUE(near(at(inside("Tile0", 0.5f, 0.5f)), background));
 }
 
+TEST_F(ShowcaseFrame, ALayerOfItsOwnThatLeavesTheClipIsDrawnOutsideTheView) {
+    // A tile with a layer of its own, as an item a finger carries out of its list.
+    h.obj("Tile0").add<Canvas>().clipped_by_scroll_views = false;
+    frame = screen.draw();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(near(at(inside("Tile0", 0.5f, 0.5f)), rgb(image_colour("Tile0"))));
+    EXPECT_TRUE(near(at(inside("Tile1", 0.5f, 0.5f)), background));  // the others still clipped
+}
+
 TEST_F(ShowcaseFrame, TextsAreDrawnAlignedInTheirBoxes) {
     auto ink_in = [&](const std::string& name, float u0, float u1) {
         int n = 0;
