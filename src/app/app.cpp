@@ -30,6 +30,9 @@
 namespace nestling {
 namespace {
 
+// Where a person who stops the attract mode begins.
+constexpr const char* kAttractModeHandOver = "MainMenu";
+
 // A headless run without --ticks stops here: ten minutes of game time.
 constexpr std::uint64_t kHeadlessTickBound = 60ull * 60ull * 10ull;
 
@@ -109,7 +112,9 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
                      if (screenshot) s.device->save_screenshot(f);
                      if (shots && shots->due()) shots->save(f);
                      SDL_FreeSurface(f);
-                 }});
+                 },
+                 // The attract mode ends at a person's first tap or key, which only wakes it.
+                 [&] { return !demo || !demo->hand_over(kAttractModeHandOver); }});
     return demo_failed() ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "autoplay/players.h"
 #include "content/baby/bath_content.h"
+#include "content/baby/feeding_content.h"
 #include "content/baby/playing_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
@@ -35,7 +36,8 @@ using namespace autoplay;
 void arrive_with_cash(Engine& engine) { GameManager::Instance(engine).cashamount = 400; }
 
 const std::vector<SceneRow>& rows() {
-    // name, content, {player, bound in seconds}, where its visit leads, coins it earns
+    // name, content, {player, bound in seconds}, where its visit leads, coins it earns, and
+    // how often it starts again on the way
     static const std::vector<SceneRow> table = {
         {"Splash", splash_content, {play_waiting, 10.0f}, "Boot"},
         {"Boot", boot_content, {play_waiting, 10.0f}, "MainMenu"},
@@ -45,6 +47,7 @@ const std::vector<SceneRow>& rows() {
         {"HospitalScene", hospital_content, {play_hospital, 60.0f}, "DeliveryScene", 20},
         {"DeliveryScene", delivery_content, {play_delivery, 20.0f}, "SelectionScene", 20},
         {"BathScene", bath_content, {play_bath, 60.0f}, "SelectionScene", 20},
+        {"BabyFeeding", feeding_content, {play_feeding, 120.0f}, "SelectionScene", 20, nullptr, 3},
         {"PlayingScene", playing_content, {play_playing, 60.0f}, "SelectionScene", 20},
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
@@ -80,7 +83,7 @@ const SceneRow* scene_row(std::string_view scene) {
 void register_game_scenes(SceneManager& scenes) {
     for (std::string_view name : kBuildList) {
         const SceneRow* row = scene_row(name);
-        scenes.add_to_build(std::string(name), row ? row->content : coming_soon(std::string(name)));
+        scenes.add_to_build(std::string(name), row ? row->content : coming_soon_content);
     }
     for (const SceneRow& row : rows())
         if (!in_build_list(row.name)) scenes.add_extra(std::string(row.name), row.content);

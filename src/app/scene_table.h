@@ -29,6 +29,9 @@ struct SceneRow {
     // The run state a visit played on its own begins with, as the scenes that lead to it leave
     // it (the shop is reached from the cash game, with its cash); none for most scenes.
     void (*arrive)(Engine& engine) = nullptr;
+    // How often such a visit starts its scene again on the way (the feeding scene starts again
+    // after each food it is fed); each start is a scene change of its own.
+    int reloads = 0;
 };
 
 std::span<const SceneRow> scene_table();

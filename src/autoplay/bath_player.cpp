@@ -1,7 +1,7 @@
 // The baby bath, read off the screen step by step: takes the magnifier to the baby's side and
 // taps the five germs; rubs the soap over every foam patch until the foam covers the baby;
-// waves the shower on and off the baby until it is rinsed; wipes the baby with the towel until
-// it is dry; puts the three toys the grid shows into the tub; then Next, and the five coins of
+// rubs the shower and then the towel over the baby as the hand over it shows, until it is rinsed
+// and dry; puts the three toys the grid shows into the tub; then Next, and the five coins of
 // the reward board, which leads back to the hub.
 #include <string>
 #include <vector>
@@ -12,9 +12,6 @@
 namespace nestling::autoplay {
 namespace {
 
-// How far beside the baby the shower and the towel go between entries (screen units): clear of
-// the wet area, so that the next pass enters it again.
-constexpr float kBeside = 320.0f;
 // Whether a coin of the reward board is in view.
 bool board_up(const Child& child) {
     for (int k = 1; k <= 5; ++k)
@@ -24,6 +21,9 @@ bool board_up(const Child& child) {
 
 // A child's pause between one thing and the next.
 constexpr float kPause = 0.3f;
+// From one foam patch to the next (about 40 px) at a child's scrubbing speed, about a rub's
+// width (160 px) a stroke: pointer motions a tick apart.
+constexpr int kMotionsAPatch = 8;
 
 // Taps each of prefix + 1 to prefix + 5 that it sees; `tapped` says whether there was any.
 Play tap_all(Child& child, const char* prefix, bool& tapped) {
@@ -61,30 +61,20 @@ Play soap(Child& child) {
         if (!soap) break;
         std::vector<Vec2> path;
         for (const Seen& patch : child.seen_starting_with("FoamPatch")) path.push_back(patch.at);
-        co_await child.pass_over(*soap, path, 2);
+        co_await child.pass_over(*soap, path, kMotionsAPatch);
         co_await child.ticks(1);
     }
     co_await child.until([&] { return !child.sees("soapmask"); }, 1.0f, "the baby soaped all over");
 }
 
-// Holds `tool` and takes it on and off the baby until `bar` (the step's bar) goes.
-Play wipe(Child& child, const char* tool, const char* bar, int most_entries) {
+// Rubs `tool` over the baby as the hand over it shows, until `bar` (the step's bar) goes.
+Play wipe(Child& child, const char* tool, const char* bar) {
     co_await child.wait(kPause);
-    const auto from = child.where(tool);
-    const auto baby = child.where("Drops");
-    if (!from || !baby) {
-        child.fail(std::string("cannot see the ") + tool + " and the baby");
-        co_await child.ticks(1);
-    }
-    // From beside the baby onto it and back, four pointer moves each way.
-    const Child::Rub on_and_off{.from = {baby->x + kBeside, baby->y},
-                                .to = *baby,
-                                .stroke_seconds = 8.0f / Child::kTicksPerSecond,
-                                .most_strokes = most_entries,
-                                .reach_seconds = 0.1f};
-    co_await child.rub(*from, on_and_off, [&] { return !child.sees(bar); });
-    co_await child.until([&] { return !child.sees(bar); }, 1.0f,
-                         std::string("the ") + tool + " step's end");
+    auto wiped = [&] { return !child.sees(bar); };
+    // (Named: a braced list inside co_await trips GCC 12.)
+    const Child::RubShown over_the_baby{.tool = tool, .part = "", .hint = "Arrow", .over = "Drops"};
+    co_await child.rub_as_shown(over_the_baby, wiped);
+    co_await child.until(wiped, 1.0f, std::string("the ") + tool + " step's end");
 }
 
 Play toys(Child& child) {
@@ -115,9 +105,9 @@ Play play_bath(Child& child) {
         if (child.sees("SoapHint")) {
             co_await soap(child);
         } else if (child.sees("ShowerHint")) {
-            co_await wipe(child, "shower", "ShowerBar", 10);
+            co_await wipe(child, "shower", "ShowerBar");
         } else if (child.sees("TowelHint")) {
-            co_await wipe(child, "towel", "TowelBar", 20);
+            co_await wipe(child, "towel", "TowelBar");
         } else if (!toys_done && child.sees("ToyBtn1")) {
             co_await toys(child);
             toys_done = true;

@@ -17,17 +17,11 @@ Play ticked(Child& child, const std::string& tick, float within) {
     co_await child.until([&] { return child.sees(tick); }, within, tick);
 }
 
-// Holds `item` and moves it to and fro by `stroke` screen units from `from` until `done` shows.
-Play rub(Child& child, const std::string& item, Vec2 from, Vec2 stroke, const std::string& done) {
-    const auto at = child.where(item);
-    if (!at) {
-        child.fail("cannot see " + item);
-        co_await child.ticks(1);
-    }
-    const Child::Rub to_and_fro{.from = from, .to = from + stroke, .stroke_seconds = 0.2f};
-    co_await child.rub(*at, to_and_fro, [&] { return child.sees(done); });
+// Rubs as the hint shows until `done` shows.
+Play rub(Child& child, Child::RubShown shown, const std::string& done) {
+    co_await child.rub_as_shown(shown, [&] { return child.sees(done); });
     co_await child.ticks(1);
-    if (!child.sees(done)) child.fail("rubbed " + item + " for long without " + done);
+    if (!child.sees(done)) child.fail("rubbed " + shown.tool + " for long without " + done);
 }
 
 }  // namespace
@@ -48,28 +42,32 @@ Play play_hospital(Child& child) {
     co_await child.carry("thermometer", "ThermoColl", 20);
     co_await ticked(child, "Tick2", 10.0f);
 
-    // Gel: the tube on her belly, then rub the blob over it.
+    // Gel: the tube on her belly, then the blob rubbed over it as the hand under it shows.
     co_await ready(child, "GelHint", 4.0f);
     co_await child.carry("Gel", "GelCol", 20);
     co_await ready(child, "ArrowtoRub", 2.0f);
-    // Where the arrow points: her belly (the gel on it starts too small to see).
-    const auto gel = child.where("GelCol");
-    if (!gel) child.fail("cannot see her belly");
-    co_await rub(child, "gel", gel.value_or(Vec2{}), {110, 0}, "Tick3");
+    // (Named: a braced list inside co_await trips GCC 12.)
+    const Child::RubShown gel{.tool = "gel", .part = "", .hint = "ArrowtoRub", .over = "gelend"};
+    co_await rub(child, gel, "Tick3");
 
-    // Scan: the probe to and fro over her belly until the gel is wiped off.
+    // Scan: the probe's head rubbed over her belly as the hand over it shows, until the gel is
+    // wiped off.
     co_await ready(child, "ScannerArrow", 3.0f);
-    const auto probe = child.where("ScannerObj");
-    if (!probe) child.fail("cannot see the probe");
-    co_await rub(child, "ScannerObj", probe.value_or(Vec2{}), {-160, -20}, "Tick4");
+    const Child::RubShown scan{
+        .tool = "ScannerObj", .part = "ProbeHead", .hint = "ArrowForScan", .over = "GelCol"};
+    co_await rub(child, scan, "Tick4");
 
     co_await collect_reward_board(child, 6.0f);
 }
 
 Play play_delivery(Child& child) {
-    co_await child.until([&] { return child.sees("Cutain"); }, 3.0f, "the curtain");
-    co_await child.wait(1.0f);
-    co_await child.tap("Cutain");
+    // The curtain may already be drawn (someone tapped it before): then the birth is under way.
+    co_await child.until([&] { return child.sees("Cutain") || child.sees("Cutain2"); }, 3.0f,
+                         "the curtain");
+    if (!child.sees("Cutain2")) {
+        co_await child.wait(1.0f);
+        co_await child.tap("Cutain");
+    }
     co_await collect_reward_board(child, 12.0f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
@@ -181,21 +182,64 @@ Play Child::rub(Vec2 grip, Rub rub, std::function<bool()> done) {
     // (Paths are named: a braced list inside co_await trips GCC 12.)
     const std::vector<Vec2> to_area{rub.from};
     if (reach > 0) co_await move_along(grip, to_area, reach);
-    // Half a stroke each way, at least one pointer move a leg.
-    const int leg = std::max(1, static_cast<int>(std::lround(rub.stroke_seconds *
-                                                             kTicksPerSecond / 2.0f)));
-    const Vec2 a = rub.from, b = rub.to;
+    // At least one pointer move a stroke.
+    const int motions =
+        std::max(1, static_cast<int>(std::lround(rub.stroke_seconds * kTicksPerSecond)));
+    Vec2 at = rub.from, next = rub.to;
     for (int strokes = 0; strokes < rub.most_strokes && !done(); ++strokes) {
-        for (int i = 1; i <= leg; ++i) {
-            move(a + (b - a) * (static_cast<float>(i) / static_cast<float>(leg)));
+        for (int i = 1; i <= motions; ++i) {
+            move(at + (next - at) * (static_cast<float>(i) / static_cast<float>(motions)));
             co_await ticks(1);
         }
-        for (int i = 1; i <= leg; ++i) {
-            move(b + (a - b) * (static_cast<float>(i) / static_cast<float>(leg)));
-            co_await ticks(1);
-        }
+        std::swap(at, next);
     }
     release();
+}
+
+Play Child::watch(std::string hint, float seconds, Sway& seen) {
+    const std::optional<Vec2> first = where(hint);
+    if (!first) {
+        fail("cannot see " + hint);
+        co_await ticks(1);
+    }
+    seen = {*first, *first};
+    const int n = static_cast<int>(std::ceil(seconds * static_cast<float>(kTicksPerSecond)));
+    for (int t = 0; t < n; ++t) {
+        co_await ticks(1);
+        const std::optional<Vec2> at = where(hint);
+        if (!at) continue;
+        if (at->x < seen.left.x) seen.left = *at;
+        if (at->x > seen.right.x) seen.right = *at;
+    }
+}
+
+Play Child::rub_as_shown(RubShown shown, std::function<bool()> done, int most_strokes,
+                         float stroke_seconds, float width) {
+    // One sway of the hints is a stroke there and a stroke back.
+    Sway sway;
+    co_await watch(shown.hint, 2.0f * kChildStrokeSeconds + 0.1f, sway);
+    if (sway.right.x - sway.left.x < 1.0f) {
+        fail(shown.hint + " shows no rub");
+        co_await ticks(1);
+    }
+    const std::optional<Vec2> tool = where(shown.tool), over = where(shown.over);
+    const std::optional<Vec2> part = shown.part.empty() ? tool : where(shown.part);
+    if (!tool || !part || !over) {
+        fail("cannot see " + shown.tool + (shown.part.empty() ? "" : ", " + shown.part) +
+             " and " + shown.over);
+        co_await ticks(1);
+    }
+    const float mid = (sway.left.x + sway.right.x) / 2.0f;
+    const float half = (sway.right.x - sway.left.x) / 2.0f * width;
+    Vec2 near{mid - half, over->y}, far{mid + half, over->y};
+    if (std::fabs(part->x - far.x) < std::fabs(part->x - near.x)) std::swap(near, far);
+    // The finger holds the tool where it took it: it is off the working part by as much.
+    const Vec2 hold = *tool - *part;
+    // About a stroke's time to bring the tool over. (Named: a braced list inside co_await trips
+    // GCC 12.)
+    const Rub as_shown{.from = near + hold, .to = far + hold, .stroke_seconds = stroke_seconds,
+                       .most_strokes = most_strokes, .reach_seconds = kChildStrokeSeconds};
+    co_await rub(*tool, as_shown, std::move(done));
 }
 
 void Child::fail(std::string why) {

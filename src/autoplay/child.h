@@ -92,18 +92,42 @@ public:
     // (the release reaches the game on the next tick).
     Play pass_over(Vec2 grip, std::vector<Vec2> path, int motions);
 
-    // A child's pace: about one stroke (there and back) every half second.
+    // A child's rub: strokes across the thing being cleaned, about two a second. One stroke is
+    // one way, from one end of the rub to the other (the way back is the next stroke): a rub as
+    // wide as its hint, over a target narrower than the rub, enters the target once a stroke,
+    // so a step that counts entries counts strokes.
     static constexpr float kChildStrokeSeconds = 0.5f;
     struct Rub {
-        Vec2 from, to;  // the two ends of a stroke, screen points
-        float stroke_seconds = kChildStrokeSeconds;  // one stroke there and back
+        Vec2 from, to;  // the two ends of the rub, screen points
+        float stroke_seconds = kChildStrokeSeconds;  // one stroke, one way
         int most_strokes = 40;
         float reach_seconds = 0.0f;  // from the grip to `from`; 0 starts the first stroke at once
     };
-    // Rubs over an area: presses at `grip`, goes to `rub.from` and strokes to `rub.to` and back
-    // until `done` holds (checked before each stroke) or `most_strokes` are made, then lifts
-    // the finger (the release reaches the game on the next tick).
+    // Rubs over an area: presses at `grip`, goes to `rub.from` and strokes to `rub.to`, back to
+    // `rub.from`, and so on until `done` holds (checked before each stroke) or `most_strokes`
+    // are made, then lifts the finger (the release reaches the game on the next tick).
     Play rub(Vec2 grip, Rub rub, std::function<bool()> done);
+
+    // The ends of a hint's sway on screen: where its centre went furthest left and right.
+    struct Sway {
+        Vec2 left, right;
+    };
+    // Watches a hint that sways to and fro (a hand that shows how wide to rub) for `seconds`;
+    // fails if it does not see it.
+    Play watch(std::string hint, float seconds, Sway& seen);
+
+    // How a step's hint shows a rub: the tool to take (at its centre), the part of it that does
+    // the work ("" for the tool itself), the hand whose sway shows how wide, and what the rub
+    // goes over (it strokes at that thing's height, under the sway).
+    struct RubShown {
+        std::string tool, part, hint, over;
+    };
+    // Watches the hint through one sway and rubs as it showed: the tool's working part goes to
+    // the end of the sway nearer the tool, then strokes from end to end, at `stroke_seconds` a
+    // stroke, until `done` holds or `most_strokes` are made. `width` is how much of the sway's
+    // width the child copies (1: all of it). Fails if it does not see the four.
+    Play rub_as_shown(RubShown shown, std::function<bool()> done, int most_strokes = 40,
+                      float stroke_seconds = kChildStrokeSeconds, float width = 1.0f);
 
     // ---- The play --------------------------------------------------------------------------
     void fail(std::string why);

@@ -45,6 +45,9 @@ public:
 
     // Ends the demo as failed from outside (a run that ran out of ticks).
     void stop(const std::string& why);
+    // A person took over (a tap or a key during the attract mode): the demo plays no more and
+    // counts as complete, and the game goes to `scene` for them. False when it was not playing.
+    bool hand_over(const std::string& scene);
 
 private:
     struct Watch;

@@ -16,9 +16,9 @@
 namespace nestling::autoplay {
 namespace {
 
-// A stroke there and back in half a second: a leg each way in this many pointer motions.
+// A stroke each way at a child's pace: a leg in this many pointer motions.
 constexpr int kMotionsALeg =
-    static_cast<int>(Child::kChildStrokeSeconds * Child::kTicksPerSecond / 2.0f);
+    static_cast<int>(Child::kChildStrokeSeconds * Child::kTicksPerSecond);
 constexpr float kPause = 0.3f;
 
 // The screen points of what it sees by `prefix`, left to right.
@@ -198,40 +198,70 @@ Play dry_hair(Child& child) {
         child.fail("cannot see the dryer and her hair");
         co_await child.ticks(1);
     }
-    // From one side of her hair to the other and back.
+    // From one side of her hair to the other and back, over and over.
     Child::Rub swing;
     swing.from = *left;
     swing.to = *right;
-    swing.most_strokes = 20;
+    swing.most_strokes = 40;
     swing.reach_seconds = 0.4f;
     co_await child.rub(*grip, swing, [&] { return !child.sees("DryerBlowing"); });
     co_await child.until([&] { return child.sees("Next"); }, 1.0f, "her hair dried");
 }
 
-}  // namespace
-
-Play play_mom_hair_spa(Child& child) {
-    co_await child.until([&] { return child.sees("ShampoHint"); }, 2.0f, "the shampoo");
-    co_await shampoo(child);
-    co_await child.wait(kPause);
-    co_await rinse_hair(child);
-    co_await child.until([&] { return child.sees("DryerHint"); }, 2.0f, "the dryer");
-    co_await child.wait(kPause);
-    co_await dry_hair(child);
-    co_await collect_reward_board(child, 3.0f);
+// Whether a coin of the reward board is in view.
+bool board_up(const Child& child) {
+    for (int k = 1; k <= 5; ++k)
+        if (child.sees("Coin" + std::to_string(k))) return true;
+    return false;
 }
 
-Play play_mom_spa(Child& child) {
-    co_await child.until([&] { return child.sees("SoapHint"); }, 2.0f, "the soap");
+// Plays `scene` by the hint each step shows while it waits for its tool (`steps`: the hint and
+// its play), so that a visit someone began or mashed is finished from wherever it stands; then
+// the board, or Next if the board does not come.
+struct HintedStep {
+    const char* hint;
+    Play (*play)(Child&);
+};
+Play play_by_hints(Child& child, std::vector<HintedStep> steps) {
+    const std::string scene = child.scene();
+    for (int idle = 0; child.scene() == scene;) {
+        if (board_up(child)) {
+            co_await collect_reward_board(child, 1.0f);
+            continue;
+        }
+        const auto step = std::find_if(steps.begin(), steps.end(),
+                                       [&](const HintedStep& s) { return child.sees(s.hint); });
+        if (step != steps.end()) {
+            co_await child.wait(kPause);
+            co_await step->play(child);
+            idle = 0;
+        } else if (child.sees("Next") && ++idle > 10) {
+            co_await child.tap("Next");
+        } else {
+            ++idle;
+            co_await child.wait(kPause);
+        }
+    }
+}
+
+Play slices_and_soap(Child& child) {
     co_await put_slices_on(child);
     co_await soap(child);
-    co_await child.until([&] { return child.sees("ShowerHint"); }, 2.0f, "the shower");
-    co_await child.wait(kPause);
-    co_await rinse(child);
-    co_await child.until([&] { return child.sees("TowelHint"); }, 2.0f, "the towel");
-    co_await child.wait(kPause);
-    co_await dry(child);
-    co_await collect_reward_board(child, 3.0f);
+}
+
+}  // namespace
+
+// (The steps are named: a braced list inside co_await trips GCC 12.)
+Play play_mom_spa(Child& child) {
+    const std::vector<HintedStep> steps{
+        {"SoapHint", slices_and_soap}, {"ShowerHint", rinse}, {"TowelHint", dry}};
+    co_await play_by_hints(child, steps);
+}
+
+Play play_mom_hair_spa(Child& child) {
+    const std::vector<HintedStep> steps{
+        {"ShampoHint", shampoo}, {"ShowerHint", rinse_hair}, {"DryerHint", dry_hair}};
+    co_await play_by_hints(child, steps);
 }
 
 }  // namespace nestling::autoplay

@@ -48,6 +48,16 @@ void switch_collider(Object* o, bool on) {
     if (auto* c = required<Collider>(*o, "collider")) c->set_enabled(on);
 }
 
+void switch_animation(Object* o, bool on) {
+    if (!o) return;
+    if (auto* a = required<Animator>(*o, "animator")) a->set_enabled(on);
+}
+
+void switch_image(Object* o, bool on) {
+    if (!o) return;
+    if (auto* image = required<Image>(*o, "image")) image->set_enabled(on);
+}
+
 AudioSource* scene_sound(Engine& engine, const std::string& name) {
     Object* o = engine.find(name);
     return o ? required<AudioSource>(*o, "sound") : nullptr;

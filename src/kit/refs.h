@@ -42,6 +42,11 @@ void add_fill(const Ref<Image>& bar, float step);
 void play_state(const Ref<Object>& o, const std::string& state);
 // Switches the object's collider on or off.
 void switch_collider(Object* o, bool on);
+// Switches the object's animation controller on (its default state starts again) or off (it
+// holds its pose).
+void switch_animation(Object* o, bool on);
+// Switches the object's interface image on or off (the object itself stays shown).
+void switch_image(Object* o, bool on);
 // The sound of the scene object called `name` (nullptr when there is none).
 AudioSource* scene_sound(Engine& engine, const std::string& name);
 

@@ -27,9 +27,12 @@
 //   go_next            where Next leads once the board is up: load next_scene, then request the
 //                      next_placement interstitial; the board's own Next does the same
 //   Home               [click]; load "SelectionScene"
+//   back_key           the back key (Escape): what the scene's Home button does, Home() unless
+//                      the scene's button is bound to another handler
 //   Celebrate          the three effects; NextBtn 2 s later
 //   NextBtnAfter2star  shows Next
-// A scene whose buttons do more overrides NextBtn, go_next or Home and calls the base's.
+// A scene whose buttons do more overrides NextBtn, go_next or Home and calls the base's. A
+// controller that overrides update() calls the base's, which runs the back key.
 //
 // The fields keep the names the scenes' own descriptions give them. A scene whose Next button
 // goes by another name declares a reference to the base's field under that name:
@@ -58,6 +61,8 @@ public:
     // Buttons.
     virtual void NextBtn();
     virtual void Home();
+    // The back key does what the Home button on screen does.
+    virtual void back_key() { Home(); }
     void Celebrate();
     void NextBtnAfter2star();
 
@@ -69,7 +74,8 @@ public:
     // The three effects of a finished step: a particle effect, a task line, a praise line.
     void step_effects() const { Feedback::Celebrate(engine()); }
 
-    // Switches on the reward board (once; see switch_on_reward_board).
+    // Switches on the reward board (once; see switch_on_reward_board) and reports the finished
+    // game to the achievements, once a visit.
     void open_board();
     // Where Next leads once the board is up; the board's own Next calls it too.
     virtual void go_next();
@@ -82,6 +88,9 @@ protected:
         bool next_opens_board = false;  // the first Next opens the board, later ones leave
         bool click_on_buttons = true;   // Next and Home play a click sound
         bool coins_every_frame = false;  // the counter refreshed in update(), not a sequence
+        // The achievement of the scene's family (achievement_keys), reported when its board
+        // opens; every finished game also counts towards the milestones.
+        const char* achievement = nullptr;
     };
     Settings settings;
 
@@ -96,6 +105,9 @@ protected:
 
 private:
     void refresh_coins();
+    void report_finished();
+
+    bool reported_ = false;
 };
 
 // The mini-game base with the controller's own `instance`: Self::instance reads as this

@@ -40,19 +40,21 @@ void ScenetoolsExtra::start() {
     e.tweens().move_local(*coins, kCoinsInView, kDropSeconds).ease(Ease::Linear).on_complete([&e] {
         for (int num = 1; num <= kCoins; ++num)
             if (Object* arrow = e.find(arrow_name(num))) arrow->add<DownArrowEffect>();
+        e.step_finished("board");
     });
 }
 
 void ScenetoolsExtra::update() {
+    // The board's counter reads what the scene's counter reads on every tick, the tick that
+    // closes the board included.
+    if (Text* t = CoinsAre.get()) t->text = format_coins(total_coins(engine()));
     GameManager& gm = GameManager::Instance(engine());
     if (check && gm.CoinCounter > kCounterDone) {
         engine().log().info("CoinsGet");
         if (Object* board = engine().find(kBoardObject))
             if (auto* b = required<ScenetoolsExtra>(*board, "reward board")) b->set_enabled(false);
         check = false;
-        return;
     }
-    if (Text* t = CoinsAre.get()) t->text = format_coins(total_coins(engine()));
 }
 
 void ScenetoolsExtra::ClickCoin(int num) {

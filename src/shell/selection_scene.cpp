@@ -10,6 +10,7 @@
 #include "platform/core/services.h"
 #include "platform/device/device.h"
 #include "platform/fx/animator.h"
+#include "platform/input/input.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
 #include "progress/coin_counter.h"
@@ -60,6 +61,9 @@ void SelectionScene::start() {
     ads.ShowBanner();
     ads.ShowInterstitial("Selection");
     hide_achievements_button(e);
+    // Every way out of the feeding scene lands here, the reward board's too, so its fed state
+    // ends here: the next visit starts with its first pass.
+    GameManager::Instance(e).feedcounter = false;
 
     std::vector<Ref<Object>> babies{Baby};
     babies.insert(babies.end(), Babies.begin(), Babies.end());
@@ -95,6 +99,10 @@ void SelectionScene::start() {
         e.log().content_error("the hub has no PopupHandler_LW");
 
     start_coin_counter(*this, starstext);
+}
+
+void SelectionScene::update() {
+    if (engine().input().back_pressed()) Home();
 }
 
 void SelectionScene::drive_car() {

@@ -37,6 +37,8 @@ public:
     Ref<Text> starstext;
 
     void start() override;
+    // The back key goes to the main menu, as Home does.
+    void update() override;
 
     // Bound to each game button with its index.
     void SceneLoad(int i);

@@ -61,10 +61,13 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     EXPECT_EQ(games(p), hub_games(true));
     EXPECT_EQ(p.scenes.back(), "SelectionScene");
     ASSERT_EQ(p.said.size(), 1u);
-    // The coins every built game's board paid, as saved.
+    // The coins every built game's board paid and the rewards its player claimed on the way
+    // (the menu's visit to the trophy makes the catalogue known, so the games unlock some).
     EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) +
                              " coins=" + std::to_string(h.store().get_int("TotalCoins")));
-    EXPECT_EQ(p.coins, testing::round_from_the_hub().coins);
+    const int claimed = testing::claimed_rewards(h.store());
+    EXPECT_GT(claimed, 0);
+    EXPECT_EQ(p.coins, testing::round_from_the_hub().coins + claimed);
     EXPECT_EQ(h.store().get_int("TotalCoins"), p.coins);
     for (const char* lock :
          {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})
@@ -100,6 +103,29 @@ TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
                           "demo complete: scenes=" + std::to_string(round.scenes - 1) +
                               " coins=" + std::to_string(2 * round.coins)}));
     EXPECT_EQ(p.state, Demo::State::playing);
+}
+
+TEST_F(WholeDemo, APersonsTouchInTheAttractModeHandsThemTheMenu) {
+    register_game_scenes(h.engine().scenes());
+    Demo demo(h.engine(), scene_players(), {.rounds = true, .say = {}});
+    h.open("SelectionScene");
+    auto run = [&](float seconds) {
+        for (int t = 0; t < static_cast<int>(seconds * 60.0f); ++t) {
+            h.tick();
+            demo.after_tick();
+        }
+    };
+    run(12.0f);  // the demo is off into a game
+    ASSERT_EQ(demo.state(), Demo::State::playing);
+    ASSERT_NE(h.scene_name(), "SelectionScene");
+    EXPECT_TRUE(demo.hand_over("MainMenu"));
+    const std::size_t before = h.scenes_visited().size();
+    run(20.0f);
+    EXPECT_EQ(demo.state(), Demo::State::complete);
+    EXPECT_EQ(std::vector<std::string>(h.scenes_visited().begin() + before,
+                                       h.scenes_visited().end()),
+              std::vector<std::string>{"MainMenu"});  // and nothing plays on by itself
+    EXPECT_FALSE(demo.hand_over("MainMenu"));  // later touches are the game's
 }
 
 TEST_F(WholeDemo, APlayerThatDoesNotFinishInItsBoundFailsTheDemo) {

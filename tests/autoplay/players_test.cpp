@@ -27,12 +27,13 @@ TEST_P(EveryPlayer, FinishesItsSceneWhereTheTableSaysWithItsCoins) {
     register_game_scenes(h.engine().scenes());
     // The loading screen opens what the hub chose.
     const std::string hub_choice = row.leads_to.empty() ? testing::first_built_game() : "";
+    const std::size_t starts = 1 + static_cast<std::size_t>(row.reloads);
     const testing::Played p = play_scene(h.engine(), std::string(row.name),
-                                         {.until_scenes = 2, .hub_choice = hub_choice});
+                                         {.until_scenes = starts + 1, .hub_choice = hub_choice});
     EXPECT_EQ(p.failure, "");
-    EXPECT_EQ(p.scenes, (std::vector<std::string>{
-                            std::string(row.name),
-                            row.leads_to.empty() ? hub_choice : std::string(row.leads_to)}));
+    std::vector<std::string> expected(starts, std::string(row.name));
+    expected.push_back(row.leads_to.empty() ? hub_choice : std::string(row.leads_to));
+    EXPECT_EQ(p.scenes, expected);
     EXPECT_EQ(p.coins, row.coins);
     EXPECT_EQ(h.store().get_int("TotalCoins"), row.coins);  // and saved
 }
@@ -65,7 +66,8 @@ TEST(BathPlayer, TakesEveryStepInOrderAndPutsThreeToysInTheTub) {
                                                   toys = b->Toycount;
                                           }});
     EXPECT_EQ(p.failure, "");
-    EXPECT_EQ(steps, (std::vector<std::string>{"germs", "soap", "shower", "towel", "toys"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"germs", "soap", "shower", "towel", "toys",
+                                               "board"}));
     EXPECT_EQ(toys, 3);
 }
 

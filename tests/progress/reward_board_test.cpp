@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "content/common/ui.h"
 #include "content/progress/reward_board.h"
 #include "kit/effects/pointer_bob.h"
 #include "platform/fx/particle_system.h"
 #include "platform/render/widgets.h"
+#include "progress/coin_counter.h"
 #include "progress/coins_add.h"
 #include "progress/scenetools_extra.h"
 #include "state/build_list.h"
@@ -105,6 +107,36 @@ TEST_F(Board, CoinsDropInWithBobbingPointersAndTheCounterShowsTwoDigits) {
     h.store().set_int("TotalCoins", 0);
     h.tick();
     EXPECT_EQ(h.obj("BoardCoins").get<Text>()->text, "00");
+}
+
+// The scene's own coin counter, as every scene runs it.
+struct SceneCounter : Behaviour {
+    Ref<Text> shown;
+    void start() override { start_coin_counter(*this, shown); }
+};
+
+TEST(BoardCounter, ReadsWhatTheScenesCounterReadsOnEveryTick) {
+    testing::Harness h;
+    h.add_scene("Game", [](Scene& s) {
+        Object& c = ui::canvas(s, "Hud", 0);
+        Object& counter = ui::text(c, "Coins", "00", {500, 330}, {130, 80}, 58);
+        s.create("Counter").add<SceneCounter>().shown = counter.get<Text>()->ref<Text>();
+        add_reward_board(s);
+    });
+    h.store().set_int("TotalCoins", 4);
+    h.open("Game");
+    switch_on_reward_board(h.find("PizzaCoins"));
+    h.seconds(0.6f);
+    auto same = [&] {
+        return h.obj("BoardCoins").get<Text>()->text == h.obj("Coins").get<Text>()->text;
+    };
+    for (int num = 1; num <= 5; ++num) {
+        h.tap("Coin" + std::to_string(num));  // the tick of the tap, then one more
+        EXPECT_TRUE(same()) << "after coin " << num;
+        h.tick();
+        EXPECT_TRUE(same()) << "a tick after coin " << num;
+    }
+    EXPECT_EQ(h.obj("BoardCoins").get<Text>()->text, "24");
 }
 
 TEST_F(Board, ItsOwnButtonsGoToTheHubAtOnceEvenInAChain) {

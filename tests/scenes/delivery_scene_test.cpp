@@ -5,6 +5,7 @@
 
 #include "app/scene_table.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/services.h"
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
 #include "progress/scenetools_extra.h"
@@ -95,6 +96,20 @@ TEST_F(Delivery, FromTheTapTheBabyComesInSevenSecondsAndTheCurtainOpensInOneMore
     EXPECT_TRUE(shown("Cutain"));
     EXPECT_EQ(played("sounds/baby_laugh"), 1);
     EXPECT_TRUE(h.obj("PizzaCoins").get<ScenetoolsExtra>()->enabled());
+}
+
+TEST_F(Delivery, TheCryingIsSeenForItsWholeStageWithoutASoundDevice) {
+    h.engine().services().audio_ptr = nullptr;  // no device: nothing is ever heard playing
+    h.tap("Cutain");
+    h.seconds(DeliveryScene::kSilence + 0.1f);
+    EXPECT_FALSE(playing("Crying"));
+    EXPECT_TRUE(shown("CryBubble"));
+    h.seconds(DeliveryScene::kCrying - 0.2f);
+    EXPECT_TRUE(shown("CryBubble"));
+    h.seconds(0.2f);
+    EXPECT_FALSE(shown("CryBubble"));
+    EXPECT_TRUE(shown("Mom2"));
+    h.engine().services().audio_ptr = &h.audio();
 }
 
 TEST_F(Delivery, TheBoardLeadsBackToTheHub) {

@@ -88,11 +88,16 @@ struct Hospital : ::testing::Test {
         rub_gel(static_cast<int>(GellColider::kFullScale / GellColider::kGrowth) + 1);
         h.seconds(0.6f);  // the stand rolls in
     }
+    // Where the finger on the probe's handle puts its head over the belly's middle: the
+    // belly's target is a strip there.
+    Vec2 probe_on_belly() {
+        return h.screen_of("ScannerObj") + at(world("GelCol")) - at(world("ProbeHead"));
+    }
     // Holds the probe and moves it onto the belly and off again `entries` times, lifting it at
     // the end (off the belly).
     void scan(int entries) {
         const Vec2 home = h.screen_of("ScannerObj");
-        const Vec2 on_belly = home + Vec2{-160, 0};
+        const Vec2 on_belly = probe_on_belly();
         h.press(home);
         for (int i = 0; i < entries; ++i) {
             h.move(on_belly);
@@ -301,9 +306,10 @@ TEST_F(Hospital, TheProbeShowsTheBabyOnlyWhileItIsOnTheBelly) {
     EXPECT_NE(h.obj("ScannerObj").get<ScannerDrag>(), nullptr);
     EXPECT_NE(h.find("ScannerArrow"), nullptr);
     const Vec2 home = h.screen_of("ScannerObj");
+    const Vec2 on_belly = probe_on_belly();
     h.press(home);
     EXPECT_EQ(h.find("ScannerArrow"), nullptr);
-    h.move(home + Vec2{-160, 0});
+    h.move(on_belly);
     h.tick();  // the picture's animation shows it
     EXPECT_EQ(logged("Scanner collide"), 1);
     EXPECT_EQ(alpha("BabyImage"), 1.0f);

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/scene_table.h"
 #include "content/common/ui.h"
@@ -18,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "shell/ads_manager.h"
 #include "shell/ads_overlay.h"
+#include "state/build_list.h"
 #include "support/harness.h"
 #include "support/play_scene.h"
 
@@ -96,7 +98,18 @@ TEST_P(BannerStrip, HoldsNothingToTouchWhileTheBannerShows) {
     h.engine().services().ads_ptr = &h.ads();
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneTable, BannerStrip, ::testing::ValuesIn(testing::played_scenes()),
+// Every scene of the table, and one that shows "coming soon".
+std::vector<std::string> probed_scenes() {
+    std::vector<std::string> out = testing::played_scenes();
+    for (std::string_view name : kBuildList)
+        if (!scene_row(name)) {
+            out.emplace_back(name);
+            break;
+        }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneTable, BannerStrip, ::testing::ValuesIn(probed_scenes()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <memory>
 
+#include "content/progress/achievements_content.h"
 #include "content/shell/coming_soon.h"
 #include "content/shell/selection_content.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/store/store.h"
 #include "progress/coin_counter.h"
 #include "state/build_list.h"
 #include "state/game_manager.h"
@@ -68,7 +70,7 @@ autoplay::Players register_stub_games(SceneManager& scenes,
         const SceneRow* row = scene_row(name);
         const bool stub = !row || (games.count(name) && !keep.count(name));
         scenes.add_to_build(std::string(name),
-                            stub ? coming_soon(std::string(name)) : row->content);
+                            stub ? coming_soon_content : row->content);
         if (stub) players.add(std::string(name), players.fallback());
     }
     return players;
@@ -82,12 +84,20 @@ Round round_from_the_hub(const std::function<bool(std::string_view)>& built) {
         while (scene != "SelectionScene") {
             ++r.scenes;
             const SceneRow* row = !built || built(scene) ? scene_row(scene) : nullptr;
+            r.scenes += row ? row->reloads : 0;
             r.coins += row ? row->coins : 0;
             scene = row ? row->leads_to : "SelectionScene";
         }
         ++r.scenes;  // the hub again
     }
     return r;
+}
+
+int claimed_rewards(const Store& store) {
+    int coins = 0;
+    for (const AchievementEntry& e : achievement_entries())
+        if (store.get_int(std::string("is") + e.name) == 1) coins += e.reward;
+    return coins;
 }
 
 std::vector<std::string> played_scenes() {

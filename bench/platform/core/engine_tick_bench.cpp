@@ -1,5 +1,6 @@
-// A whole engine tick over a synthetic scene: 300 objects with a sprite and a behaviour, 100 of
-// them trigger boxes drifting about, 200 tweens looping forever. Reports the median tick.
+// A whole engine tick over a synthetic scene of n objects (300, 3,000, 30,000) with a sprite and
+// a behaviour each, in 20 columns: a third of them trigger boxes drifting about, the others
+// looping tweens. Reports the median tick.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,16 +32,17 @@ public:
     void on_trigger_enter(Collider&) override { ++hits; }
 };
 
-void build(Scene& s) {
+void build(Scene& s, int n) {
     Engine& e = s.engine();
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < n; ++i) {
         Object& o = s.create("item" + std::to_string(i));
         o.transform.set_local_position({static_cast<float>(i % 20) * 0.8f - 8.0f,
                                         static_cast<float>(i / 20) * 0.66f - 5.0f, 0.0f});
         o.add<SpriteRenderer>().sorting_order = i % 7;
         o.add<Drift>();
-        if (i < 100) o.add<BoxCollider2D>(Vec2{0.7f, 0.7f}).is_trigger = true;
-        if (i >= 100) {
+        if (i % 3 == 0) {
+            o.add<BoxCollider2D>(Vec2{0.7f, 0.7f}).is_trigger = true;
+        } else {
             const Vec3 p = o.transform.local_position();
             e.tweens().move_local(o, {p.x, p.y + 0.3f, 0.0f}, 1.0f).loops(-1, Loop::Yoyo);
         }
@@ -49,7 +51,8 @@ void build(Scene& s) {
 
 void BM_EngineTick(benchmark::State& state) {
     Engine e(7);
-    e.scenes().add_to_build("Synthetic", build);
+    const int n = static_cast<int>(state.range(0));
+    e.scenes().add_to_build("Synthetic", [n](Scene& s) { build(s, n); });
     e.scenes().load("Synthetic");
     for (int i = 0; i < 120; ++i) e.tick();  // settle: starts, first contacts
     std::vector<double> ms;
@@ -62,9 +65,9 @@ void BM_EngineTick(benchmark::State& state) {
     }
     std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["budget_ms"] = 0.2;
+    state.counters["budget_ms"] = n <= 300 ? 0.2 : n <= 3000 ? 0.5 : 5.0;
 }
-BENCHMARK(BM_EngineTick)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_EngineTick)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace nestling

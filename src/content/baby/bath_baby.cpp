@@ -33,9 +33,9 @@ const std::vector<std::vector<int>> kPatchColumns = {
     {2, 3, 4, 5, 6},
 };
 
-// The drops overlay's trigger: the baby's body, so that wiping across it enters it again and
-// again.
-constexpr Vec2 kDropsBox{220.0f, 220.0f};
+// The drops overlay's trigger: a narrow strip down the baby's middle, so that each stroke of a
+// rub across the baby (the shower's and the towel's, see kRub) goes in and out of it once.
+constexpr Vec2 kDropsBox{2.0f * kRubContact, 220.0f};
 constexpr Vec2 kDropsBoxAt{0.0f, 40.0f};
 
 void add_clips(Object& baby) {

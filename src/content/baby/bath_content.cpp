@@ -7,13 +7,13 @@
 #include "content/common/palette.h"
 #include "content/common/sound.h"
 #include "content/common/ui.h"
-#include "kit/effects/pointer_bob.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
+#include "platform/fx/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "scenes/baby/baby_bath.h"
@@ -72,8 +72,11 @@ void bath_content(Scene& s) {
     Object& foam = bath::add_baby(b, room);
     bath::add_floating_toys(b, room);
     bath::add_tools(b, room, foam);
-    // Where to bring the tools: a hand over the baby, gone once the baby is dry.
-    b.sprite(room, "Arrow", "ui/point_down", {0, 175}, bath::kArrowOrder).add<DownArrowEffect>();
+    // Where to bring the tools: a hand over the baby, rubbing to and fro as a child's rub (see
+    // bath::kRub), gone once the baby is dry.
+    b.sprite(room, "Arrow", "ui/point_down", {0, 175}, bath::kArrowOrder)
+        .add<Animator>()
+        .add_state("Rub", {.tracks = {sway(bath::kRub, 2.0f * bath::kStrokeSeconds)}});
 
     bath::add_interface(b);
 }

@@ -7,6 +7,7 @@
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/progress/item_lock.h"
+#include "content/progress/achievements_content.h"
 #include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
 #include "kit/effects/pulse.h"
@@ -213,8 +214,7 @@ Object& add_panel(const Builder& b, Object& layer, const std::string& name,
     Object& panel = ui::image(layer, name, {0, 0}, {1280, 800}, palette::kShade);
     ui::image(panel, name + "Card", {0, 0}, {620, 420}, palette::kWhite, b.art.picture("ui/panel"));
     ui::text(panel, name + "Text", words, {0, 40}, {540, 140}, 44, palette::kPlum);
-    Object& cross = ui::button(panel, name + "Close", {0, -120}, {110, 110}, palette::kBerry, "",
-                               b.art.picture("ui/close"));
+    Object& cross = ui::action_button(panel, name + "Close", ui::Action::Close, {0, -120});
     on_click(cross, b.bath, [close](BabyBath& bb) { (bb.*close)(); });
     panel.set_active(false);
     return panel;
@@ -246,7 +246,8 @@ void add_interface(const Builder& b) {
     b.bath.VideoPanel =
         add_panel(b, panels, "VideoPanel", "Watch a video for a new toy!", &BabyBath::Crossvideo)
             .ref();
-    add_mini_game_hud(b.scene, b.bath, kHudOrder);
+    MiniGameHud heads_up = add_mini_game_hud(b.scene, b.bath, kHudOrder);
+    bind_level_up(heads_up.next);
 }
 
 }  // namespace nestling::bath

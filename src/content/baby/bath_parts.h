@@ -27,6 +27,14 @@ inline constexpr int kTubFrontOrder = 10;
 inline constexpr int kToolOrder = 15;
 inline constexpr int kArrowOrder = 20;
 
+// A child's rub across the baby, as the hand "Arrow" over it shows: kRub either side of its
+// middle, a stroke each way in kStrokeSeconds. The drops overlay's strip and the working part
+// of the shower and the towel are each kRubContact either side of their middle: together half
+// the rub, so every stroke of it (or of a rub a little narrower) enters the strip once.
+inline constexpr float kRub = 80.0f;
+inline constexpr float kStrokeSeconds = 0.5f;
+inline constexpr float kRubContact = kRub / 4.0f;
+
 // Where the tub stands and the baby sits in it (canvas units, the screen's centre at 0, 0).
 inline constexpr Vec2 kTubAt{0.0f, -162.0f};
 inline constexpr Vec2 kBabyAt{0.0f, -66.0f};

@@ -75,8 +75,8 @@ Object& add_shower(const Builder& b, Object& room, Object& foam) {
         {-1, 1, 1});  // the picture sprays to the left: mirrored, towards the tub
     shower.add<Canvas>().sorting_order = ShowerDrag::kShowerRestOrder;
     shower.add<Image>(b.art.picture("props/shower")).color = {1, 1, 1, 1};
-    // The spray under the head, which is at the picture's top left.
-    auto& spray = shower.add<BoxCollider2D>(Vec2{110, 100}, Vec2{-30, -10});
+    // Where the water falls: a narrow strip under the middle of the shower (see kRubContact).
+    auto& spray = shower.add<BoxCollider2D>(Vec2{2.0f * kRubContact, 100}, Vec2{0, -10});
     spray.is_trigger = true;
     spray.set_enabled(false);  // switched on when the shower's step begins
 
@@ -100,7 +100,10 @@ Object& add_shower(const Builder& b, Object& room, Object& foam) {
 Object& add_towel(const Builder& b, Object& room) {
     Object& towel = b.sprite(room, "towel", "props/towel", {kWaitingX, 113}, kToolOrder);
     towel.get<SpriteRenderer>()->color.a = 0.0f;  // shown when it is fetched
-    towel.add<BoxCollider2D>(Vec2{170, 120}).is_trigger = true;
+    // The finger takes the towel anywhere on it (a 3D box, which meets no 2D trigger); what
+    // dries is a narrow strip down its middle (see kRubContact).
+    towel.add<BoxCollider3D>(Vec3{170, 120, 200});
+    towel.add<BoxCollider2D>(Vec2{2.0f * kRubContact, 120}).is_trigger = true;
     towel.add<TowelCollider>();
     add_hint(b, towel, "TowelHint", {20, -100});
     return towel;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/birth/room.h"
-#include "content/birth/show_while_playing.h"
 #include "content/characters/baby.h"
 #include "content/characters/mother.h"
 #include "content/common/feedback_pool.h"
@@ -71,16 +70,16 @@ void add_clock(Scene& s, Assets& art, DeliveryScene& d) {
     d.clock = clock.ref();
 }
 
-// While the newborn is heard crying behind the curtain, a bubble over it shows the baby.
-void add_cry_bubble(Scene& s, Assets& art, const Ref<AudioSource>& crying) {
+// While the newborn cries behind the curtain, a bubble over it shows the baby crying.
+void add_cry_bubble(Scene& s, Assets& art, DeliveryScene& d) {
     Object& holder = s.create("CryBubbleHolder");
     holder.transform.set_position({kCryBubble.x, kCryBubble.y, 0});
-    holder.add<ShowWhilePlaying>(crying);
     Object& bubble = holder.create_child("CryBubble");
     bubble.transform.set_local_scale({1.1f, 1.1f, 1});
     bubble.add<SpriteRenderer>(art.picture("ui/disc"), kBubbleOrder);
     add_swaddled_baby(bubble, "CryingBaby", art, {}, 0.75f, kBubbleOrder + 1, "BabyCry");
     bubble.set_active(false);
+    d.CryBubble = bubble.ref();
 }
 
 void add_sounds(Scene& s, DeliveryScene& d) {
@@ -133,7 +132,7 @@ void delivery_content(Scene& s) {
 
     add_clock(s, art, delivery);
     add_sounds(s, delivery);
-    add_cry_bubble(s, art, delivery.Crying);
+    add_cry_bubble(s, art, delivery);
 
     add_mini_game_hud(s, delivery, kHudOrder);
 }

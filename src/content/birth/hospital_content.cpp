@@ -42,10 +42,20 @@ const Vec2 kMouth = on_mom({180, 146});
 const Vec2 kBelly = on_mom({182, 270});  // the centre of the round belly
 const Vec2 kTubeCap = on_mom({247, 248});  // where the tube squeezes, the belly's upper right
 
-// The belly's target for the tube and the probe: the probe's head, held within its box (see
-// ScannerDrag), goes in at the left of the box and out at the right.
-constexpr Vec2 kBellyBoxCentre{-1.2f, -1.2f};
-constexpr Vec2 kBellyBoxSize{2.0f, 1.6f};
+// A child's rubs, in world units either side of the middle of the rub, one stroke each way in
+// half a second: the hands "ArrowtoRub" and "ArrowForScan" sway so, and a child copies them.
+// Each rub's target and the tool's working part together are half as wide as the rub, so every
+// stroke of it (or of a rub a little narrower) goes in and comes out again: one entry a stroke.
+constexpr float kGelRub = 0.6f;
+constexpr float kScanRub = 0.5f;
+constexpr float kStrokeSeconds = 0.5f;
+
+// The belly's target for the tube and the probe: a strip down the belly's right side, where
+// the probe's head (held within its box, see ScannerDrag) can reach. The probe's rub is centred
+// on it; the tube takes it from anywhere on the belly (its box is wide, see add_gel).
+constexpr Vec2 kBellyBoxCentre{-0.45f, -1.2f};
+constexpr Vec2 kBellyBoxSize{0.1f, 1.6f};
+constexpr float kProbeHeadSide = 0.3f;  // the probe's head's contact, in its picture's units
 
 // The instruments' tray, and where each one lies in it.
 constexpr Vec2 kTray{4.2f, -3.55f};
@@ -250,7 +260,9 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
                             flat(kTubeHolder.local_of(kTubeInTray), 1), kInstrumentOrder);
     tube.transform.set_local_scale({kCanvas, kCanvas, kCanvas});
     tube.tag = "Gel";
-    tube.add<BoxCollider2D>();
+    // It waits at her side, just clear of the belly's strip "GelCol": a little wider than its
+    // picture, so that any move of it onto the belly meets the strip.
+    tube.add<BoxCollider2D>(Vec2{1.1f, 1.4f} * (1.0f / kTubeHolder.scale));
     b.hint(tube, "GelHint", "ui/point_down", {0, 1.7f}, 1.35f, {0, -0.4f});
     h.ChecingObjects[2] = tube.ref();
     belly.GelObj = holder.ref();
@@ -270,7 +282,11 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
     const float units = spot.scale;  // world units per picture unit at full size
     blob.add<BoxCollider2D>(Vec2{2.2f, 1.7f} * (1.0f / units),
                             (kBelly - spot.world) * (1.0f / units));
-    blob.add<BoxCollider3D>(Vec3{1.8f, 1.2f, 1.0f}).is_trigger = true;
+    // The rubbing contact: a narrow stripe down the blob's middle (with the area's, half the
+    // rub's width), clear of the area while the blob waits at the tube, so a press alone counts
+    // nothing.
+    const float contact = kGelRub / 4.0f;  // half the width of each, world units
+    blob.add<BoxCollider3D>(Vec3{2.0f * contact / units, 1.2f, 1.0f}).is_trigger = true;
     blob.get<BoxCollider3D>()->set_enabled(false);
     blob.add<WashingDrag>().settings.armed_while_held = "gelend";  // the belly area, below
     rubbing = &blob.add<GellColider>();
@@ -278,18 +294,15 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
 
     Object& area = b.scene.create("gelend");
     area.transform.set_position(flat(kBelly));
-    auto& area_trigger = area.add<BoxCollider3D>(Vec3{1.0f, 0.8f, 200.0f});
+    auto& area_trigger = area.add<BoxCollider3D>(Vec3{2.0f * contact, 0.8f, 200.0f});
     area_trigger.is_trigger = true;
     area_trigger.set_enabled(false);
 
-    // A hand that rubs to and fro under the belly.
+    // A hand that rubs to and fro under the belly, as wide and as fast as a child's rub.
     Object& rub = b.sprite(nullptr, "ArrowtoRub", "emoji/point_up", flat(kBelly - Vec2{0, 0.95f}),
                            kHintOrder);
     rub.transform.set_local_scale({0.7f, 0.7f, 1});
-    rub.add<Animator>().add_state(
-        "Rub", {.tracks = {{TrackChannel::Offset,
-                            {{0.0f, {0, 0}}, {0.5f, {-0.6f, 0}}, {1.5f, {0.6f, 0}}, {2.0f, {0, 0}}},
-                            KeyEase::Smooth}}});
+    rub.add<Animator>().add_state("Rub", {.tracks = {sway(kGelRub, 2.0f * kStrokeSeconds)}});
     rub.set_active(false);
     belly.ArrowtoRub = rub.ref();
 }
@@ -328,12 +341,15 @@ void add_ultrasound(Builder& b, Object& room, Gelcol& belly) {
     Object& head = probe.create_child("ProbeHead");
     head.transform.set_local_position({0, -0.85f, 0});
     head.tag = "Scanner";
-    head.add<BoxCollider2D>(Vec2{0.8f, 0.5f});
+    head.add<BoxCollider2D>(Vec2{kProbeHeadSide, kProbeHeadSide});
     h.Scanner = probe.ref();
 
+    // Over the strip the probe works on, rubbing to and fro as a child's rub (in the stand's
+    // units).
     Object& at_belly = b.sprite(&stand, "ArrowForScan", "ui/point_down",
-                                in_stand(kBelly + Vec2{0, 1.45f}), kHintOrder);
-    at_belly.add<Animator>().add_state("Bob", {.tracks = {bob(-0.3f, 0.9f)}});
+                                in_stand({kBellyBoxCentre.x, kBelly.y + 1.45f}), kHintOrder);
+    at_belly.add<Animator>().add_state(
+        "Rub", {.tracks = {sway(kScanRub / kStandScale, 2.0f * kStrokeSeconds)}});
     belly.ArrowForScan = at_belly.ref();
 
     Object& at_probe = b.sprite(nullptr, "ScannerArrow", "ui/point_down",

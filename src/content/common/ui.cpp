@@ -83,9 +83,9 @@ Object& action_button(Object& parent, const std::string& name, Action action, Ve
         const char* glyph;
     };
     static constexpr Look kLooks[] = {
-        {palette::kSky, "ui/home_glyph"},      // Home
-        {palette::kGrass, "ui/next_glyph"},    // Next
-        {palette::kCalm, "ui/close_glyph"},    // Close
+        {palette::kHomeBlue, "ui/home_glyph"},  // Home
+        {palette::kGrass, "ui/next_glyph"},     // Next
+        {palette::kCloseLilac, "ui/close_glyph"},  // Close
         {palette::kGrass, "ui/yes"},           // Confirm
         {palette::kBerry, "ui/no"},            // Cancel
     };

@@ -42,8 +42,9 @@ Object& round_button(Object& parent, const std::string& name, Vec2 at, float dia
                      Color tint, const Sprite& disc, const Sprite& picture);
 
 // The game's one family of buttons: a tinted round disc with a white drawn glyph, the same in
-// every scene, board and panel, so that a child learns each once. Close is calm blue with a
-// slim cross and never looks like "no" (cancel: a red disc with a bold cross).
+// every scene, board and panel, so that a child learns each once: Home blue with a house, Next
+// green with an arrow, Confirm green with a tick, Cancel red with a bold cross. Close is lilac
+// with a slim cross and never looks like "no".
 enum class Action { Home, Next, Close, Confirm, Cancel };
 inline constexpr float kActionButton = 116.0f;  // the usual diameter, canvas units
 Object& action_button(Object& parent, const std::string& name, Action action, Vec2 at,

@@ -204,8 +204,7 @@ void add_hud(Builder& b) {
     Object& hud = ui::canvas(b.scene, "CashHud", kHudOrder);
     // The family's Home button, in its place; here it goes to the hub (the scene's Home plays
     // again).
-    Object& hub = ui::round_button(hud, "HomeMain", {-565, 325}, 116, palette::kSky,
-                                   b.art.picture("ui/disc"), b.art.picture("emoji/home"));
+    Object& hub = ui::action_button(hud, "HomeMain", ui::Action::Home, {-565, 325});
     ui::on_click(hub, game, &MiniGameCash::HomeMain);
     game.second = add_counter(b, hud, "Countdown", {0, 345}, 230, "kitchen/clock", "15");
     game.CashAmountCollected = add_counter(b, hud, "Cash", {470, 345}, 290, "emoji/banknote", "0");
@@ -234,8 +233,7 @@ void add_pop_up(Builder& b) {
                                     b.art.picture("kitchen/cart"));
     shop.add<ScaleBtnEffect>();
     ui::on_click(shop, static_cast<MiniGame&>(game), &MiniGame::NextBtn);
-    Object& hub = ui::round_button(card, "PopUpHome", {230, 10}, 150, palette::kPeach, disc,
-                                   b.art.picture("emoji/home"));
+    Object& hub = ui::action_button(card, "PopUpHome", ui::Action::Home, {230, 10}, 150);
     ui::on_click(hub, game, &MiniGameCash::HomeMain);
 
     Object& ad = ui::decor(card, "AdsPrefb", {0, -170}, {520, 110}, palette::kSky);

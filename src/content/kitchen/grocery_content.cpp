@@ -70,8 +70,8 @@ constexpr float kPageButtonX = 330.0f;  // either side of the window's middle
 
 constexpr Vec2 kListAt{440.0f, 126.0f};
 constexpr Vec2 kListSize{340.0f, 310.0f};
-constexpr std::array<Vec2, 6> kSlots = {{{-72, 44}, {22, 44}, {116, 44}, {-72, -72}, {22, -72},
-                                         {116, -72}}};
+constexpr std::array<Vec2, 6> kSlots = {{{-70, 44}, {20, 44}, {110, 44}, {-70, -72}, {20, -72},
+                                         {110, -72}}};
 
 constexpr Vec2 kBagAt{5.45f, -1.6f};  // world units: on the floor before the counter
 constexpr Vec2 kBagTrigger{2.4f, 2.0f};
@@ -167,7 +167,8 @@ Object& add_hint(Builder& b) {
     Object& hand = b.scene.create("Arrow");
     hand.transform.set_position({kArrowAt.x, kArrowAt.y, 0});
     hand.add<SpriteRenderer>(b.art.picture("emoji/point_up"), kArrowOrder);
-    const Vec2 to_bag = kBagAt - kArrowAt + Vec2{-0.4f, 0.9f};
+    // The fingertip (the top of the picture) ends over the bag's opening.
+    const Vec2 to_bag = kBagAt - kArrowAt + Vec2{-0.2f, -0.1f};
     hand.add<Animator>().add_state(
         "ShelfToBag",
         {.tracks = {{TrackChannel::Offset,
@@ -198,7 +199,7 @@ void add_list(Builder& b) {
         // The first five grow in as the scene starts; the sixth only shows its product.
         const float s = i < GroceryScene::kCompared ? 0.0f : GroceryScene::kSlotScale;
         slot.transform.set_local_scale({s, s, 1});
-        ui::decor(slot, "Tick" + std::to_string(i + 1), {34, -34}, {84, 84}, {1, 1, 1, 0},
+        ui::decor(slot, "Tick" + std::to_string(i + 1), {20, -24}, {76, 76}, {1, 1, 1, 0},
                   b.art.picture("kitchen/tick"));
         shop.Grid.push_back(slot.ref());
     }

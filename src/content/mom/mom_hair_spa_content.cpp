@@ -51,8 +51,16 @@ constexpr std::array<Vec2, MomHairSpa::kSpots> kSpots = {{
 }};
 constexpr float kSpotStartScale = 0.4f;  // the shampoo foams it up to its full size
 
-// The sides of her hair the dryer blows on, with her face between them.
+// How the hands show the rubs, across her head (canvas units): the bottle over her hair, the
+// shower from one side of it to the other, the dryer from side to side.
+constexpr Vec2 kOverHerHair{0.0f, 90.0f};
+constexpr float kShampooReach = 110.0f, kRinseReach = 220.0f, kDryReach = 100.0f;
+
+// The sides of her hair the dryer blows on, with her face between them: the dryer's round body
+// (80 across) is clear of both at her middle and well into one at either end of its rub.
 constexpr Vec2 kAreaSize{90.0f, 300.0f};
+constexpr float kDryerBody = 80.0f;  // canvas units
+constexpr float kDryerScale = 0.75f, kShowerScale = 0.7f;
 constexpr float kLeftAreaX = 180.0f, kRightAreaX = 380.0f, kAreaY = 230.0f;
 
 void add_spots(Object& mom, MomHairSpa& spa, Assets& art) {
@@ -105,7 +113,9 @@ void add_shampoo(const spa::Room& room, MomHairSpa& spa) {
     Object& bottle =
         room.sprite(holder, "Shampo", "emoji/lotion_bottle", {0, 0}, spa::kToolOrder, 0.9f);
     bottle.add<BoxCollider2D>(Vec2{90, 110}).is_trigger = true;
-    spa::add_hint(room, bottle, {20, -100}).set_active(true);  // the first step's
+    Object& hint = spa::add_hint(room, bottle, {20, -100});
+    spa::add_rub_hand(room, hint, kOverHerHair, kShampooReach);
+    hint.set_active(true);  // the first step's
     bottle.add<MomHairDrag>();
     bottle.add<ShampoColl>();
     spa.Shampo = bottle.ref();
@@ -123,11 +133,13 @@ ParticleSettings warm_air() {
 DryerColl& add_dryer(const spa::Room& room, MomHairSpa& spa) {
     Object& holder = spa::add_holder(room, "DryerPlace", kDryerHome, {});
     Object& dryer =
-        room.sprite(holder, "Dryer", "mom/hair_dryer", {0, 0}, spa::kToolOrder, 0.75f);
+        room.sprite(holder, "Dryer", "mom/hair_dryer", {0, 0}, spa::kToolOrder, kDryerScale);
     // Its round body, so that it leaves one side of her hair before it reaches the other.
-    dryer.add<BoxCollider2D>(Vec2{110, 110}, Vec2{24, 16}).is_trigger = true;
+    const float body = kDryerBody / kDryerScale;
+    dryer.add<BoxCollider2D>(Vec2{body, body}, Vec2{24, 16}).is_trigger = true;
     auto& blows = dryer.add<DryerColl>();
-    spa::add_hint(room, dryer, {30, -120}, 1.2f);
+    Object& hint = spa::add_hint(room, dryer, {30, -120}, 1.2f);
+    spa::add_rub_hand(room, hint, kOverHerHair, kDryReach);
     Object& blowing = room.sprite(dryer, "DryerBlowing", "mom/hair_dryer_blowing", {0, 0},
                                   spa::kInUseOrder);
     Object& air = blowing.create_child("DryerAir");
@@ -146,20 +158,23 @@ DryerColl& add_dryer(const spa::Room& room, MomHairSpa& spa) {
 
 void add_shower(const spa::Room& room, MomHairSpa& spa, Object& wet) {
     Object& holder = spa::add_holder(room, "ShowerHook", kShowerHome, {});
-    Object& shower = room.sprite(holder, "Shower", "props/shower", {0, 0}, spa::kToolOrder, 0.7f);
+    Object& shower =
+        room.sprite(holder, "Shower", "props/shower", {0, 0}, spa::kToolOrder, kShowerScale);
     shower.add<BoxCollider2D>(Vec2{180, 300}).is_trigger = true;
-    spa::add_hint(room, shower, {-10, -190}, 1.2f);
+    Object& hint = spa::add_hint(room, shower, {-10, -190}, 1.2f);
+    spa::add_rub_hand(room, hint, kOverHerHair, kRinseReach);
     Object& spraying = room.sprite(shower, "ShowerSpraying", "mom/shower_spraying", {0, 0},
                                    spa::kInUseOrder);
     Object& water = spraying.create_child("ShowerWater");
     water.transform.set_local_position({-40, 60, 0});
     water.transform.set_local_rotation(-25.0f);
     water.add<ParticleSystem>(shower_water()).sorting_order = spa::kInUseOrder - 1;
-    // Where the streams fall: small enough that a sweep over her hair leaves each spot before
-    // it comes back.
+    // Where the water falls: a column from the head down, as tall as her hair, so that a sweep
+    // across her head rinses it from top to bottom; narrow enough that the sweep leaves each
+    // spot before it comes back.
     Object& spray = spraying.create_child("ShowerColl");
-    spray.transform.set_local_position({-55, -75, 0});
-    spray.add<BoxCollider2D>(Vec2{100, 100}).is_trigger = true;
+    spray.transform.set_local_position({-57, -226, 0});
+    spray.add<BoxCollider2D>(Vec2{100, 360} * (1.0f / kShowerScale)).is_trigger = true;
     spray.add<ShowerHair>().WaterDrop = wet.ref();
     spraying.set_active(false);
     spa.Shower = shower.ref();

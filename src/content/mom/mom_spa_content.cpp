@@ -45,9 +45,18 @@ constexpr float kPatchDiameter = 70.0f;  // canvas units; the mask picture is 61
 // The bubbles: ten on her shoulder, arm and towel, ten lower down to her ankles.
 constexpr float kBubbleScale = 0.55f;
 
-// The water's trigger: her middle, narrow enough that a wipe across it leaves and enters again.
-constexpr Vec2 kWaterBox{160.0f, 90.0f};
+// How the hands show the rubs: the soap and the shower glide along her (she is long), the
+// towel rubs to and fro across her middle.
+constexpr Vec2 kAlongHer{80.0f, -150.0f};  // canvas units
+constexpr float kAlongReach = 280.0f, kAlongStroke = 1.0f;
+constexpr float kWipeReach = 100.0f;
+// The water's trigger: a strip down her middle. With the towel's own box it is 100 wide, so
+// every wipe of the hand's width (or a little less) leaves it and enters it again: one wipe,
+// one entry.
+constexpr Vec2 kWaterBox{30.0f, 120.0f};
 constexpr Vec2 kWaterBoxAt{550.0f, 215.0f};
+constexpr Vec2 kTowelBox{70.0f, 90.0f};  // canvas units
+constexpr float kTowelScale = 0.7f;
 
 // Her eyes in the drawing (under the tilted head), where the slices go.
 constexpr Vec2 kLeftEye{188.0f, 195.0f};
@@ -151,7 +160,8 @@ SoapColl& add_soap(const spa::Room& room, MomSpa& spa) {
                                {MomSpa::kSoapParked.x, MomSpa::kSoapParked.y}, spa::kToolOrder,
                                0.8f);
     soap.add<BoxCollider2D>(Vec2{160, 110}).is_trigger = true;
-    spa::add_hint(room, soap, {20, -100});
+    Object& hint = spa::add_hint(room, soap, {20, -100});
+    spa::add_rub_hand(room, hint, kAlongHer, kAlongReach, kAlongStroke);
     Object& scrub = soap.create_child("soapColl");
     scrub.add<BoxCollider2D>(Vec2{120, 90}).is_trigger = true;
     auto& scrubbing = scrub.add<SoapColl>();
@@ -168,7 +178,8 @@ void add_shower(const spa::Room& room, MomSpa& spa) {
                                  {MomSpa::kShowerParked.x, MomSpa::kShowerParked.y},
                                  spa::kToolOrder, 0.7f);
     shower.add<BoxCollider2D>(Vec2{180, 300}).is_trigger = true;
-    spa::add_hint(room, shower, {-10, -190}, 1.2f);
+    Object& hint = spa::add_hint(room, shower, {-10, -190}, 1.2f);
+    spa::add_rub_hand(room, hint, kAlongHer, kAlongReach, kAlongStroke);
     Object& spraying = room.sprite(shower, "ShowerSpraying", "mom/shower_spraying", {0, 0},
                                    spa::kInUseOrder);
     Object& water = spraying.create_child("ShowerWater");
@@ -188,10 +199,11 @@ void add_towel(const spa::Room& room, MomSpa& spa) {
     Object& holder = spa::add_holder(room, "TowelPlace", kTowelHome, MomSpa::kTowelParked);
     Object& towel = room.sprite(holder, "Towel", "props/towel",
                                 {MomSpa::kTowelParked.x, MomSpa::kTowelParked.y},
-                                spa::kToolOrder, 0.7f);
-    towel.add<BoxCollider2D>(Vec2{130, 100}).is_trigger = true;
+                                spa::kToolOrder, kTowelScale);
+    towel.add<BoxCollider2D>(kTowelBox * (1.0f / kTowelScale)).is_trigger = true;
     towel.add<TowelCol>();
-    spa::add_hint(room, towel, {10, -120}, 1.2f);
+    Object& hint = spa::add_hint(room, towel, {10, -120}, 1.2f);
+    spa::add_rub_hand(room, hint, kBedAt + Vec2{0.0f, -15.0f}, kWipeReach);
     room.sprite(towel, "TowelInHand", "mom/towel_held", {0, 0}, spa::kInUseOrder)
         .set_active(false);
     spa.Towel = towel.ref();

@@ -9,6 +9,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
+#include "platform/fx/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 
@@ -50,6 +51,27 @@ Object& add_hint(const Room& room, Object& tool, Vec2 at, float scale) {
     hint.add<DownArrowEffect>();
     hint.set_active(false);
     return hint;
+}
+
+Object& add_rub_hand(const Room& room, Object& hint, Vec2 over, float reach,
+                     float stroke_seconds) {
+    Object& hand = hint.create_child(hint.name + "Rub");
+    const float hint_scale = hint.transform.lossy_scale().x;
+    const float canvas = 1.0f / Canvas::kUnitsPerWorldUnit;  // world units per canvas unit
+    const Vec2 at = room.root.transform.transform_point(over);
+    hand.transform.set_position({at.x, at.y, 0});
+    const float scale = canvas / hint_scale;  // drawn at the room's scale, whatever the tool's
+    hand.transform.set_local_scale({scale, scale, 1});
+    hand.add<SpriteRenderer>(room.picture("ui/point_down"), kHintOrder);
+    // To one side, across to the other, back to the middle: in the hint's own units.
+    const float r = reach * canvas / hint_scale;
+    const float period = 2.0f * stroke_seconds;
+    Track sway{TrackChannel::Offset,
+               {{0.0f, {0, 0}}, {period * 0.25f, {-r, 0}}, {period * 0.75f, {r, 0}},
+                {period, {0, 0}}},
+               KeyEase::Smooth, "", {}};
+    hand.add<Animator>().add_state("Rub", Clip{.tracks = {std::move(sway)}});
+    return hand;
 }
 
 StepBar add_step_bar(const Room& room, Object& hud, const std::string& icon) {

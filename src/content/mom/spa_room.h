@@ -55,6 +55,14 @@ Object& add_holder(const Room& room, const std::string& name, Vec2 home, Vec3 pa
 // A hand by a tool, bobbing ("take me"): the tool's child 0, hidden until its step shows it.
 Object& add_hint(const Room& room, Object& tool, Vec2 at, float scale = 1.0f);
 
+// A hand over the place to rub, swaying as a child rubs: `reach` canvas units either side of
+// `over` (a point of the room), a stroke each way in `stroke_seconds` (a child's pace, or
+// slower for a long glide along her). It is a child of the tool's hint, so it shows while the
+// step waits for its tool and hides while the tool is held.
+inline constexpr float kStrokeSeconds = 0.5f;
+Object& add_rub_hand(const Room& room, Object& hint, Vec2 over, float reach,
+                     float stroke_seconds = kStrokeSeconds);
+
 // The step bar at the top of the screen: its frame, hidden until a step shows it, and its fill.
 struct StepBar {
     Ref<Object> frame;

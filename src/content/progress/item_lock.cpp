@@ -55,8 +55,7 @@ Object& add_not_enough_panel(Scene& s, SellingController& seller) {
     ui::image(panel, "NotEnoughCoin", {0, 80}, {120, 120}, palette::kWhite, art.picture("ui/coin"));
     ui::text(panel, "NotEnoughText", "You need more coins!", {0, -40}, {540, 70}, 48,
              palette::kPlum);
-    Object& close = ui::button(panel, "NotEnoughClose", {0, -130}, {110, 110}, palette::kBerry, "",
-                               art.picture("ui/close"));
+    Object& close = ui::action_button(panel, "NotEnoughClose", ui::Action::Close, {0, -120});
     Ref<Object> hide = panel.ref();
     close.get<Button>()->add_listener([hide] {
         if (Object* p = hide.get()) p->set_active(false);

@@ -2,6 +2,7 @@
 
 #include "content/common/palette.h"
 #include "content/common/ui.h"
+#include "content/progress/achievements_content.h"
 #include "content/progress/item_lock.h"
 #include "content/progress/reward_board.h"
 #include "kit/effects/rocking.h"
@@ -10,6 +11,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "progress/selling_controller.h"
+#include "shell/splash.h"
 
 namespace nestling {
 namespace {
@@ -22,11 +24,11 @@ constexpr int kNextOrder = kRewardBoardOrder + 5;
 MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
                               HudPieces pieces) {
     Assets& art = s.engine().services().assets();
-    const Sprite disc = art.picture("ui/disc");
 
+    if (pieces.trophy) show_achievements_button(s.engine());
+    else hide_achievements_button(s.engine());
     Object& c = ui::canvas(s, "Hud", sorting_order);
-    Object& home = ui::round_button(c, "Home", {-565, 325}, 116, palette::kSky, disc,
-                                    art.picture("emoji/home"));
+    Object& home = ui::action_button(c, "Home", ui::Action::Home, {-565, 325});
     ui::on_click(home, controller, &MiniGame::Home);
     if (pieces.coins) {
         Object& pill = ui::decor(c, "CoinsPill", {505, 330}, {230, 96}, palette::kWhite);
@@ -37,8 +39,7 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
     }
 
     Object& over_board = ui::canvas(s, "NextLayer", kNextOrder);
-    Object& next = ui::round_button(over_board, "Next", {560, -325}, 130, palette::kGrass, disc,
-                                    art.picture("ui/next"));
+    Object& next = ui::action_button(over_board, "Next", ui::Action::Next, {560, -325}, 130);
     next.add<ButtonEffect>();
     ui::on_click(next, controller, &MiniGame::NextBtn);
     next.set_active(false);

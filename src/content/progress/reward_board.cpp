@@ -67,13 +67,11 @@ Object& add_reward_board(Scene& s, std::function<void()> next_way) {
     board.CoinsAre = counter.get<Text>()->ref<Text>();
 
     Ref<ScenetoolsExtra> on = board.ref<ScenetoolsExtra>();
-    Object& home = ui::button(group, "BoardHome", {-200, -225}, {116, 116}, palette::kSky, "",
-                              art.picture("ui/home"));
+    Object& home = ui::action_button(group, "BoardHome", ui::Action::Home, {-200, -200});
     home.get<Button>()->add_listener([on] {
         if (ScenetoolsExtra* b = on.get()) b->Home();
     });
-    Object& next = ui::button(group, "BoardNext", {200, -225}, {116, 116}, palette::kMint, "",
-                              art.picture("ui/next"));
+    Object& next = ui::action_button(group, "BoardNext", ui::Action::Next, {200, -200});
     if (next_way) {
         next.get<Button>()->add_listener(std::move(next_way));
     } else {

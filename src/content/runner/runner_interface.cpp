@@ -64,8 +64,7 @@ Object& round_button(const Builder& b, Object& parent, const std::string& name, 
 
 // Home, as in every scene: the runner's Exit.
 Object& exit_button(const Builder& b, Object& parent, const std::string& name, Vec2 at) {
-    Object& o = ui::round_button(parent, name, at, 130, palette::kSky, b.art.picture("ui/disc"),
-                                 b.art.picture("emoji/home"));
+    Object& o = ui::action_button(parent, name, ui::Action::Home, at, 130);
     on_click(b, o, [](ScrollBackground& r) { r.ExitGame(); });
     return o;
 }

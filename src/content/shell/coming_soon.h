@@ -1,11 +1,11 @@
 #pragma once
-#include <string>
-
-#include "platform/core/scene_manager.h"
-
 namespace nestling {
 
-// A plainly labelled screen for a scene that is not built yet, with a Home button to the hub.
-SceneContent coming_soon(std::string scene_name);
+class Scene;
+
+// The screen of a scene that is not built yet: a chick still hatching, "Coming soon" and one
+// round Home button to the hub. It never shows the scene's name: a child cannot read it, and
+// it is a name for the code.
+void coming_soon_content(Scene& s);
 
 }  // namespace nestling

@@ -4,6 +4,7 @@
 
 #include "content/common/palette.h"
 #include "content/common/ui.h"
+#include "content/progress/achievements_content.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -96,17 +97,15 @@ void build_popups(Object& c, MainMenu& menu, Assets& art) {
     Object& visit = ui::round_button(privacy.card, "VisitSite", {-110, -160}, 120, palette::kSky,
                                      disc, art.picture("emoji/info"));
     ui::on_click(visit, menu, &MainMenu::VisitSite);
-    Object& accept = ui::round_button(privacy.card, "AcceptPrivacy", {110, -160}, 140,
-                                      palette::kGrass, disc, art.picture("ui/yes"));
+    Object& accept = ui::action_button(privacy.card, "AcceptPrivacy", ui::Action::Confirm,
+                                       {110, -160}, 140);
     ui::on_click(accept, menu, &MainMenu::AcceptPrivacy);
 
     ui::Popup exit = ui::popup(c, "ExitPopup", {640, 460}, palette::kCream);
     ui::decor(exit.card, "ExitPicture", {0, 90}, {190, 190}, {}, art.picture("emoji/door"));
-    Object& yes = ui::round_button(exit.card, "YesExit", {-130, -130}, 150, palette::kGrass, disc,
-                                   art.picture("ui/yes"));
+    Object& yes = ui::action_button(exit.card, "YesExit", ui::Action::Confirm, {-130, -130}, 150);
     ui::on_click(yes, menu, &MainMenu::YesExit);
-    Object& no = ui::round_button(exit.card, "NoExit", {130, -130}, 150, palette::kBerry, disc,
-                                  art.picture("ui/no"));
+    Object& no = ui::action_button(exit.card, "NoExit", ui::Action::Cancel, {130, -130}, 150);
     ui::on_click(no, menu, &MainMenu::NoExit);
     menu.PopUps = {privacy.root.ref(), exit.root.ref()};
 
@@ -115,8 +114,8 @@ void build_popups(Object& c, MainMenu& menu, Assets& art) {
         .get<Image>()
         ->preserve_aspect = true;
     ui::text(credits.card, "CreditsText", kCreditsText, {0, 15}, {880, 300}, 28, palette::kInk);
-    Object& close = ui::round_button(credits.card, "CloseCredits", {0, -235}, 120, palette::kBerry,
-                                     disc, art.picture("ui/no"));
+    Object& close =
+        ui::action_button(credits.card, "CloseCredits", ui::Action::Close, {0, -235}, 120);
     ui::on_click(close, menu, &MainMenu::CloseCredits);
     menu.Credits = credits.root.ref();
 }
@@ -133,6 +132,7 @@ void main_menu_content(Scene& s) {
     build_mother(c, menu, art);
     build_buttons(c, menu, art);
     build_popups(c, menu, art);
+    show_achievements_button(s.engine());
 
     Object& sounds = s.create("ClickSounds");
     for (int i = 1; i <= 4; ++i) {

@@ -167,8 +167,7 @@ void build_street(Object& c, SelectionScene& hub, Assets& art) {
 
 void build_top_bar(Object& c, SelectionScene& hub, Assets& art, std::vector<Object*>& opens) {
     const Sprite disc = art.picture("ui/disc");
-    Object& home = ui::round_button(c, "Home", {-565, 325}, 116, palette::kSky, disc,
-                                    art.picture("emoji/home"));
+    Object& home = ui::action_button(c, "Home", ui::Action::Home, {-565, 325});
     ui::on_click(home, hub, &SelectionScene::Home);
     opens.push_back(&ui::round_button(c, "HelpButton", {-435, 325}, 116, palette::kMint, disc,
                                       art.picture("emoji/point_up")));
@@ -183,9 +182,8 @@ void build_top_bar(Object& c, SelectionScene& hub, Assets& art, std::vector<Obje
 }
 
 void close_button(Object& card, const char* name, Vec2 at, SelectionScene& hub,
-                  void (SelectionScene::*handler)(), Assets& art) {
-    Object& x = ui::round_button(card, name, at, 110, palette::kBerry, art.picture("ui/disc"),
-                                 art.picture("ui/no"));
+                  void (SelectionScene::*handler)()) {
+    Object& x = ui::action_button(card, name, ui::Action::Close, at, 110);
     ui::on_click(x, hub, handler);
 }
 
@@ -197,8 +195,6 @@ void show_on_click(Object& button, Object& popup) {
 }
 
 void build_popups(Object& c, SelectionScene& hub, Assets& art, const std::vector<Object*>& opens) {
-    const Sprite disc = art.picture("ui/disc");
-
     // [0] the coins: what they are for, in pictures.
     ui::Popup coins = ui::popup(c, "CoinsPopup", {700, 480}, palette::kCream);
     ui::decor(coins.card, "CoinsPicture", {0, 70}, {200, 200}, {}, art.picture("ui/coin"));
@@ -206,7 +202,7 @@ void build_popups(Object& c, SelectionScene& hub, Assets& art, const std::vector
     ui::decor(coins.card, "CoinsHeart", {170, 120}, {90, 90}, {}, art.picture("emoji/heart"));
     ui::text(coins.card, "CoinsText", "Finish a game to win coins!", {0, -110}, {620, 70}, 44,
              palette::kPlum);
-    close_button(coins.card, "CrossFull", {300, 190}, hub, &SelectionScene::CrossFull, art);
+    close_button(coins.card, "CrossFull", {300, 190}, hub, &SelectionScene::CrossFull);
 
     // [1] how to play: swipe the strip, tap a picture.
     ui::Popup help = ui::popup(c, "HelpPopup", {700, 460}, palette::kCream);
@@ -219,7 +215,7 @@ void build_popups(Object& c, SelectionScene& hub, Assets& art, const std::vector
     tap.add<Animator>().add_state("Tap", Clip{.tracks = {squash({0.85f, 0.85f}, 0.8f)}});
     ui::text(help.card, "HelpText", "Swipe, then tap a picture!", {0, -140}, {640, 70}, 44,
              palette::kPlum);
-    close_button(help.card, "Crosshalf", {300, 180}, hub, &SelectionScene::Crosshalf, art);
+    close_button(help.card, "Crosshalf", {300, 180}, hub, &SelectionScene::Crosshalf);
 
     // [2] rate us: five stars and a heart; yes opens the store page.
     ui::Popup rate = ui::popup(c, "RatePopup", {720, 480}, palette::kCream);
@@ -228,11 +224,10 @@ void build_popups(Object& c, SelectionScene& hub, Assets& art, const std::vector
                   {-240.0f + 120.0f * static_cast<float>(i), 110}, {100, 100}, {},
                   art.picture("emoji/star"));
     ui::decor(rate.card, "RateHeart", {0, -40}, {130, 130}, {}, art.picture("emoji/heart"));
-    Object& yes = ui::round_button(rate.card, "RateYes", {0, -170}, 130, palette::kGrass, disc,
-                                   art.picture("ui/yes"));
+    Object& yes = ui::action_button(rate.card, "RateYes", ui::Action::Confirm, {0, -170}, 130);
     ui::on_click(yes, hub, &SelectionScene::YesRateApp);
     ui::on_click(yes, hub, &SelectionScene::CrossRate);
-    close_button(rate.card, "CrossRate", {310, 190}, hub, &SelectionScene::CrossRate, art);
+    close_button(rate.card, "CrossRate", {310, 190}, hub, &SelectionScene::CrossRate);
 
     hub.PopUps = {coins.root.ref(), help.root.ref(), rate.root.ref()};
     show_on_click(*opens[0], help.root);

@@ -45,8 +45,13 @@ public:
     virtual bool wants_pointer() const { return false; }
 
     virtual void on_trigger_enter(Collider&) {}
-    virtual void on_trigger_stay(Collider&) {}
+    // Doing nothing, the base notes that this behaviour does not handle stays, and they are no
+    // longer sent to it (an overlap stays every tick). So an override must not call it.
+    virtual void on_trigger_stay(Collider&) { hears_stays_ = false; }
     virtual void on_trigger_exit(Collider&) {}
+    bool hears_stays() const { return hears_stays_; }
+
+    Behaviour* as_behaviour() final { return this; }
 
     void set_enabled(bool on) override;
 
@@ -70,6 +75,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_enabled_ = false;  // on_enable has run without a matching on_disable
+    bool hears_stays_ = true;
     std::vector<std::pair<std::string, std::function<void()>>> events_;
 };
 

@@ -10,6 +10,7 @@ namespace nestling {
 
 class Object;
 class Engine;
+class Behaviour;
 class ObjectMap;
 
 class Component : public std::enable_shared_from_this<Component> {
@@ -18,6 +19,9 @@ public:
 
     Object& object() const { return *object_; }
     Engine& engine() const;
+
+    // This component as a behaviour, or nullptr: cheaper than a dynamic_cast on hot paths.
+    virtual Behaviour* as_behaviour() { return nullptr; }
 
     // A disabled component keeps its data but takes no part (not drawn, not hit, no updates).
     bool enabled() const { return enabled_; }

@@ -155,6 +155,7 @@ void Engine::tear_down(Object& o) {
     o.components_.clear();
     o.children_.clear();
     o.parent_ = nullptr;
+    o.transform.moved();
 }
 
 void Engine::apply_destroys() {

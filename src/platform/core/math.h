@@ -35,6 +35,7 @@ inline float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); 
 struct Rect {
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    friend bool operator==(Rect, Rect) = default;
 };
 
 // 2D affine map [a c tx; b d ty]: columns are the images of the x and y unit vectors.

@@ -73,6 +73,7 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
     auto& old_list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : engine_->persistent_);
     std::erase(old_list, self);
     parent_ = new_parent;
+    transform.moved();
     if (new_parent) {
         scene_ = new_parent->scene_;
         new_parent->children_.push_back(self);

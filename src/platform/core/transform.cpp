@@ -22,9 +22,19 @@ Affine2 Transform::local_matrix() const {
     return Affine2::trs(local_position_.xy(), local_rotation_, {local_scale_.x, local_scale_.y});
 }
 
-Affine2 Transform::local_to_world() const {
-    const Transform* p = parent();
-    return p ? p->local_to_world() * local_matrix() : local_matrix();
+const Affine2& Transform::local_to_world() const {
+    if (!world_valid_) {
+        const Transform* p = parent();
+        world_ = p ? p->local_to_world() * local_matrix() : local_matrix();
+        world_valid_ = true;
+    }
+    return world_;
+}
+
+void Transform::moved() {
+    if (!world_valid_) return;
+    world_valid_ = false;
+    for (const auto& child : owner_.children()) child->transform.moved();
 }
 
 Vec3 Transform::position() const {
@@ -38,13 +48,13 @@ Vec3 Transform::position() const {
 void Transform::set_position(Vec3 w) {
     const Transform* p = parent();
     if (!p) {
-        local_position_ = w;
+        set_local_position(w);
         return;
     }
     const Vec2 xy = p->world_to_local().apply(w.xy());
     const float pz = p->lossy_scale().z;
     const float z = pz != 0.0f ? (w.z - p->position().z) / pz : local_position_.z;
-    local_position_ = {xy.x, xy.y, z};
+    set_local_position({xy.x, xy.y, z});
 }
 
 float Transform::rotation() const {
@@ -54,7 +64,7 @@ float Transform::rotation() const {
 
 void Transform::set_rotation(float degrees) {
     const Transform* p = parent();
-    local_rotation_ = p ? normalise_degrees(degrees - p->rotation()) : degrees;
+    set_local_rotation(p ? normalise_degrees(degrees - p->rotation()) : degrees);
 }
 
 Vec3 Transform::lossy_scale() const {
@@ -89,7 +99,7 @@ Vec3 Transform::anchored_position() const {
 
 void Transform::set_anchored_position(Vec3 a) {
     const Vec2 o = anchor_offset();
-    local_position_ = {a.x + o.x, a.y + o.y, a.z};
+    set_local_position({a.x + o.x, a.y + o.y, a.z});
 }
 
 void Transform::copy_values_from(const Transform& o) {
@@ -100,6 +110,7 @@ void Transform::copy_values_from(const Transform& o) {
     size_ = o.size_;
     anchor_ = o.anchor_;
     pivot_ = o.pivot_;
+    moved();
 }
 
 }  // namespace nestling

@@ -18,11 +18,20 @@ public:
 
     // Local values, relative to the parent.
     Vec3 local_position() const { return local_position_; }
-    void set_local_position(Vec3 p) { local_position_ = p; }
+    void set_local_position(Vec3 p) {
+        local_position_ = p;
+        moved();
+    }
     float local_rotation() const { return local_rotation_; }  // degrees about z
-    void set_local_rotation(float degrees) { local_rotation_ = degrees; }
+    void set_local_rotation(float degrees) {
+        local_rotation_ = degrees;
+        moved();
+    }
     Vec3 local_scale() const { return local_scale_; }
-    void set_local_scale(Vec3 s) { local_scale_ = s; }
+    void set_local_scale(Vec3 s) {
+        local_scale_ = s;
+        moved();
+    }
 
     // World values. Rotation is the sum of the chain's rotations, normalised to [0, 360);
     // lossy scale is the component-wise product of the chain's scales (exact without rotation).
@@ -48,14 +57,17 @@ public:
         return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
     }
 
-    // Maps between this object's local space and the world (x, y only).
-    Affine2 local_to_world() const;
+    // Maps between this object's local space and the world (x, y only). Kept from call to
+    // call until this transform or one above it changes.
+    const Affine2& local_to_world() const;
     Affine2 world_to_local() const { return local_to_world().inverse(); }
     Vec2 transform_point(Vec2 local) const { return local_to_world().apply(local); }
     Vec2 inverse_transform_point(Vec2 world) const { return world_to_local().apply(world); }
 
     // Copies every value, as copying an object does.
     void copy_values_from(const Transform& other);
+    // The parent changed (the object was moved in the tree): the world map is stale.
+    void moved();
 
 private:
     Affine2 local_matrix() const;
@@ -70,6 +82,10 @@ private:
     Vec2 size_{100.0f, 100.0f};
     Vec2 anchor_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
+    // Invariant: a valid map has valid maps all the way up, so an invalid one has invalid maps
+    // all the way down, and moved() stops at the first one already invalid.
+    mutable Affine2 world_{};
+    mutable bool world_valid_ = false;
 };
 
 }  // namespace nestling

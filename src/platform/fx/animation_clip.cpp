@@ -29,6 +29,15 @@ Track squash(Vec2 factor, float period, std::string target) {
             KeyEase::Smooth, std::move(target), {}};
 }
 
+Track sway(float reach, float period, std::string target) {
+    return {TrackChannel::Offset,
+            {{0.0f, {0, 0}},
+             {period * 0.25f, {-reach, 0}},
+             {period * 0.75f, {reach, 0}},
+             {period, {0, 0}}},
+            KeyEase::Smooth, std::move(target), {}};
+}
+
 Track wiggle(float degrees, float period, std::string target) {
     return {TrackChannel::Rotation,
             {{0.0f, {0, 0}},

@@ -55,6 +55,8 @@ Track bob(float height, float period, std::string target = "");
 Track move_by(Vec2 offset, float duration, std::string target = "");
 Track squash(Vec2 factor, float period, std::string target = "");  // out to factor and back
 Track wiggle(float degrees, float period, std::string target = "");  // to +degrees, -degrees, 0
+// Side to side, as a hand that rubs: to -reach in x, across to +reach, back to the start.
+Track sway(float reach, float period, std::string target = "");
 Track rotate(float degrees, float duration, std::string target = "");  // steadily
 Track fade(float from, float to, float duration, std::string target = "");
 // Shows each frame for frame_time seconds, in order.

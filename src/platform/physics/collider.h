@@ -42,7 +42,14 @@ private:
     friend class RigidBody;
     WorldShape shape_;
     std::uint64_t serial_ = 0;  // order of registering, from 1: fixes the order of events
+    // What the trigger phase last saw of it (see Triggers): its shape and trigger flag, the
+    // step it was seen in, and whether either differed from the step before.
+    WorldShape stepped_shape_;
+    bool stepped_trigger_ = false;
+    std::uint64_t stepped_in_ = 0;
+    bool changed_ = true;
     bool detached_ = false;
+    bool listed_ = false;  // in Physics' list (a detached one stays there until dropped)
     // The scene the object belonged to when it was torn down (nullptr: persistent). An end
     // event for a collider whose scene has since been unloaded is not sent.
     const Scene* detached_from_ = nullptr;

@@ -16,16 +16,28 @@ void Physics::add(Collider& c) {
     c.serial_ = next_serial_++;
     c.detached_ = false;
     c.detached_from_ = nullptr;
+    if (c.listed_) return;
+    c.listed_ = true;
     colliders_.push_back(std::static_pointer_cast<Collider>(c.shared_from_this()));
 }
 
+// The list drops detached colliders at the next step or query, in one pass: unloading a scene
+// of n colliders costs n, not n squared.
 void Physics::remove(Collider& c) {
     c.detached_ = true;
     c.detached_from_ = c.object().scene();
     departed_.push_back(c.object().shared_from_this());
-    std::erase_if(colliders_, [&](const std::weak_ptr<Collider>& w) {
+    ++detached_;
+}
+
+void Physics::drop_detached() {
+    if (detached_ == 0) return;
+    detached_ = 0;
+    std::erase_if(colliders_, [](const std::weak_ptr<Collider>& w) {
         const auto p = w.lock();
-        return !p || p.get() == &c;
+        if (p && !p->detached_) return false;
+        if (p) p->listed_ = false;
+        return true;
     });
 }
 
@@ -41,6 +53,7 @@ void Physics::remove(RigidBody& b) {
 }
 
 void Physics::step() {
+    drop_detached();
     kept_.swap(departed_);
     present_.clear();
     for (const auto& w : colliders_) {
@@ -66,6 +79,7 @@ void Physics::step() {
 
 template <class Fn>
 void Physics::for_each_hit(Vec2 point, std::uint32_t layer_mask, Fn&& fn) {
+    drop_detached();
     for (const auto& w : colliders_) {
         const auto c = w.lock();
         if (!c || !c->takes_part()) continue;

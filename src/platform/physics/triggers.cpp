@@ -12,20 +12,24 @@ namespace {
 enum class Event { Begin, Stay, End };
 
 // Sends one event to the behaviours on `to`'s object. Components added by a handler wait for
-// the next event; none are removed before the end of the tick, so indices stay valid.
-void deliver(Event ev, Collider& to, Collider& other) {
+// the next event; none are removed before the end of the tick, so indices stay valid. Only a
+// handler can stop a collider taking part: one of this step's contacts is asked again only once
+// some handler has run (`handled` counts them).
+void deliver(Event ev, Collider& to, Collider& other, bool present, std::size_t& handled) {
+    if ((!present || handled > 0) && !to.takes_part()) return;
     const Object& o = to.object();
     const std::size_t n = o.components().size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!to.takes_part()) return;
-        const std::shared_ptr<Component> c = o.components()[i];
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        Behaviour* b = o.components()[i]->as_behaviour();
         if (!b || !b->enabled() || b->destroy_pending()) continue;
+        if (ev == Event::Stay && !b->hears_stays()) continue;
+        ++handled;
         switch (ev) {
             case Event::Begin: b->on_trigger_enter(other); break;
             case Event::Stay: b->on_trigger_stay(other); break;
             case Event::End: b->on_trigger_exit(other); break;
         }
+        if (!to.takes_part()) return;
     }
 }
 
@@ -38,32 +42,80 @@ bool key_less(std::uint64_t a_old, std::uint64_t a_young, std::uint64_t b_old,
 
 void Triggers::step(const std::vector<std::shared_ptr<Collider>>& present,
                     const Scene* active_scene) {
-    find_pairs(present);
-    update_contacts(present);
+    ++steps_;
+    if (note_changes(present)) {
+        for (Contact& c : contacts_) c.fresh = false;
+    } else {
+        find_pairs(present);
+        update_contacts(present);
+    }
     send(active_scene);
 }
 
-// Sort and sweep on x, then the y bounds, then the exact shapes.
+bool Triggers::note_changes(const std::vector<std::shared_ptr<Collider>>& present) {
+    bool same = present.size() == last_present_.size();
+    last_present_.resize(present.size());
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        Collider& c = *present[i];
+        c.changed_ = c.stepped_in_ == 0 || c.stepped_in_ + 1 != steps_ ||
+                     c.is_trigger != c.stepped_trigger_ ||
+                     !(c.shape_ == c.stepped_shape_);
+        if (c.changed_) {
+            c.stepped_shape_ = c.shape_;
+            c.stepped_trigger_ = c.is_trigger;
+        }
+        c.stepped_in_ = steps_;
+        same = same && !c.changed_ && last_present_[i] == c.serial_;
+        last_present_[i] = c.serial_;
+    }
+    return same;
+}
+
+bool Triggers::was_in_contact(std::uint64_t older, std::uint64_t younger) const {
+    const auto it = std::lower_bound(
+        contacts_.begin(), contacts_.end(), std::pair{older, younger},
+        [](const Contact& c, const std::pair<std::uint64_t, std::uint64_t>& k) {
+            return key_less(c.older, c.younger, k.first, k.second);
+        });
+    return it != contacts_.end() && it->older == older && it->younger == younger;
+}
+
+// Sort and sweep along the wider axis, then the other axis's bounds, then the exact shapes.
 void Triggers::find_pairs(const std::vector<std::shared_ptr<Collider>>& present) {
     proxies_.clear();
     pairs_.clear();
+    float lo_x = 0, hi_x = 0, lo_y = 0, hi_y = 0;
     for (std::uint32_t i = 0; i < present.size(); ++i) {
         const Rect& r = present[i]->shape_.bounds();
-        proxies_.push_back({r.x, r.x + r.w, i});
+        lo_x = i ? std::min(lo_x, r.x) : r.x;
+        hi_x = i ? std::max(hi_x, r.x + r.w) : r.x + r.w;
+        lo_y = i ? std::min(lo_y, r.y) : r.y;
+        hi_y = i ? std::max(hi_y, r.y + r.h) : r.y + r.h;
+    }
+    const bool along_x = !(hi_y - lo_y > hi_x - lo_x);
+    for (std::uint32_t i = 0; i < present.size(); ++i) {
+        const Rect& r = present[i]->shape_.bounds();
+        proxies_.push_back(along_x ? Proxy{r.x, r.x + r.w, i} : Proxy{r.y, r.y + r.h, i});
     }
     std::sort(proxies_.begin(), proxies_.end(),
-              [](const Proxy& p, const Proxy& q) { return p.min_x < q.min_x; });
+              [](const Proxy& p, const Proxy& q) { return p.min < q.min; });
     for (std::size_t i = 0; i < proxies_.size(); ++i) {
         Collider& a = *present[proxies_[i].index];
         const Rect& ra = a.shape_.bounds();
-        for (std::size_t j = i + 1; j < proxies_.size() && proxies_[j].min_x <= proxies_[i].max_x;
+        for (std::size_t j = i + 1; j < proxies_.size() && proxies_[j].min <= proxies_[i].max;
              ++j) {
             Collider& b = *present[proxies_[j].index];
             if (!a.is_trigger && !b.is_trigger) continue;
             if (a.is_3d() != b.is_3d() || &a.object() == &b.object()) continue;
             const Rect& rb = b.shape_.bounds();
-            if (ra.y + ra.h < rb.y || rb.y + rb.h < ra.y) continue;
-            if (!a.shape_.overlaps(b.shape_)) continue;
+            const bool apart = along_x ? ra.y + ra.h < rb.y || rb.y + rb.h < ra.y
+                                       : ra.x + ra.w < rb.x || rb.x + rb.w < ra.x;
+            if (apart) continue;
+            const bool overlap = a.changed_ || b.changed_
+                                     ? a.shape_.overlaps(b.shape_)
+                                     : was_in_contact(std::min(a.serial_, b.serial_),
+                                                      std::max(a.serial_, b.serial_));
+            if (!overlap) continue;
             const bool a_older = a.serial_ < b.serial_;
             const std::uint32_t ia = proxies_[i].index, ib = proxies_[j].index;
             pairs_.push_back(a_older ? Pair{a.serial_, b.serial_, ia, ib}
@@ -105,20 +157,22 @@ void Triggers::send(const Scene* active_scene) {
     auto unloaded = [&](const Collider& c) {
         return c.detached_ && c.detached_from_ && c.detached_from_ != active_scene;
     };
+    // The colliders of this step's contacts took part when the step began.
+    std::size_t handled = 0;
     for (Contact& c : ended_) {
         if (unloaded(*c.a) || unloaded(*c.b)) continue;
-        deliver(Event::End, *c.a, *c.b);
-        deliver(Event::End, *c.b, *c.a);
+        deliver(Event::End, *c.a, *c.b, false, handled);
+        deliver(Event::End, *c.b, *c.a, false, handled);
     }
     for (Contact& c : contacts_) {
         if (!c.fresh) continue;
-        deliver(Event::Begin, *c.a, *c.b);
-        deliver(Event::Begin, *c.b, *c.a);
+        deliver(Event::Begin, *c.a, *c.b, true, handled);
+        deliver(Event::Begin, *c.b, *c.a, true, handled);
     }
     for (Contact& c : contacts_) {
         if (c.fresh) continue;
-        deliver(Event::Stay, *c.a, *c.b);
-        deliver(Event::Stay, *c.b, *c.a);
+        deliver(Event::Stay, *c.a, *c.b, true, handled);
+        deliver(Event::Stay, *c.b, *c.a, true, handled);
     }
     ended_.clear();
 }

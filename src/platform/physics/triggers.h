@@ -15,6 +15,12 @@
 // other collider as argument. A collider hears its events only while it takes part (see
 // Collider), checked before every call, so a handler that disables or destroys a collider (its
 // own or another's) stops the events still due to it in this step.
+//
+// Cost: a pair whose two colliders kept their shapes and trigger flags since the last step keeps
+// its last answer without a new test; a step where nothing changed at all only turns its
+// contacts into stays. The sweep runs along the axis on which the colliders are spread wider,
+// so that a tall column or a wide row of them stays near linear. Stays reach only behaviours
+// that handle them (see Behaviour::on_trigger_stay).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,7 +37,7 @@ public:
 
 private:
     struct Proxy {
-        float min_x, max_x;
+        float min, max;  // along the sweep axis
         std::uint32_t index;  // into present
     };
     struct Pair {
@@ -44,7 +50,12 @@ private:
         std::shared_ptr<Collider> a, b;  // a is the older
         bool fresh;                       // began this step
     };
+    // Notes which colliders changed since the last step; true when none did and the colliders
+    // taking part are the same ones.
+    bool note_changes(const std::vector<std::shared_ptr<Collider>>& present);
     void find_pairs(const std::vector<std::shared_ptr<Collider>>& present);
+    // Whether the pair was in contact after the last step.
+    bool was_in_contact(std::uint64_t older, std::uint64_t younger) const;
     void update_contacts(const std::vector<std::shared_ptr<Collider>>& present);
     void send(const Scene* active_scene);
 
@@ -52,6 +63,8 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<Pair> pairs_;
     std::vector<Contact> contacts_, next_, ended_;
+    std::vector<std::uint64_t> last_present_;  // serials of the last step's colliders, in order
+    std::uint64_t steps_ = 0;
 };
 
 }  // namespace nestling

@@ -33,6 +33,9 @@ public:
     // notch misses. z is not tested.
     bool contains(Vec2 p) const;
 
+    // Exactly the same shape (a NaN anywhere never compares equal).
+    friend bool operator==(const WorldShape&, const WorldShape&) = default;
+
 private:
     enum class Kind { Polygon, Circle };
     Kind kind_ = Kind::Polygon;

@@ -16,6 +16,12 @@ public:
 
     // World units per screen (canvas) unit.
     float world_per_screen_unit() const { return 2.0f * half_height / kScreenHeight; }
+
+protected:
+    // Cameras list themselves with their engine, so that finding the main one does not walk
+    // the scene.
+    void on_attached() override;
+    void on_detached() override;
 };
 
 // Screen points are canvas units with (0, 0) at the bottom left; world points lie on the camera

@@ -71,8 +71,12 @@ Vec2 SdlWindow::window_to_canvas(float x, float y, const Letterbox& box) const {
                           y * static_cast<float>(oh) / static_cast<float>(wh)});
 }
 
-bool SdlWindow::handle(const SDL_Event& e, Engine& engine, const Letterbox& box) {
+bool SdlWindow::handle(const SDL_Event& e, Engine& engine, const Letterbox& box,
+                       const Hooks& hooks) {
     Input& in = engine.input();
+    const bool pressed = e.type == SDL_KEYDOWN || e.type == SDL_FINGERDOWN ||
+                         (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID);
+    if (pressed && hooks.person_input && !hooks.person_input()) return true;
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     auto finger_point = [&](const SDL_TouchFingerEvent& f) {
@@ -148,7 +152,7 @@ void SdlWindow::run(Engine& engine, FrameRenderer& frame, const Hooks& hooks) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_WINDOWEVENT) exposed = true;
-            if (!handle(e, engine, frame.letterbox())) return;
+            if (!handle(e, engine, frame.letterbox(), hooks)) return;
         }
 
         const Uint64 now = SDL_GetPerformanceCounter();

@@ -42,6 +42,9 @@ public:
         std::function<bool()> wants_frame;
         // After the frame is drawn and before it is shown (screenshots read it here).
         std::function<void(const Letterbox&)> after_draw;
+        // Asked when a person presses a key, a mouse button or a finger, before the game gets
+        // it; false keeps it from the game (the attract mode ends on it instead).
+        std::function<bool()> person_input;
     };
     // Runs until the window is closed or should_quit says so.
     void run(Engine& engine, FrameRenderer& frame, const Hooks& hooks);
@@ -53,7 +56,7 @@ private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
         : window_(window), renderer_(renderer), vsync_(vsync) {}
     // Queues the pointer and back events of one SDL event; false for a quit.
-    bool handle(const SDL_Event& e, Engine& engine, const Letterbox& box);
+    bool handle(const SDL_Event& e, Engine& engine, const Letterbox& box, const Hooks& hooks);
     Vec2 window_to_canvas(float x, float y, const Letterbox& box) const;
     // Seconds per refresh of the window's display (1/60 when unknown).
     double refresh_period() const;

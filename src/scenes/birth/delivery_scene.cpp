@@ -8,8 +8,11 @@
 #include "platform/core/services.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "progress/achievements/achievement_keys.h"
 
 namespace nestling {
+
+DeliveryScene::DeliveryScene() { settings.achievement = achievement_keys::kCheckup; }
 
 void DeliveryScene::begin() {
     engine().services().ads().ShowBanner();
@@ -36,6 +39,8 @@ Routine DeliveryScene::birth() {
     engine().step_finished("curtain drawn");
     co_await wait(kSilence);
     play(Crying);
+    // Seen as well as heard, for the whole stage, whether or not a sound device plays it.
+    show(CryBubble, true);
     // A picture of the crying once the scene has had a moment to show it.
     invoke_after(0.5f, [this] { engine().step_finished("crying"); });
     co_await wait(kCrying);
@@ -46,6 +51,7 @@ void DeliveryScene::BabyCome() {
     stop(clocksound);
     show(clock, false);
     stop(Crying);
+    show(CryBubble, false);
     step_effects();
     play(Boy);
     show(Mom1, false);

@@ -23,7 +23,10 @@ public:
     Ref<Object> Mom1;     // the mother before the birth
     Ref<Object> Mom2;     // the mother with the baby, hidden at first; state "Momwithbaby"
     Ref<Object> clock;    // shown while the curtain is drawn
+    Ref<Object> CryBubble;  // the crying newborn in a bubble, shown for the crying stage
     Ref<AudioSource> clocksound, Crying, Boy, BabyLaugh;
+
+    DeliveryScene();
 
     // The curtain is tapped: it closes and the birth begins. Its button is off from then on.
     void CurtainCLose();

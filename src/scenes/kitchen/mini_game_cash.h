@@ -89,6 +89,8 @@ public:
     // Buttons: play again (the cash stays), go shopping (the base's Next), go to the hub.
     void Home() override;
     void HomeMain();
+    // The Home button on screen is HomeMain's (Home plays again).
+    void back_key() override { HomeMain(); }
 
     // The box animations' events: each shows its box's pile.
     void Cash1True();

@@ -29,7 +29,10 @@ const SpaToolDrag::Tool* SpaToolDrag::tool() const {
     return it == tools_.end() ? nullptr : &*it;
 }
 
-void SpaToolDrag::pressed() { hold(true); }
+void SpaToolDrag::pressed() {
+    positionFor = object().transform.position();
+    hold(true);
+}
 
 // Desktops that hide the pointer while dragging show it again here; this game never hides it.
 void SpaToolDrag::released() { hold(false); }

@@ -25,6 +25,8 @@ public:
     static constexpr int kHeldOrder = 100;
 
     enum class Kind { Hint, Swap, Spray };
+    Vec3 positionFor{};  // the world position at the last press; not read
+
     struct Tool {
         std::string_view name;
         Kind kind;

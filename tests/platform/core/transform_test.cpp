@@ -39,6 +39,27 @@ TEST_F(Transforms, WorldFollowsTheChain) {
     }
 }
 
+TEST_F(Transforms, AWorldMapKeptFromAnEarlierCallFollowsEveryChangeAbove) {
+    Object& leaf = e.create_persistent("leaf");
+    leaf.set_parent(&child, false);
+    leaf.transform.set_local_position({1, 0, 0});
+    auto leaf_at = [&] { return leaf.transform.transform_point({0, 0}); };
+    EXPECT_EQ(leaf_at(), (Vec2{1, 0}));  // now kept
+    root.transform.set_local_position({0, 2, 0});
+    EXPECT_EQ(leaf_at(), (Vec2{1, 2}));
+    child.transform.set_local_scale({3, 1, 1});
+    EXPECT_EQ(leaf_at(), (Vec2{3, 2}));
+    root.transform.set_local_rotation(180.0f);
+    EXPECT_NEAR(leaf_at().x, -3.0f, 1e-5f);
+    Object& other = e.create_persistent("other");
+    other.transform.set_local_position({10, 0, 0});
+    leaf.set_parent(&other, false);
+    EXPECT_EQ(leaf_at(), (Vec2{11, 0}));
+    Object& copy = e.instantiate(leaf, {5, 5, 0}, &child);
+    EXPECT_NEAR(copy.transform.transform_point({0, 0}).x, 5.0f, 1e-5f);
+    EXPECT_NEAR(copy.transform.transform_point({0, 0}).y, 5.0f, 1e-5f);
+}
+
 TEST_F(Transforms, ReparentKeepsTheWorldTransform) {
     root.transform.set_local_position({3, 1, 0});
     root.transform.set_local_rotation(30);

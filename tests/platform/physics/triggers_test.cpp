@@ -80,6 +80,40 @@ TEST_F(Triggers2D, OnlyPairsWithATriggerOnDifferentObjectsReport) {
                                 "sensor enter solid2"}));
 }
 
+TEST_F(Triggers2D, StillPairsKeepTheirAnswerUntilOneOfThemChanges) {
+    Object& a = box("a", {0, 0}, false);
+    Object& b = box("b", {0.5f, 0}, false);
+    box("c", {1.2f, 0.8f});
+    EXPECT_EQ(tick(), (EventLog{"b enter c", "c enter b"}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tick(), (EventLog{"b stay c", "c stay b"}));
+
+    // Neither moves, yet the pair now has a trigger.
+    a.get<Collider>()->is_trigger = true;
+    EXPECT_EQ(tick(), (EventLog{"a enter b", "b enter a", "b stay c", "c stay b"}));
+    a.get<Collider>()->is_trigger = false;
+    EXPECT_EQ(tick(), (EventLog{"a exit b", "b exit a", "b stay c", "c stay b"}));
+
+    // One moves: its pairs are tested again, the still pair keeps staying.
+    Object& d = box("d", {5, 0});
+    tick();
+    d.transform.set_position({1.2f, 0.1f, 0});
+    EXPECT_EQ(tick(), (EventLog{"b enter d", "d enter b", "c enter d", "d enter c", "b stay c",
+                                "c stay b"}));
+    b.transform.set_position({0.5f, -3.0f, 0});
+    EXPECT_EQ(tick(), (EventLog{"b exit c", "c exit b", "b exit d", "d exit b", "c stay d",
+                                "d stay c"}));
+}
+
+TEST_F(Triggers2D, ATallColumnMeetsOnlyItsNeighbours) {
+    // Far taller than wide: the sweep runs along y and must still test x.
+    for (int i = 0; i < 6; ++i) box("row" + std::to_string(i), {0, 0.9f * static_cast<float>(i)});
+    box("aside", {1.5f, 0.9f});
+    EXPECT_EQ(tick(), (EventLog{"row0 enter row1", "row1 enter row0", "row1 enter row2",
+                                "row2 enter row1", "row2 enter row3", "row3 enter row2",
+                                "row3 enter row4", "row4 enter row3", "row4 enter row5",
+                                "row5 enter row4"}));
+}
+
 struct EndCase {
     const char* name;
     std::function<void(Object& a, Object& b)> act;

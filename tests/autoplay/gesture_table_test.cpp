@@ -1,0 +1,177 @@
+// Every step a child finishes by a gesture, played with the gesture its hint shows at a child's
+// pace (autoplay/child.h), one row a step: the step must end at the stroke (or tap) that its
+// rules say, neither sooner (a press that counts, a stroke that counts twice) nor later (a
+// collider a child's stroke does not clear). Rubs also run slower and a little narrower than
+// the hint, which must not change the count, and each rub starts after a press alone, which
+// must count nothing.
+//
+// A new scene adds a row for each of its steps (docs/adding-a-scene.md says how).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/scene_table.h"
+#include "autoplay/child.h"
+#include "support/harness.h"
+
+namespace nestling {
+namespace {
+
+using autoplay::Child;
+using autoplay::Play;
+
+// Taps on one thing, a child's pause apart.
+struct Taps {
+    std::string what;
+};
+using Gesture = std::variant<Child::RubShown, Taps>;
+
+struct StepRow {
+    std::string scene;
+    // The step, as the scene reports it (Engine::step_finished), whose end brings this one on;
+    // "" for the scene's first step. The scene's own player plays up to it.
+    std::string after;
+    std::string ready;  // what shows once the step can be played (the tool's hint)
+    Gesture gesture;
+    std::string ends;  // the step's end, as the scene reports it
+    int strokes;       // the stroke (or tap) that ends it
+};
+
+std::ostream& operator<<(std::ostream& os, const StepRow& r) {
+    return os << r.scene << " " << r.ends;
+}
+
+using Rub = Child::RubShown;  // tool, its working part ("" for the tool), hint, over
+
+const std::vector<StepRow>& rows() {
+    static const std::vector<StepRow> table = {
+        // scene, after, ready, gesture, ends, strokes
+        {"HospitalScene", "cuff on", "Arrow1", Taps{"Pump"}, "blood pressure", 4},
+        {"HospitalScene", "gel out", "ArrowtoRub", Rub{"gel", "", "ArrowtoRub", "gelend"}, "gel",
+         9},
+        {"HospitalScene", "scanner ready", "ScannerArrow",
+         Rub{"ScannerObj", "ProbeHead", "ArrowForScan", "GelCol"}, "scan", 14},
+        {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
+        {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
+        {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
+    };
+    return table;
+}
+
+// How the child goes about it: at its pace and the hint's width, or slower and narrower.
+struct Manner {
+    float stroke_seconds;
+    float width;
+};
+constexpr Manner kChildsPace{Child::kChildStrokeSeconds, 1.0f};
+constexpr Manner kSlowAndNarrow{2.0f * Child::kChildStrokeSeconds, 0.8f};
+
+struct Step {
+    testing::Harness h;
+    Child child{h.engine()};
+    std::vector<std::string> reported;
+    Play play;
+
+    bool reported_step(const std::string& label) const {
+        return std::find(reported.begin(), reported.end(), label) != reported.end();
+    }
+    void run(const std::function<bool()>& until, float seconds) {
+        play.begin();
+        for (int t = 0; t < static_cast<int>(seconds * Child::kTicksPerSecond) && !until(); ++t) {
+            h.tick();
+            child.tick();
+        }
+    }
+    // Opens the scene and lets its own player play up to the row's step, then takes over once
+    // the step can be played.
+    void reach(const StepRow& row) {
+        register_game_scenes(h.engine().scenes());
+        h.engine().on_step_finished([this](const std::string& s) { reported.push_back(s); });
+        h.open(row.scene);
+        const SceneRow* scene = scene_row(row.scene);
+        ASSERT_NE(scene, nullptr);
+        if (!row.after.empty()) {
+            play = scene->player.play(child);
+            run([&] { return reported_step(row.after); }, scene->player.bound_seconds);
+            ASSERT_TRUE(reported_step(row.after)) << child.failure();
+            play = Play();
+            child.new_visit();
+        }
+        play = child.until([&] { return child.sees(row.ready); }, 10.0f, row.ready);
+        run([&] { return play.done(); }, 11.0f);
+        ASSERT_TRUE(child.sees(row.ready)) << child.failure();
+    }
+};
+
+Play taps(Child& child, std::string what, int most, const std::function<bool()>& done,
+          int& made) {
+    for (made = 0; made < most && !done(); ++made) {
+        co_await child.tap(what);
+        co_await child.wait(0.6f);
+    }
+}
+
+Play press_alone(Child& child, std::string tool) {
+    const auto at = child.where(tool);
+    if (!at) {
+        child.fail("cannot see " + tool);
+        co_await child.ticks(1);
+    }
+    child.press(*at);
+    co_await child.wait(Child::kChildStrokeSeconds);
+    child.release();
+    co_await child.wait(Child::kChildStrokeSeconds);
+}
+
+class GestureTable : public ::testing::TestWithParam<StepRow> {};
+
+TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
+    const StepRow& row = GetParam();
+    const auto* rub = std::get_if<Child::RubShown>(&row.gesture);
+    const std::vector<Manner> manners =
+        rub ? std::vector<Manner>{kChildsPace, kSlowAndNarrow} : std::vector<Manner>{kChildsPace};
+    for (const Manner& manner : manners) {
+        SCOPED_TRACE(::testing::Message() << manner.stroke_seconds << " s a stroke, "
+                                        << manner.width << " of the hint's width");
+        Step step;
+        step.reach(row);
+        if (::testing::Test::HasFatalFailure()) return;
+        auto ended = [&] { return step.reported_step(row.ends); };
+        int made = 0;
+        const int most = row.strokes + 10;
+        if (rub) {
+            step.play = press_alone(step.child, rub->tool);
+            step.run([&] { return step.play.done(); }, 3.0f);
+            EXPECT_FALSE(ended()) << "a press alone ended the step";
+            step.play = step.child.rub_as_shown(*rub,
+                                                [&] {
+                                                    if (!ended()) ++made;
+                                                    return ended();
+                                                },
+                                                most, manner.stroke_seconds, manner.width);
+        } else {
+            step.play = taps(step.child, std::get<Taps>(row.gesture).what, most, ended, made);
+        }
+        step.run([&] { return step.play.done(); }, static_cast<float>(most) * 2.5f);
+        EXPECT_EQ(step.child.failure(), "");
+        EXPECT_TRUE(ended()) << "not ended after " << made;
+        EXPECT_EQ(made, row.strokes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, GestureTable, ::testing::ValuesIn(rows()),
+                         [](const auto& info) {
+                             std::string name = info.param.scene + "_" + info.param.ends;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace nestling
