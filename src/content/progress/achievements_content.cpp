@@ -22,6 +22,7 @@
 #include "progress/achievements/achivement_unlock_notification.h"
 #include "progress/achievements/move_achiv.h"
 #include "progress/coins_particle.h"
+#include "shell/dont_destroy.h"
 
 namespace nestling {
 namespace {
@@ -232,6 +233,7 @@ Object& achievements_overlay(Engine& engine) {
     Object& layer = handler.create_child("AchievementsLayer");
     layer.add<Canvas>().sorting_order = kLayerOrder;
     layer.transform.set_rect({1280, 800});
+    layer.add<Dont_Destroy>().canvas = layer.ref();  // follows each scene's camera
     // The notices first, so that an open panel covers them.
     add_notices(layer, updater, art);
     Object& panel = add_panel(layer, art);
