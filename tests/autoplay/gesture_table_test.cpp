@@ -60,6 +60,9 @@ const std::vector<StepRow>& rows() {
         {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
+        {"BabyFeeding", "food", "CupcakeHint", Taps{"Cupcake"}, "snack", 3},
+        {"BabyFeeding", "snack", "TissuePaperHint",
+         Rub{"TissuePaper", "", "WipeHint", "Dirt2"}, "clean", 10},
     };
     return table;
 }
