@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "autoplay/achievements_play.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "progress/coin_counter.h"
@@ -14,6 +15,16 @@ namespace nestling::autoplay {
 struct Demo::Watch {
     int activations = 0;
 };
+
+namespace {
+
+// One visit: a panel left open over the game (by a child mashing the screen) is closed first.
+Play visit(Child& child, PlayScene play) {
+    co_await close_achievements(child);
+    co_await play(child);
+}
+
+}  // namespace
 
 Demo::Demo(Engine& engine, Players players, Options options)
     : engine_(engine),
@@ -71,7 +82,7 @@ void Demo::begin_visit() {
     }
     visit_ticks_ = 0;
     bound_ticks_ = static_cast<int>(std::ceil(player_.bound_seconds * Child::kTicksPerSecond));
-    play_ = player_.play(child_);
+    play_ = visit(child_, player_.play);
     play_.begin();
 }
 

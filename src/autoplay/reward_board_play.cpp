@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "autoplay/achievements_play.h"
+
 namespace nestling::autoplay {
 
 Play collect_reward_board(Child& child, float within) {
@@ -15,6 +17,8 @@ Play collect_reward_board(Child& child, float within) {
     };
     co_await child.until(any_coin, within, "the reward board");
     co_await child.wait(0.6f);  // the coins finish dropping into place
+    // A reward the game just unlocked waits behind the trophy's red counter: take it first.
+    if (child.sees("NotificationCircle")) co_await visit_achievements(child);
     // The coins still there: a tapped coin is gone, so a board someone began is finished too.
     for (int num = 1; num <= 5; ++num) {
         if (!child.sees(coin(num))) continue;

@@ -1,5 +1,6 @@
 // The shell's scenes: the splash and the boot bar, the main menu, the loading screen and the
 // "coming soon" screen of a game not built yet. (The hub has a file of its own.)
+#include "autoplay/achievements_play.h"
 #include "autoplay/players.h"
 
 namespace nestling::autoplay {
@@ -16,6 +17,8 @@ Play play_main_menu(Child& child) {
     co_await child.wait(3.0f);
     const std::vector<std::string> popups{"AcceptPrivacy", "NoExit", "CloseCredits"};
     co_await child.close_any(popups);
+    // The trophy beside Home shows what there is to win (and takes any reward waiting).
+    co_await visit_achievements(child);
     co_await child.tap("Play");
     co_await child.until([&] { return child.scene() != "MainMenu"; }, 2.0f, "the hub after Play");
 }

@@ -6,6 +6,8 @@
 #include "platform/core/services.h"
 #include "platform/input/input.h"
 #include "platform/render/widgets.h"
+#include "progress/achievements/achievement_keys.h"
+#include "progress/achievements/achievement_updater.h"
 #include "progress/coin_counter.h"
 #include "progress/scenetools_extra.h"
 
@@ -60,6 +62,18 @@ void MiniGame::NextBtnAfter2star() {
     if (Object* n = Next.get()) n->set_active(true);
 }
 
-void MiniGame::open_board() { switch_on_reward_board(StarsClick.get()); }
+void MiniGame::open_board() {
+    switch_on_reward_board(StarsClick.get());
+    report_finished();
+}
+
+void MiniGame::report_finished() {
+    if (reported_) return;
+    reported_ = true;
+    namespace keys = achievement_keys;
+    if (settings.achievement) report_achievement(settings.achievement, keys::kFamilyStep);
+    report_achievement(keys::kGames, keys::kMilestoneStep);
+    report_achievement(keys::kAllGames, keys::kMilestoneStep);
+}
 
 }  // namespace nestling

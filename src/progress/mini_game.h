@@ -74,7 +74,8 @@ public:
     // The three effects of a finished step: a particle effect, a task line, a praise line.
     void step_effects() const { Feedback::Celebrate(engine()); }
 
-    // Switches on the reward board (once; see switch_on_reward_board).
+    // Switches on the reward board (once; see switch_on_reward_board) and reports the finished
+    // game to the achievements, once a visit.
     void open_board();
     // Where Next leads once the board is up; the board's own Next calls it too.
     virtual void go_next();
@@ -87,6 +88,9 @@ protected:
         bool next_opens_board = false;  // the first Next opens the board, later ones leave
         bool click_on_buttons = true;   // Next and Home play a click sound
         bool coins_every_frame = false;  // the counter refreshed in update(), not a sequence
+        // The achievement of the scene's family (achievement_keys), reported when its board
+        // opens; every finished game also counts towards the milestones.
+        const char* achievement = nullptr;
     };
     Settings settings;
 
@@ -101,6 +105,9 @@ protected:
 
 private:
     void refresh_coins();
+    void report_finished();
+
+    bool reported_ = false;
 };
 
 // The mini-game base with the controller's own `instance`: Self::instance reads as this

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "platform/core/log.h"
+#include "platform/store/store.h"
 #include "support/play_scene.h"
 
 namespace nestling {
@@ -34,6 +36,11 @@ TEST(HeadlessDemo, PlaysFromBootToTheEndAndSaysSo) {
     ::testing::internal::CaptureStdout();
     const int status = run_app(o);
     const std::vector<std::string> lines = lines_of(::testing::internal::GetCapturedStdout());
+    int claimed = 0;
+    {
+        Log quiet;
+        claimed = testing::claimed_rewards(Store(data / "settings.db", quiet));
+    }
     std::filesystem::remove_all(data);
 
     EXPECT_EQ(status, 0);
@@ -46,7 +53,7 @@ TEST(HeadlessDemo, PlaysFromBootToTheEndAndSaysSo) {
     const testing::Round round = testing::round_from_the_hub();
     EXPECT_EQ(scenes, 3 + round.scenes);
     EXPECT_EQ(lines.back(), "demo complete: scenes=" + std::to_string(scenes) +
-                                " coins=" + std::to_string(round.coins));
+                                " coins=" + std::to_string(round.coins + claimed));
     EXPECT_EQ(lines[lines.size() - 2], "scene SelectionScene");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "scene MomRoomDecoration"), lines.end());
 }

@@ -61,10 +61,13 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
     EXPECT_EQ(games(p), hub_games(true));
     EXPECT_EQ(p.scenes.back(), "SelectionScene");
     ASSERT_EQ(p.said.size(), 1u);
-    // The coins every built game's board paid, as saved.
+    // The coins every built game's board paid and the rewards its player claimed on the way
+    // (the menu's visit to the trophy makes the catalogue known, so the games unlock some).
     EXPECT_EQ(p.said[0], "demo complete: scenes=" + std::to_string(p.scenes.size()) +
                              " coins=" + std::to_string(h.store().get_int("TotalCoins")));
-    EXPECT_EQ(p.coins, testing::round_from_the_hub().coins);
+    const int claimed = testing::claimed_rewards(h.store());
+    EXPECT_GT(claimed, 0);
+    EXPECT_EQ(p.coins, testing::round_from_the_hub().coins + claimed);
     EXPECT_EQ(h.store().get_int("TotalCoins"), p.coins);
     for (const char* lock :
          {"HubLockCrawling", "HubLockPlaytime", "HubLockMakeOver", "HubLockMomRoom"})

@@ -76,10 +76,10 @@ constexpr Manner kChildsPace{Child::kChildStrokeSeconds, 1.0f};
 constexpr Manner kSlowAndNarrow{2.0f * Child::kChildStrokeSeconds, 0.8f};
 
 struct Step {
+    std::vector<std::string> reported;  // outlives the engine, which reports into it
     testing::Harness h;
     Child child{h.engine()};
-    std::vector<std::string> reported;
-    Play play;
+    Play play;  // ends before the child it plays
 
     bool reported_step(const std::string& label) const {
         return std::find(reported.begin(), reported.end(), label) != reported.end();
@@ -112,8 +112,8 @@ struct Step {
     }
 };
 
-Play taps(Child& child, std::string what, int most, const std::function<bool()>& done,
-          int& made) {
+// (A coroutine's arguments by value: it runs after the call's temporaries are gone.)
+Play taps(Child& child, std::string what, int most, std::function<bool()> done, int& made) {
     for (made = 0; made < most && !done(); ++made) {
         co_await child.tap(what);
         co_await child.wait(0.6f);

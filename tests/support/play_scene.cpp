@@ -3,11 +3,13 @@
 #include <cmath>
 #include <memory>
 
+#include "content/progress/achievements_content.h"
 #include "content/shell/coming_soon.h"
 #include "content/shell/selection_content.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/store/store.h"
 #include "progress/coin_counter.h"
 #include "state/build_list.h"
 #include "state/game_manager.h"
@@ -89,6 +91,13 @@ Round round_from_the_hub(const std::function<bool(std::string_view)>& built) {
         ++r.scenes;  // the hub again
     }
     return r;
+}
+
+int claimed_rewards(const Store& store) {
+    int coins = 0;
+    for (const AchievementEntry& e : achievement_entries())
+        if (store.get_int(std::string("is") + e.name) == 1) coins += e.reward;
+    return coins;
 }
 
 std::vector<std::string> played_scenes() {

@@ -14,6 +14,7 @@
 
 namespace nestling {
 class Engine;
+class Store;
 }
 
 namespace nestling::testing {
@@ -63,6 +64,9 @@ struct Round {
     int coins = 0;   // that the games' boards pay
 };
 Round round_from_the_hub(const std::function<bool(std::string_view)>& built = {});
+
+// The coins the claimed achievements paid, as saved: the demo claims what its games unlock.
+int claimed_rewards(const Store& store);
 
 // Every scene of the table that has a player, in the table's order.
 std::vector<std::string> played_scenes();

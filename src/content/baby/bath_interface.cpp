@@ -7,6 +7,7 @@
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/progress/item_lock.h"
+#include "content/progress/achievements_content.h"
 #include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
 #include "kit/effects/pulse.h"
@@ -245,7 +246,8 @@ void add_interface(const Builder& b) {
     b.bath.VideoPanel =
         add_panel(b, panels, "VideoPanel", "Watch a video for a new toy!", &BabyBath::Crossvideo)
             .ref();
-    add_mini_game_hud(b.scene, b.bath, kHudOrder);
+    MiniGameHud heads_up = add_mini_game_hud(b.scene, b.bath, kHudOrder);
+    bind_level_up(heads_up.next);
 }
 
 }  // namespace nestling::bath

@@ -2,6 +2,7 @@
 
 #include "content/common/palette.h"
 #include "content/common/ui.h"
+#include "content/progress/achievements_content.h"
 #include "content/progress/item_lock.h"
 #include "content/progress/reward_board.h"
 #include "kit/effects/rocking.h"
@@ -10,6 +11,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "progress/selling_controller.h"
+#include "shell/splash.h"
 
 namespace nestling {
 namespace {
@@ -23,6 +25,8 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
                               HudPieces pieces) {
     Assets& art = s.engine().services().assets();
 
+    if (pieces.trophy) show_achievements_button(s.engine());
+    else hide_achievements_button(s.engine());
     Object& c = ui::canvas(s, "Hud", sorting_order);
     Object& home = ui::action_button(c, "Home", ui::Action::Home, {-565, 325});
     ui::on_click(home, controller, &MiniGame::Home);

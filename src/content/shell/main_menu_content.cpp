@@ -4,6 +4,7 @@
 
 #include "content/common/palette.h"
 #include "content/common/ui.h"
+#include "content/progress/achievements_content.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -131,6 +132,7 @@ void main_menu_content(Scene& s) {
     build_mother(c, menu, art);
     build_buttons(c, menu, art);
     build_popups(c, menu, art);
+    show_achievements_button(s.engine());
 
     Object& sounds = s.create("ClickSounds");
     for (int i = 1; i <= 4; ++i) {

@@ -8,8 +8,11 @@
 #include "platform/core/services.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "progress/achievements/achievement_keys.h"
 
 namespace nestling {
+
+DeliveryScene::DeliveryScene() { settings.achievement = achievement_keys::kCheckup; }
 
 void DeliveryScene::begin() {
     engine().services().ads().ShowBanner();

@@ -26,6 +26,8 @@ public:
     Ref<Object> CryBubble;  // the crying newborn in a bubble, shown for the crying stage
     Ref<AudioSource> clocksound, Crying, Boy, BabyLaugh;
 
+    DeliveryScene();
+
     // The curtain is tapped: it closes and the birth begins. Its button is off from then on.
     void CurtainCLose();
     // The baby is here: the curtain opens on the mother and her newborn.

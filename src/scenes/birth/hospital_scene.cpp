@@ -19,6 +19,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "progress/achievements/achievement_keys.h"
 
 namespace nestling {
 namespace {
@@ -51,6 +52,7 @@ HospitalScene* controller() { return HospitalScene::instance.get(); }
 HospitalScene::HospitalScene() {
     settings.next_scene = "DeliveryScene";
     settings.next_placement = kPlacement;
+    settings.achievement = achievement_keys::kCheckup;
 }
 
 void HospitalScene::begin() {

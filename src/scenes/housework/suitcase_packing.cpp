@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/services.h"
+#include "progress/achievements/achievement_keys.h"
 #include "state/game_manager.h"
 
 namespace nestling {
@@ -22,6 +23,7 @@ constexpr std::size_t kHint = 0;
 Packing::Packing() {
     settings.next_placement = kPlacement;
     settings.click_on_buttons = false;  // Next and Home say a task line instead
+    settings.achievement = achievement_keys::kHousework;
 }
 
 void Packing::begin() {

@@ -17,6 +17,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "progress/achievements/achievement_keys.h"
 #include "state/game_manager.h"
 
 namespace nestling {
@@ -41,6 +42,7 @@ MomSpa* spa() { return MomSpa::instance.get(); }
 MomSpa::MomSpa() {
     settings.next_scene = kHairSpa;
     settings.click_on_buttons = false;
+    settings.achievement = achievement_keys::kMomCare;
 }
 
 void MomSpa::begin() {

@@ -1,0 +1,28 @@
+#pragma once
+// The persistent achievements button ("Achievements Button"): a red counter shows how many
+// rewards wait to be claimed, whenever there are any.
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace nestling {
+
+class Text;
+
+class AchivementButton : public Behaviour {
+public:
+    static constexpr float kBathProgress = 10.0f;
+
+    Ref<Object> notificationCircle;
+    Ref<Text> notificationCircleText;
+
+    void start() override { refresh(); }
+    void update() override { refresh(); }
+
+    // Bound to a button of the bath: a finished bath counts towards "bath".
+    void LevelUp();
+
+private:
+    void refresh();
+};
+
+}  // namespace nestling
