@@ -60,6 +60,10 @@ const std::vector<StepRow>& rows() {
         {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
+        {"BabyRoomDecoration", "trash", "dirt_cleanerHint",
+         Rub{"dirt_cleaner", "ClenerCollider", "Arrow2", "d2"}, "floor", 6},
+        {"BabyRoomDecoration", "floor", "wiperHint", Rub{"wiper", "wipercol", "Arrow4", "Smudge1"},
+         "window", 6},
     };
     return table;
 }
