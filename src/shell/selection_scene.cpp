@@ -15,6 +15,7 @@
 #include "platform/tween/tweens.h"
 #include "progress/coin_counter.h"
 #include "state/game_manager.h"
+#include "shell/grown_ups_gate.h"
 #include "shell/popup_handler.h"
 #include "shell/splash.h"
 
@@ -128,7 +129,9 @@ void SelectionScene::Home() { engine().scenes().load("MainMenu"); }
 
 void SelectionScene::YesRateApp() {
     engine().log().info("Rating Link");
-    engine().services().device().open_url(std::string(kStorePage) + kPackageId);
+    behind_gate(Gate.get(), [this] {
+        open_or_thank(engine(), engine().services().ads().RateUsLink(), ThankYou.get());
+    });
 }
 
 void SelectionScene::hide(std::size_t popup) {

@@ -64,6 +64,12 @@ const std::vector<StepRow>& rows() {
          Rub{"dirt_cleaner", "ClenerCollider", "Arrow2", "d2"}, "floor", 6},
         {"BabyRoomDecoration", "floor", "wiperHint", Rub{"wiper", "wipercol", "Arrow4", "Smudge1"},
          "window", 6},
+        {"BabyFeeding", "food", "CupcakeHint", Taps{"Cupcake"}, "snack", 3},
+        {"BabyFeeding", "snack", "TissuePaperHint",
+         Rub{"TissuePaper", "", "WipeHint", "Dirt2"}, "clean", 10},
+        {"PlayingScene", "", "Toy1", Taps{"Toy1"}, "first toy", 1},
+        {"PlayingScene", "", "Drum", Taps{"Drum"}, "drum", 1},
+        {"PlayingScene", "first toy", "Next", Taps{"Next"}, "board", 1},
     };
     return table;
 }
