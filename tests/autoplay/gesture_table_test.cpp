@@ -70,6 +70,13 @@ const std::vector<StepRow>& rows() {
         {"PlayingScene", "", "Toy1", Taps{"Toy1"}, "first toy", 1},
         {"PlayingScene", "", "Drum", Taps{"Drum"}, "drum", 1},
         {"PlayingScene", "first toy", "Next", Taps{"Next"}, "board", 1},
+        // Six wipes from her shower's full wet, the seventh touch finds her dry.
+        {"MomSpa", "shower", "TowelHint", Rub{"Towel", "", "TowelHintRub", "WaterDrop"}, "towel",
+         7},
+        // The dryer comes in on the left (the first left entry), then each stroke blows one
+        // side: the 13th left entry is the 24th stroke.
+        {"MomHairSpa", "shower", "DryerHint", Rub{"Dryer", "", "DryerHintRub", "HairAreaLeft"},
+         "dryer", 24},
     };
     return table;
 }
