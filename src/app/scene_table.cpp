@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "autoplay/players.h"
+#include "content/baby/baby_room_content.h"
 #include "content/baby/bath_content.h"
 #include "content/baby/feeding_content.h"
+#include "content/baby/playing_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
 #include "content/housework/bag_pack_content.h"
@@ -46,7 +48,9 @@ const std::vector<SceneRow>& rows() {
         {"HospitalScene", hospital_content, {play_hospital, 60.0f}, "DeliveryScene", 20},
         {"DeliveryScene", delivery_content, {play_delivery, 20.0f}, "SelectionScene", 20},
         {"BathScene", bath_content, {play_bath, 60.0f}, "SelectionScene", 20},
+        {"BabyRoomDecoration", baby_room_content, {play_baby_room, 90.0f}, "SelectionScene"},
         {"BabyFeeding", feeding_content, {play_feeding, 120.0f}, "SelectionScene", 20, nullptr, 3},
+        {"PlayingScene", playing_content, {play_playing, 60.0f}, "SelectionScene", 20},
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
         {"MomHairSpa", mom_hair_spa_content, {play_mom_hair_spa, 60.0f}, "SelectionScene", 20},

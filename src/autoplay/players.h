@@ -20,8 +20,10 @@ Play play_delivery(Child& child);
 
 // The baby's games.
 Play play_bath(Child& child);
+Play play_baby_room(Child& child);  // tidies, mends the crib, decorates, brings the baby in
 Play play_feeding(Child& child);
-Play play_runner(Child& child);  // 25 coins caught, then bumps to the end of the run
+Play play_runner(Child& child);   // 25 coins caught, then bumps to the end of the run
+Play play_playing(Child& child);  // every toy, the owl, the frames, the drum, then the board
 
 // The mother's care.
 Play play_mom_spa(Child& child);

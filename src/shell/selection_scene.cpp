@@ -16,6 +16,7 @@
 #include "progress/achievements/achivement_button.h"
 #include "progress/coin_counter.h"
 #include "state/game_manager.h"
+#include "shell/grown_ups_gate.h"
 #include "shell/popup_handler.h"
 #include "shell/splash.h"
 
@@ -129,7 +130,9 @@ void SelectionScene::Home() { engine().scenes().load("MainMenu"); }
 
 void SelectionScene::YesRateApp() {
     engine().log().info("Rating Link");
-    engine().services().device().open_url(std::string(kStorePage) + kPackageId);
+    behind_gate(Gate.get(), [this] {
+        open_or_thank(engine(), engine().services().ads().RateUsLink(), ThankYou.get());
+    });
 }
 
 void SelectionScene::hide(std::size_t popup) {

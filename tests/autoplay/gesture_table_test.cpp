@@ -60,6 +60,12 @@ const std::vector<StepRow>& rows() {
         {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
+        {"BabyFeeding", "food", "CupcakeHint", Taps{"Cupcake"}, "snack", 3},
+        {"BabyFeeding", "snack", "TissuePaperHint",
+         Rub{"TissuePaper", "", "WipeHint", "Dirt2"}, "clean", 10},
+        {"PlayingScene", "", "Toy1", Taps{"Toy1"}, "first toy", 1},
+        {"PlayingScene", "", "Drum", Taps{"Drum"}, "drum", 1},
+        {"PlayingScene", "first toy", "Next", Taps{"Next"}, "board", 1},
     };
     return table;
 }

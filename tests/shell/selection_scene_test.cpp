@@ -7,6 +7,7 @@
 #include "progress/coin_counter.h"
 #include "state/game_manager.h"
 #include "shell/selection_scene.h"
+#include "shell/grown_ups_gate.h"
 #include "support/harness.h"
 
 namespace nestling {
@@ -134,12 +135,14 @@ TEST_F(Hub, TheRatePopupComesOnEveryThirdReturnFromAGameNotFromTheMenu) {
     h.tick();
     ASSERT_TRUE(shown("RatePopup"));
     h.tap("RateYes");
-    EXPECT_EQ(
-        h.device().calls().back(),
-        (RecordedCall{"open_url",
-                      "https://play.google.com/store/apps/details?id=com.lumenwren.nestling"}));
-    EXPECT_TRUE(h.logged("Rating Link"));
     EXPECT_FALSE(shown("RatePopup"));
+    EXPECT_TRUE(shown("GrownUpsGate"));  // the store is for grown-ups
+    EXPECT_EQ(h.device().count("open_url"), 0);
+    h.press(h.screen_of("GateHold"));
+    h.seconds(GrownUpsGate::kHoldSeconds + 0.1f);
+    h.release();
+    EXPECT_EQ(h.device().calls().back(), (RecordedCall{"open_url", h.ads().rate_link}));
+    EXPECT_TRUE(h.logged("Rating Link"));
 }
 
 TEST_F(Hub, TheStripGlidesAlongAndBackThenTheCarDrivesForGood) {

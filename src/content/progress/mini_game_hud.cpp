@@ -55,8 +55,10 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
     return {c, home, next, &board};
 }
 
-MiniGameHud add_mini_game_hud(Scene& s, SellingController& controller, int sorting_order) {
-    MiniGameHud hud = add_mini_game_hud(s, static_cast<MiniGame&>(controller), sorting_order);
+MiniGameHud add_mini_game_hud(Scene& s, SellingController& controller, int sorting_order,
+                              HudPieces pieces) {
+    MiniGameHud hud =
+        add_mini_game_hud(s, static_cast<MiniGame&>(controller), sorting_order, pieces);
     add_not_enough_panel(s, controller);
     return hud;
 }

@@ -34,6 +34,7 @@ struct HudPieces {
 MiniGameHud add_mini_game_hud(Scene& scene, MiniGame& controller, int sorting_order,
                               HudPieces pieces = {});
 // The same with the seller's NotEnoughPanel.
-MiniGameHud add_mini_game_hud(Scene& scene, SellingController& controller, int sorting_order);
+MiniGameHud add_mini_game_hud(Scene& scene, SellingController& controller, int sorting_order,
+                              HudPieces pieces = {});
 
 }  // namespace nestling

@@ -5,6 +5,7 @@
 #include "content/common/palette.h"
 #include "content/common/sound.h"
 #include "content/common/ui.h"
+#include "content/shell/grown_ups.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -12,6 +13,7 @@
 #include "platform/fx/animator.h"
 #include "platform/fx/particle_presets.h"
 #include "platform/render/widgets.h"
+#include "shell/grown_ups_gate.h"
 #include "shell/popup_handler.h"
 #include "shell/rewarded_ad_adapter.h"
 #include "shell/selection_scene.h"
@@ -230,6 +232,8 @@ void build_popups(Object& c, SelectionScene& hub, Assets& art, const std::vector
     close_button(rate.card, "CrossRate", {310, 190}, hub, &SelectionScene::CrossRate);
 
     hub.PopUps = {coins.root.ref(), help.root.ref(), rate.root.ref()};
+    hub.ThankYou = add_thank_you(c).ref();
+    hub.Gate = add_grown_ups_gate(c).ref<GrownUpsGate>();
     show_on_click(*opens[0], help.root);
     show_on_click(*opens[1], coins.root);
 
