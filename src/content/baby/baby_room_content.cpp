@@ -85,14 +85,14 @@ Object& add_room(const Builder& b) {
     BabyRoomDeco& room = b.room;
     Object& layer = ui::canvas(b.scene, "RoomLayer", kRoomOrder);
 
-    Object& walls = ui::decor(layer, "Walls", kWallAt, kWallSize, palette::kWhite,
-                              b.art.picture("wall/1"));
+    Object& walls =
+        ui::decor(layer, "Walls", kWallAt, kWallSize, palette::kWhite, b.art.picture("wall/1"));
     room.Walls = walls.ref();
     room.Wall2 = add_slide_layer(layer, "Wall2", kWallLayerWaits, kWallLayerIn, kWallAt, kWallSize,
                                  b.art.picture("wall/1"))
                      .ref();
-    Object& floors = ui::decor(layer, "Floors", kFloorAt, kFloorSize, palette::kWhite,
-                               b.art.picture("floor/1"));
+    Object& floors =
+        ui::decor(layer, "Floors", kFloorAt, kFloorSize, palette::kWhite, b.art.picture("floor/1"));
     room.Floors = floors.ref();
     room.Floor2 = add_slide_layer(layer, "Floor2", kFloorLayerWaits, kFloorLayerIn, kFloorAt,
                                   kFloorSize, b.art.picture("floor/1"))
@@ -106,10 +106,11 @@ Object& add_room(const Builder& b) {
               b.art.picture("curtain/curtain1"));
     curtains.set_active(false);
     room.Curtains = curtains.ref();
-    ui::decor(layer, "Shelf", kShelfAt, {340, 44}, palette::kWhite, b.art.picture("babyroom/shelf"));
+    ui::decor(layer, "Shelf", kShelfAt, {340, 44}, palette::kWhite,
+              b.art.picture("babyroom/shelf"));
 
-    Object& mat = ui::decor(layer, "Mat", kMatAt, {520, 150}, palette::kWhite,
-                            b.art.picture("carpet/1"));
+    Object& mat =
+        ui::decor(layer, "Mat", kMatAt, {520, 150}, palette::kWhite, b.art.picture("carpet/1"));
     mat.add<Animator>().add_state("CarpetBabyroom", carpet_clip());
     mat.set_active(false);
     room.Mat = mat.ref();

@@ -17,9 +17,9 @@ class Scene;
 namespace babyroom {
 
 // Draw orders, back to front.
-inline constexpr int kRoomOrder = 0;        // the room's interface layer
-inline constexpr int kToyOrder = 5;         // toys and letter blocks in the room
-inline constexpr int kTrashOrder = 6;       // each trash piece's own layer
+inline constexpr int kRoomOrder = 0;   // the room's interface layer
+inline constexpr int kToyOrder = 5;    // toys and letter blocks in the room
+inline constexpr int kTrashOrder = 6;  // each trash piece's own layer
 inline constexpr int kBinOrder = 7;
 inline constexpr int kBabyOrder = 8;
 inline constexpr int kToolOrder = 15;       // the mop and the wiper

@@ -18,6 +18,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "progress/achievements/achievement_keys.h"
 #include "state/game_manager.h"
 
 namespace nestling {
@@ -86,9 +87,12 @@ float alpha_of(const Ref<Object>& o) {
 void set_picture(Object* o, const std::string& path) {
     if (!o) return;
     Sprite s = o->engine().services().assets().picture(path);
-    if (auto* image = o->get<Image>()) image->sprite = std::move(s);
-    else if (auto* sprite = o->get<SpriteRenderer>()) sprite->sprite = std::move(s);
-    else o->engine().log().content_error("\"" + o->name + "\" has no picture");
+    if (auto* image = o->get<Image>())
+        image->sprite = std::move(s);
+    else if (auto* sprite = o->get<SpriteRenderer>())
+        sprite->sprite = std::move(s);
+    else
+        o->engine().log().content_error("\"" + o->name + "\" has no picture");
 }
 
 // Every highlight of a list off: their images, not their objects.
@@ -138,6 +142,7 @@ void scrub(Object& stain, float step) {
 // --- The controller -----------------------------------------------------------------------------
 
 BabyRoomDeco::BabyRoomDeco() {
+    settings.achievement = achievement_keys::kRooms;
     settings.click_on_buttons = false;
     settings.coins_every_frame = true;
 }
@@ -210,13 +215,15 @@ Routine BabyRoomDeco::mop_arrives() {
     co_await slide(*mop, kMopHome, kToolEntry);
     arm_tool(*mop);
     // The pointers at the floor stains show with the mop that cleans them.
-    for (const char* arrow : {"Arrow1", "Arrow2", "Arrow3"}) tint(engine().find(arrow), kOpaqueWhite);
+    for (const char* arrow : {"Arrow1", "Arrow2", "Arrow3"})
+        tint(engine().find(arrow), kOpaqueWhite);
 }
 
 void BabyRoomDeco::end_floor_step() {
     disarm_tool(Mop);
     MopBack();
-    for (const char* arrow : {"Arrow1", "Arrow2", "Arrow3"}) tint(engine().find(arrow), kClearWhite);
+    for (const char* arrow : {"Arrow1", "Arrow2", "Arrow3"})
+        tint(engine().find(arrow), kClearWhite);
     stop_if_playing(scene_sound(engine(), "rubingSound"));
     check = true;
 }
@@ -305,8 +312,10 @@ void BabyRoomDeco::GridEnter(int i) {
     shine_off(Gridshine);
     TaskPlay();
     shine_on(Gridshine, i);
-    if (Object* list = entry(Scrollers, i)) list->set_active(true);
-    else engine().log().content_error("there is no item list " + std::to_string(i));
+    if (Object* list = entry(Scrollers, i))
+        list->set_active(true);
+    else
+        engine().log().content_error("there is no item list " + std::to_string(i));
     show(Scroller, true);
     show(Next, true);
     show(ArrowMain, false);
@@ -335,7 +344,8 @@ void BabyRoomDeco::FloorChange(int i) {
     slide(*layer, kFloorIn, kSlideIn).on_complete([floor, in, layer_ref = layer->ref(), path] {
         set_alpha(in.get(), 0.0f);
         set_picture(floor.get(), path);
-        if (Object* l = layer_ref.get()) l->engine().tweens().move_local(*l, kFloorWaits, kSlideBack);
+        if (Object* l = layer_ref.get())
+            l->engine().tweens().move_local(*l, kFloorWaits, kSlideBack);
     });
 }
 
@@ -352,7 +362,8 @@ void BabyRoomDeco::WallsChange(int i) {
     slide(*layer, kWallIn, kSlideIn).on_complete([wall, in, layer_ref = layer->ref(), path] {
         set_alpha(in.get(), 0.0f);
         set_picture(wall.get(), path);
-        if (Object* l = layer_ref.get()) l->engine().tweens().move_local(*l, kWallWaits, kSlideBack);
+        if (Object* l = layer_ref.get())
+            l->engine().tweens().move_local(*l, kWallWaits, kSlideBack);
     });
 }
 
@@ -393,7 +404,10 @@ void BabyRoomDeco::CribChange(int i) {
     if (!crib) return;
     crib->set_active(true);
     Ref<Object> c = crib->ref();
-    engine().tweens().move_local(*crib, kCribDrop, kCribBounce).ease(Ease::OutBounce)
+    engine()
+        .tweens()
+        .move_local(*crib, kCribDrop, kCribBounce)
+        .ease(Ease::OutBounce)
         .on_complete([c] {
             if (Object* o = c.get())
                 o->engine().tweens().move_local(*o, {0, 0, 0}, kCribBounce).ease(Ease::OutBounce);
@@ -436,8 +450,10 @@ void BabyRoomDeco::Blocks(int i) {
 
 void BabyRoomDeco::NextBtn() {
     ++NextCount;
-    if (NextCount == 1) start_routine(baby_arrives());
-    else if (NextCount == 2) engine().scenes().load(kHub);
+    if (NextCount == 1)
+        start_routine(baby_arrives());
+    else if (NextCount == 2)
+        engine().scenes().load(kHub);
 }
 
 Routine BabyRoomDeco::baby_arrives() {
@@ -446,6 +462,7 @@ Routine BabyRoomDeco::baby_arrives() {
     co_await slide(*baby, kBabyArrived, kBabyEntry);
     show_child(baby, kBabyHearts, true);
     engine().services().ads().ShowInterstitial(kPlacement);
+    report_finished();  // the room is done; it pays no board
     engine().step_finished("baby");
 }
 
