@@ -10,8 +10,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
+#include "progress/achievements/achivement_button.h"
 #include "progress/selling_controller.h"
-#include "shell/splash.h"
 
 namespace nestling {
 namespace {
@@ -25,8 +25,9 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
                               HudPieces pieces) {
     Assets& art = s.engine().services().assets();
 
-    if (pieces.trophy) show_achievements_button(s.engine());
-    else hide_achievements_button(s.engine());
+    // The trophy beside Home waits hidden until the board comes (MiniGame::open_board).
+    achievements_overlay(s.engine());
+    AchivementButton::Show(s.engine(), false);
     Object& c = ui::canvas(s, "Hud", sorting_order);
     Object& home = ui::action_button(c, "Home", ui::Action::Home, {-565, 325});
     ui::on_click(home, controller, &MiniGame::Home);
