@@ -35,7 +35,8 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
         Object& pill = ui::decor(c, "CoinsPill", {505, 330}, {230, 96}, palette::kWhite);
         pill.get<Image>()->corner_radius = 48;
         ui::decor(pill, "CoinPicture", {-70, 0}, {76, 76}, {}, art.picture("ui/coin"));
-        Object& count = ui::text(pill, "Coins", "00", {35, 0}, {130, 80}, 58, palette::kPlum);
+        // Wide enough for four digits on one line (a balance of 1000 and more).
+        Object& count = ui::text(pill, "Coins", "00", {38, 0}, {150, 80}, 52, palette::kPlum);
         controller.starstext = count.get<Text>()->ref<Text>();
     }
 
