@@ -4,6 +4,7 @@
 
 #include "content/baby/baby_room_parts.h"
 #include "content/characters/baby.h"
+#include "content/common/canvas_sprite.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
 #include "content/common/sound.h"
@@ -67,18 +68,9 @@ void add_sounds(Scene& s) {
 
 }  // namespace
 
-Sprite Builder::picture(const std::string& path) const {
-    Sprite s = art.picture(path);
-    s.pixels_per_unit = kPixelsPerCanvasUnit;
-    return s;
-}
-
 Object& Builder::sprite(Object& parent, const std::string& name, const std::string& path, Vec2 at,
                         int order) const {
-    Object& o = parent.create_child(name);
-    o.transform.set_local_position({at.x, at.y, 0});
-    o.add<SpriteRenderer>(path.empty() ? Sprite{} : picture(path), order);
-    return o;
+    return canvas_sprite(parent, name, art, path, at, order);
 }
 
 Object& add_room(const Builder& b) {

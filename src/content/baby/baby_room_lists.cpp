@@ -215,14 +215,10 @@ void add_item_lists(const Builder& b, Object& hud) {
 // Two small panels the scene can show; their close buttons hide them.
 Object& add_panel(const Builder& b, Object& layer, const std::string& name,
                   const std::string& words, void (BabyRoomDeco::*close)()) {
-    Object& panel = ui::image(layer, name, {0, 0}, {1280, 800}, palette::kShade);
-    ui::decor(panel, name + "Card", {0, 0}, {620, 420}, palette::kWhite, b.art.picture("ui/panel"));
-    ui::text(panel, name + "Text", words, {0, 40}, {540, 140}, 44, palette::kPlum);
-    Object& cross = ui::button(panel, name + "Close", {0, -120}, {110, 110}, palette::kBerry, "",
-                               b.art.picture("ui/close"));
-    ui::on_click(cross, b.room, close);
-    panel.set_active(false);
-    return panel;
+    Ref<BabyRoomDeco> to = b.room.ref<BabyRoomDeco>();
+    return add_message_panel(layer, name, words, [to, close] {
+        if (BabyRoomDeco* r = to.get()) (r->*close)();
+    });
 }
 
 }  // namespace

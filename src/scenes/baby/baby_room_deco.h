@@ -17,6 +17,7 @@
 //
 // Content builds every object (content/baby/baby_room_content.h) and hands this controller its
 // references; the draggables and drop targets below call back through `instance`.
+#include <string>
 #include <vector>
 
 #include "kit/drop_target.h"
@@ -124,6 +125,8 @@ private:
     Routine grid_shows_itself();
     Routine toy_flies(int place, Vec3 to, int toy);
     Routine baby_arrives();
+    void slide_in(const Ref<Object>& layer, const Ref<Object>& piece, const std::string& path,
+                  Vec3 in, Vec3 waits);
     void end_floor_step();
     void end_window_step();
     // Every highlight of a category's items off, then item i's on; the three effects.
