@@ -60,6 +60,23 @@ const std::vector<StepRow>& rows() {
         {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
+        {"BabyRoomDecoration", "trash", "dirt_cleanerHint",
+         Rub{"dirt_cleaner", "ClenerCollider", "Arrow2", "d2"}, "floor", 6},
+        {"BabyRoomDecoration", "floor", "wiperHint", Rub{"wiper", "wipercol", "Arrow4", "Smudge1"},
+         "window", 6},
+        {"BabyFeeding", "food", "CupcakeHint", Taps{"Cupcake"}, "snack", 3},
+        {"BabyFeeding", "snack", "TissuePaperHint",
+         Rub{"TissuePaper", "", "WipeHint", "Dirt2"}, "clean", 10},
+        {"PlayingScene", "", "Toy1", Taps{"Toy1"}, "first toy", 1},
+        {"PlayingScene", "", "Drum", Taps{"Drum"}, "drum", 1},
+        {"PlayingScene", "first toy", "Next", Taps{"Next"}, "board", 1},
+        // Six wipes from her shower's full wet, the seventh touch finds her dry.
+        {"MomSpa", "shower", "TowelHint", Rub{"Towel", "", "TowelHintRub", "WaterDrop"}, "towel",
+         7},
+        // The dryer comes in on the left (the first left entry), then each stroke blows one
+        // side: the 13th left entry is the 24th stroke.
+        {"MomHairSpa", "shower", "DryerHint", Rub{"Dryer", "", "DryerHintRub", "HairAreaLeft"},
+         "dryer", 24},
     };
     return table;
 }
