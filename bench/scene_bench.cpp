@@ -1,12 +1,15 @@
-// Per built scene, while its player plays it headless: the tick cost (median and 99th
-// percentile), the time to build the scene and load its art (cold: its first load in the
-// process; warm: the next), and the cost of drawing one of its frames on the software renderer
-// at 1280 x 800. One line per figure, with its unit.
+// Per built scene, headless: the tick cost while its player plays it (median and 99th
+// percentile) and while it is left to itself, the time to build the scene and load its art
+// (cold: its first load in the process; warm: the next), the first frame after a direct change
+// made as the window makes it, and the cost of its frames on the software renderer at
+// 1280 x 800 in a window's pixel format, one after every tick. One line per figure.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/app_services.h"
@@ -55,39 +58,75 @@ struct Game {
                           bundled_font_file()};
 };
 
+constexpr int kLoadRuns = 5;
+constexpr int kIdleTicks = 300;
+
+double median(const std::vector<double>& v) { return percentile(v, 0.5); }
+
+// Building the scene and reading its pictures, without the cost of drawing a frame: the first
+// draw reads the pictures, a second one draws the same frame from memory.
+double load_cost(Game& g, const std::string& scene) {
+    const auto t0 = Clock::now();
+    g.engine.scenes().load(scene);
+    g.engine.tick();  // the load takes effect at the end of the tick
+    g.screen.draw();
+    const double with_frame = ms_since(t0);
+    const auto t1 = Clock::now();
+    g.screen.draw();
+    return with_frame - ms_since(t1);
+}
+
+// A direct change as the window makes it: the ticks go on while the new scene's pictures are
+// decoded, and its first frame is drawn once they are. Returns that frame's cost.
+double change_frame(Game& g, const std::string& scene) {
+    g.engine.scenes().load(scene);
+    g.engine.tick();
+    for (int n = 0; n < 600 && !g.screen.ready(); ++n) {
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        g.engine.tick();
+    }
+    const auto t0 = Clock::now();
+    g.screen.draw();
+    return ms_since(t0);
+}
+
 void measure(const std::string& scene, const std::filesystem::path& data) {
+    // Loads, as medians of fresh games (cold: the pictures' first load in the process) and of
+    // loads again in the same game (warm).
+    std::vector<double> colds, warms, changes;
+    for (int run = 0; run < kLoadRuns; ++run) {
+        Game g(data / (scene + "-load" + std::to_string(run)));
+        colds.push_back(load_cost(g, scene));
+        warms.push_back(load_cost(g, scene));
+        Game fresh(data / (scene + "-change" + std::to_string(run)));
+        changes.push_back(change_frame(fresh, scene));
+    }
+
     Game g(data / scene);
     Engine& engine = g.engine;
     HeadlessScreen& screen = g.screen;
-
-    // Building the scene and reading its pictures, without the cost of drawing a frame: the
-    // first draw reads the pictures, a second one draws the same frame from memory.
-    auto draw_minus_redraw = [&](Clock::time_point t0) {
-        screen.draw();
-        const double with_frame = ms_since(t0);
-        const auto t1 = Clock::now();
-        screen.draw();
-        return with_frame - ms_since(t1);
-    };
-    const auto t0 = Clock::now();
-    engine.scenes().load(scene);
-    engine.tick();  // the load takes effect at the end of the tick
-    const double cold = draw_minus_redraw(t0);
-
-    // The warm load is the first tick of the play: the start scene loads again.
-    double warm = 0.0;
-    std::vector<double> ticks, frames;
-    auto tick = [&] {
-        const auto start = Clock::now();
-        engine.tick();
-        if (warm == 0.0) {
-            warm = draw_minus_redraw(start);
-            return;
-        }
-        ticks.push_back(ms_since(start));
+    // The scene left to itself, a frame drawn after every tick, as a window draws a scene
+    // that moves; then while its player plays it.
+    change_frame(g, scene);
+    std::vector<double> idle, ticks, frames;
+    auto draw = [&] {
         const auto f0 = Clock::now();
         screen.draw();
         frames.push_back(ms_since(f0));
+    };
+    for (int n = 0; n < kIdleTicks && engine.scenes().active_name() == scene; ++n) {
+        const auto start = Clock::now();
+        engine.tick();
+        idle.push_back(ms_since(start));
+        draw();
+    }
+    bool first = true;  // the play starts by loading the scene again
+    auto tick = [&] {
+        const auto start = Clock::now();
+        engine.tick();
+        if (std::exchange(first, false)) return;
+        ticks.push_back(ms_since(start));
+        draw();
     };
     testing::play_scene(engine, scene,
                         {.until_scenes = 2,
@@ -98,9 +137,14 @@ void measure(const std::string& scene, const std::filesystem::path& data) {
     std::printf("%s tick: median %.4f ms, p99 %.4f ms over %zu ticks"
                 " (budget: median below 0.2 ms)\n",
                 name, percentile(ticks, 0.5), percentile(ticks, 0.99), ticks.size());
-    std::printf("%s load (build and pictures): cold %.1f ms, warm %.1f ms"
+    std::printf("%s idle tick: median %.4f ms over %zu ticks\n", name, median(idle),
+                idle.size());
+    std::printf("%s load (build and pictures): cold %.1f ms, warm %.1f ms, medians of %d"
                 " (budget: warm below 20 ms)\n",
-                name, cold, warm);
+                name, median(colds), median(warms), kLoadRuns);
+    std::printf("%s first frame after a direct change: median %.1f ms of %d"
+                " (budget: below 8 ms)\n",
+                name, median(changes), kLoadRuns);
     std::printf("%s frame: median %.2f ms, p99 %.2f ms over %zu frames"
                 " (budget: median below 4 ms, p99 below 8 ms)\n",
                 name, percentile(frames, 0.5), percentile(frames, 0.99), frames.size());

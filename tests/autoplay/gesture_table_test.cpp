@@ -30,11 +30,13 @@ using autoplay::Play;
 struct Taps {
     std::string what;
 };
-// Carries an item onto a place and lets go, a child's pause apart.
-struct Carry {
-    std::string item, onto;
+// Things carried one after the other, each as soon as it shows, onto `to` ("" for each thing's
+// own slot, its name followed by "a").
+struct Carries {
+    std::vector<std::string> things;
+    std::string to;
 };
-using Gesture = std::variant<Child::RubShown, Taps, Carry>;
+using Gesture = std::variant<Child::RubShown, Taps, Carries>;
 
 struct StepRow {
     std::string scene;
@@ -64,8 +66,29 @@ const std::vector<StepRow>& rows() {
         {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
-        {"BabyDressing", "", "Guide1", Carry{"Image2", "Baby"}, "dressed", 1},
+        {"BabyDressing", "", "Guide1", Carries{{"Image2"}, "Baby"}, "dressed", 1},
         {"BabyDressing", "dressed", "ListClose", Taps{"ListClose"}, "list closed", 1},
+        {"BabyRoomDecoration", "", "TrashAnim", Carries{{"t1", "t2", "t3", "t4", "t5"}, "bin"},
+         "trash", 5},
+        {"BabyRoomDecoration", "trash", "dirt_cleanerHint",
+         Rub{"dirt_cleaner", "ClenerCollider", "Arrow2", "d2"}, "floor", 6},
+        {"BabyRoomDecoration", "floor", "wiperHint", Rub{"wiper", "wipercol", "Arrow4", "Smudge1"},
+         "window", 6},
+        {"BabyRoomDecoration", "window", "Stick1Hint", Carries{{"Stick1", "Stick2", "Stick3"}, ""},
+         "crib", 3},
+        {"BabyFeeding", "food", "CupcakeHint", Taps{"Cupcake"}, "snack", 3},
+        {"BabyFeeding", "snack", "TissuePaperHint",
+         Rub{"TissuePaper", "", "WipeHint", "Dirt2"}, "clean", 10},
+        {"PlayingScene", "", "Toy1", Taps{"Toy1"}, "first toy", 1},
+        {"PlayingScene", "", "Drum", Taps{"Drum"}, "drum", 1},
+        {"PlayingScene", "first toy", "Next", Taps{"Next"}, "board", 1},
+        // Six wipes from her shower's full wet, the seventh touch finds her dry.
+        {"MomSpa", "shower", "TowelHint", Rub{"Towel", "", "TowelHintRub", "WaterDrop"}, "towel",
+         7},
+        // The dryer comes in on the left (the first left entry), then each stroke blows one
+        // side: the 13th left entry is the 24th stroke.
+        {"MomHairSpa", "shower", "DryerHint", Rub{"Dryer", "", "DryerHintRub", "HairAreaLeft"},
+         "dryer", 24},
     };
     return table;
 }
@@ -79,10 +102,10 @@ constexpr Manner kChildsPace{Child::kChildStrokeSeconds, 1.0f};
 constexpr Manner kSlowAndNarrow{2.0f * Child::kChildStrokeSeconds, 0.8f};
 
 struct Step {
+    std::vector<std::string> reported;  // outlives the engine, which reports into it
     testing::Harness h;
     Child child{h.engine()};
-    std::vector<std::string> reported;
-    Play play;
+    Play play;  // ends before the child it plays
 
     bool reported_step(const std::string& label) const {
         return std::find(reported.begin(), reported.end(), label) != reported.end();
@@ -115,21 +138,20 @@ struct Step {
     }
 };
 
-Play taps(Child& child, std::string what, int most, const std::function<bool()>& done,
-          int& made) {
+// (A coroutine's arguments by value: it runs after the call's temporaries are gone.)
+Play taps(Child& child, std::string what, int most, std::function<bool()> done, int& made) {
     for (made = 0; made < most && !done(); ++made) {
         co_await child.tap(what);
         co_await child.wait(0.6f);
     }
 }
 
-// Half a second from the item to the place, as a child carries.
-constexpr int kCarryMotions = Child::kTicksPerSecond / 2;
-
-Play carries(Child& child, Carry carry, int most, const std::function<bool()>& done,
-             int& made) {
-    for (made = 0; made < most && !done(); ++made) {
-        co_await child.carry(carry.item, carry.onto, kCarryMotions);
+Play carries(Child& child, Carries what, std::function<bool()> done, int& made) {
+    for (made = 0; made < static_cast<int>(what.things.size()) && !done(); ++made) {
+        const std::string thing = what.things[static_cast<std::size_t>(made)];
+        const std::string to = what.to.empty() ? thing + "a" : what.to;  // (named for GCC 12)
+        co_await child.until([&] { return child.sees(thing); }, 2.0f, thing);
+        co_await child.carry(thing, to, 30);
         co_await child.wait(0.6f);
     }
 }
@@ -172,8 +194,8 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
                                                     return ended();
                                                 },
                                                 most, manner.stroke_seconds, manner.width);
-        } else if (const auto* carry = std::get_if<Carry>(&row.gesture)) {
-            step.play = carries(step.child, *carry, most, ended, made);
+        } else if (const auto* carried = std::get_if<Carries>(&row.gesture)) {
+            step.play = carries(step.child, *carried, ended, made);
         } else {
             step.play = taps(step.child, std::get<Taps>(row.gesture).what, most, ended, made);
         }

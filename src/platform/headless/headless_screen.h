@@ -30,6 +30,8 @@ public:
     SDL_Surface* draw();
     // Whether a frame drawn now would differ from the last one drawn.
     bool changed() { return frame_ && frame_->changed(); }
+    // Whether a frame drawn now would not wait for pictures still being decoded.
+    bool ready() { return !frame_ || frame_->ready(); }
     SDL_Surface* surface() const { return surface_; }
 
 private:

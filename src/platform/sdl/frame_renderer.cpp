@@ -82,21 +82,34 @@ FrameRenderer::FrameRenderer(Engine& engine, SDL_Renderer* renderer, PictureReso
 
 FrameRenderer::~FrameRenderer() = default;
 
-void FrameRenderer::prefetch_held_scene() {
-    // While a loading screen holds the next scene, read its pictures ahead, so that the scene
-    // change itself does not wait for them. Once per held scene; the pictures count as drawn by
-    // the current scene, so the change keeps them.
-    const Scene* held = engine_.scenes().held();
-    if (!held || held == prefetched_) return;
-    prefetched_ = held;
+void FrameRenderer::request_pictures(const Scene& scene) {
     auto walk = [this](auto& self, const Object& o) -> void {
         for (auto& c : o.components()) {
-            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) textures_.picture(r->sprite);
-            if (auto* i = dynamic_cast<const Image*>(c.get())) textures_.picture(i->sprite);
+            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) textures_.request(r->sprite);
+            if (auto* i = dynamic_cast<const Image*>(c.get())) textures_.request(i->sprite);
         }
         for (auto& ch : o.children()) self(self, *ch);
     };
-    for (auto& root : held->roots()) walk(walk, *root);
+    for (auto& root : scene.roots()) walk(walk, *root);
+}
+
+void FrameRenderer::prefetch_held_scene() {
+    // While a loading screen holds the next scene, decode its pictures ahead, so that the
+    // scene change itself does not wait for them. Once per held scene.
+    const Scene* held = engine_.scenes().held();
+    if (!held || held == prefetched_) return;
+    prefetched_ = held;
+    request_pictures(*held);
+}
+
+bool FrameRenderer::ready() {
+    if (*scenes_seen_ == scenes_drawn_) return true;
+    const Scene* active = engine_.scenes().active();
+    if (active && active != requested_) {
+        requested_ = active;
+        request_pictures(*active);
+    }
+    return !textures_.decoding();
 }
 
 void FrameRenderer::draw() {

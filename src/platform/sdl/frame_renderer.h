@@ -46,6 +46,10 @@ public:
     // hashing what it would send to the renderer instead of sending it. Costs a small part of
     // a frame; a still screen need not be drawn again.
     bool changed();
+    // False while the pictures of a newly active scene are still being decoded (on worker
+    // threads, asked for by this call): drawing now would wait for them. A window shows its
+    // last frame meanwhile, and the ticks go on.
+    bool ready();
     // Where the screen went in the last frame drawn.
     const Letterbox& letterbox() const { return letterbox_; }
 
@@ -78,6 +82,7 @@ private:
         FrameRenderer& f_;
     };
     Look look_of(const DrawItem& item) const;
+    void request_pictures(const Scene& scene);
     void prefetch_held_scene();
     void set_clip(const SDL_Rect& clip);
     void draw_sprite(const SpriteRenderer& s, const Affine2& to_pixels, const Look& look);
@@ -107,7 +112,8 @@ private:
     MaskCompositor masks_compositor_;
     std::shared_ptr<int> scenes_seen_;  // bumped by the scene listener, which may outlive us
     int scenes_drawn_ = 0;
-    const Scene* prefetched_ = nullptr;  // the held scene whose pictures were read ahead
+    const Scene* prefetched_ = nullptr;  // the held scene whose pictures were asked for ahead
+    const Scene* requested_ = nullptr;   // the active scene whose pictures were asked for
     bool warned_no_masks_ = false;
     bool hashing_ = false;
     bool unhashed_ = false;

@@ -170,7 +170,8 @@ void SdlWindow::run(Engine& engine, FrameRenderer& frame, const Hooks& hooks) {
         // window shows nothing.
         const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
         const bool due = presented == 0 || seconds(presented, now) + kPresentSlack >= period;
-        if (!minimised && due && (exposed || look_again)) {
+        // A new scene's pictures still decoding: its first frame waits, the ticks do not.
+        if (!minimised && due && (exposed || look_again) && frame.ready()) {
             look_again = false;
             const bool wanted = hooks.wants_frame && hooks.wants_frame();
             if (exposed || wanted || frame.changed()) {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/log.h"
@@ -47,11 +48,14 @@ bool all_opaque(SDL_Surface* s) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, PictureResolver resolve, Log& log)
-    : renderer_(renderer), resolve_(std::move(resolve)), log_(log) {}
+    : renderer_(renderer), resolve_(std::move(resolve)), log_(log) {
+    IMG_Init(IMG_INIT_PNG);  // once, here: the decoding threads must not race to do it
+}
 
 TextureCache::~TextureCache() {
     release();
     destroy(soft_dot_);
+    for (auto& [path, d] : decoding_) SDL_FreeSurface(d.get().surface);
 }
 
 void TextureCache::release_writable() {
@@ -105,30 +109,75 @@ Picture TextureCache::make_texture(SDL_Surface* surface) {
     return p;
 }
 
-Picture TextureCache::load(const std::string& path, bool white) {
-    const std::string file = resolve_ ? resolve_(path) : std::string();
-    if (file.empty()) {
-        log_.warn("no picture for \"" + path + "\"");
-        return {};
-    }
+TextureCache::Decoded TextureCache::decode(const std::string& file) {
+    Decoded d;
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
-        log_.warn("cannot load picture \"" + path + "\" from " + file + ": " + IMG_GetError());
+        d.error = "from " + file + ": " + IMG_GetError();
+        return d;
+    }
+    d.opaque = all_opaque(loaded);
+    if (d.opaque && loaded->format->format != SDL_PIXELFORMAT_RGB888) {
+        d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(loaded);
+        if (!d.surface) d.error = SDL_GetError();
+        return d;
+    }
+    d.surface = loaded;
+    return d;
+}
+
+Picture TextureCache::texture_from(const std::string& path, Decoded d) {
+    if (!d.surface) {
+        log_.info("cannot load picture \"" + path + "\" " + d.error);
         return {};
     }
-    SDL_Surface* s = loaded;
-    const bool opaque = !white && all_opaque(loaded);
-    if (white || (opaque && loaded->format->format != SDL_PIXELFORMAT_RGB888)) {
-        s = SDL_ConvertSurfaceFormat(loaded,
-                                     white ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB888, 0);
-        SDL_FreeSurface(loaded);
-        if (!s) return {};
-        if (white) whiten(s);
+    Picture p = make_texture(d.surface);
+    p.opaque = d.opaque;
+    SDL_FreeSurface(d.surface);
+    return p;
+}
+
+Picture TextureCache::load(const std::string& path, bool white) {
+    if (!white) {
+        if (auto it = decoding_.find(path); it != decoding_.end()) {
+            Decoded d = it->second.get();
+            decoding_.erase(it);
+            return texture_from(path, std::move(d));
+        }
     }
+    const std::string file = resolve_ ? resolve_(path) : std::string();
+    if (file.empty()) {
+        log_.info("no picture for \"" + path + "\"");
+        return {};
+    }
+    if (!white) return texture_from(path, decode(file));
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        log_.info("cannot load picture \"" + path + "\" from " + file + ": " + IMG_GetError());
+        return {};
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return {};
+    whiten(s);
     Picture p = make_texture(s);
-    p.opaque = opaque;
     SDL_FreeSurface(s);
     return p;
+}
+
+void TextureCache::request(const Sprite& sprite) {
+    if (sprite.pixels || sprite.path.empty()) return;
+    if (by_path_.contains(sprite.path) || decoding_.contains(sprite.path)) return;
+    const std::string file = resolve_ ? resolve_(sprite.path) : std::string();
+    if (file.empty()) return;  // drawing it will say so
+    decoding_.emplace(sprite.path, std::async(std::launch::async, decode, file));
+}
+
+bool TextureCache::decoding() const {
+    for (const auto& [path, d] : decoding_)
+        if (d.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+    return false;
 }
 
 const Picture* TextureCache::writable(const std::shared_ptr<PixelTexture>& pixels, bool white) {

@@ -5,9 +5,14 @@
 // have no picture. A scene change keeps the pictures the last scene drew (so a scene that comes
 // again, or art two scenes share, is not read twice) and releases the rest; writable pictures go
 // with their scene. A picture that cannot be loaded is logged once and drawn as nothing.
+//
+// Pictures can be asked for ahead (request): their files are decoded on worker threads, and
+// the texture is made on the renderer's thread when the picture is first drawn. A picture
+// drawn before its decoding ends waits for it.
 #include <SDL.h>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +45,10 @@ public:
 
     // nullptr for an empty sprite or a picture that cannot be had.
     const Picture* picture(const Sprite& sprite);
+    // Starts decoding a picture by path that is not loaded yet; nothing for other sprites.
+    void request(const Sprite& sprite);
+    // Whether some requested picture is still being decoded.
+    bool decoding() const;
     // The same picture in white, keeping its alpha: what a sprite mask covers.
     const Picture* silhouette(const Sprite& sprite);
     // A writable picture as last uploaded, without uploading its changes; nullptr when it has
@@ -59,6 +68,14 @@ private:
         Picture picture;
         int drawn_in = 0;  // the scene count when last asked for
     };
+    // A picture file as decoded off the renderer's thread.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;  // owned until made into a texture
+        bool opaque = false;
+        std::string error;  // why there is no surface
+    };
+    static Decoded decode(const std::string& file);
+    Picture texture_from(const std::string& path, Decoded d);
     struct Writable {
         std::weak_ptr<PixelTexture> source;
         Picture picture;
@@ -77,6 +94,7 @@ private:
     int scene_ = 0;
     std::map<const PixelTexture*, Writable> writable_, writable_silhouettes_;
     std::map<std::pair<int, int>, Cached> ellipses_;
+    std::map<std::string, std::future<Decoded>> decoding_;  // by resource path
     Picture soft_dot_;
 };
 

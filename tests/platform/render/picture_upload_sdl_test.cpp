@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/scene.h"
@@ -13,6 +14,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/sdl/bundled_files.h"
+#include "platform/sdl/texture_cache.h"
 #include "support/harness.h"
 
 namespace nestling {
@@ -183,6 +185,54 @@ TEST(PictureUpload, AHeldSceneHasItsPicturesReadBeforeItIsShown) {
     h.engine().scenes().active()->roots().front()->set_active(true);
     screen.draw();
     EXPECT_EQ(asked.size(), 1u);  // neither the change nor showing it reads the picture again
+}
+
+}  // namespace
+}  // namespace nestling
+
+namespace nestling {
+namespace {
+
+// Pictures asked for ahead are decoded off the renderer's thread; drawn, they are what a direct
+// load gives, and a file that cannot be decoded is still reported once.
+TEST(PictureUpload, PicturesDecodedAheadDrawAsLoadedOnesAndReportBrokenFiles) {
+    testing::Harness h;
+    testing::TempDir dir;
+    const std::string good = (dir.path() / "opaque.png").string();
+    const std::string broken = (dir.path() / "broken.png").string();
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_EQ(IMG_SavePNG(png, good.c_str()), 0);
+    SDL_FreeSurface(png);
+    {
+        std::FILE* f = std::fopen(broken.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("not a picture", f);
+        std::fclose(f);
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        TextureCache cache(renderer, [&](const std::string& p) { return p == "good" ? good : broken; },
+                           h.engine().log());
+        Sprite a, b;
+        a.path = "good";
+        b.path = "broken";
+        cache.request(a);
+        cache.request(b);
+        for (int i = 0; i < 500 && cache.decoding(); ++i) SDL_Delay(10);
+        EXPECT_FALSE(cache.decoding());
+        const Picture* p = cache.picture(a);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->width, 6);
+        EXPECT_EQ(p->height, 4);
+        EXPECT_TRUE(p->opaque);
+        EXPECT_EQ(cache.picture(b), nullptr);
+        EXPECT_TRUE(h.logged_starting("cannot load picture \"broken\" from " + broken));
+        cache.request(b);  // known broken: not decoded again, not reported again
+        EXPECT_FALSE(cache.decoding());
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace
