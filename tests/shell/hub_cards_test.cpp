@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scene_table.h"
+#include "content/characters/mother.h"
 #include "content/shell/game_cards.h"
 #include "content/shell/selection_content.h"
 #include "platform/render/widgets.h"
@@ -79,6 +80,21 @@ TEST(HubCards, ComingSoonNeverShowsTheScenesName) {
         });
         EXPECT_NE(h.find("Home"), nullptr);
     }
+}
+
+// One mother and one baby: the menu draws the mother every scene draws, the hub the game's
+// newborn, both from the characters' pictures, not pictures of their own.
+TEST(Characters, TheMenuAndTheHubShowTheGamesMotherAndBaby) {
+    testing::Harness h;
+    register_game_scenes(h.engine().scenes());
+    h.open("MainMenu");
+    h.tick();
+    EXPECT_EQ(h.obj("Mom").get<Image>()->sprite.path, kMomWalking);
+    EXPECT_EQ(h.obj("MomEyes").get<Image>()->sprite.path, kMomWalkingBlink);
+    h.open("SelectionScene");
+    h.tick();
+    for (const char* baby : {"Baby", "Baby2", "Baby3"})
+        EXPECT_EQ(h.obj(baby).get<Image>()->sprite.path, "characters/baby_swaddled") << baby;
 }
 
 }  // namespace
