@@ -28,15 +28,13 @@ struct MiniGameHud {
 struct HudPieces {
     bool coins = true;  // the coin counter, the controller's starstext
     bool board = true;  // the reward board
-    // The persistent achievements button beside Home; a scene whose own button sits there
-    // (the runner's pause) leaves it hidden.
-    bool trophy = true;
 };
 
 // Sets the controller's Next, and StarsClick and starstext for the pieces it holds.
 MiniGameHud add_mini_game_hud(Scene& scene, MiniGame& controller, int sorting_order,
                               HudPieces pieces = {});
 // The same with the seller's NotEnoughPanel.
-MiniGameHud add_mini_game_hud(Scene& scene, SellingController& controller, int sorting_order);
+MiniGameHud add_mini_game_hud(Scene& scene, SellingController& controller, int sorting_order,
+                              HudPieces pieces = {});
 
 }  // namespace nestling
