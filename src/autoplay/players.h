@@ -22,6 +22,7 @@ Play play_delivery(Child& child);
 Play play_bath(Child& child);
 Play play_baby_room(Child& child);  // tidies, mends the crib, decorates, brings the baby in
 Play play_feeding(Child& child);
+Play play_baby_dressing(Child& child);
 Play play_runner(Child& child);   // 25 coins caught, then bumps to the end of the run
 Play play_playing(Child& child);  // every toy, the owl, the frames, the drum, then the board
 

@@ -66,6 +66,8 @@ const std::vector<StepRow>& rows() {
         {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
+        {"BabyDressing", "", "Guide1", Carries{{"Image2"}, "Baby"}, "dressed", 1},
+        {"BabyDressing", "dressed", "ListClose", Taps{"ListClose"}, "list closed", 1},
         {"BabyRoomDecoration", "", "TrashAnim", Carries{{"t1", "t2", "t3", "t4", "t5"}, "bin"},
          "trash", 5},
         {"BabyRoomDecoration", "trash", "dirt_cleanerHint",
