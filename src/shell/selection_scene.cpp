@@ -13,6 +13,7 @@
 #include "platform/input/input.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "progress/achievements/achivement_button.h"
 #include "progress/coin_counter.h"
 #include "state/game_manager.h"
 #include "shell/grown_ups_gate.h"
@@ -61,7 +62,7 @@ void SelectionScene::start() {
     AdService& ads = e.services().ads();
     ads.ShowBanner();
     ads.ShowInterstitial("Selection");
-    hide_achievements_button(e);
+    AchivementButton::Show(e, false);
     // Every way out of the feeding scene lands here, the reward board's too, so its fed state
     // ends here: the next visit starts with its first pass.
     GameManager::Instance(e).feedcounter = false;

@@ -30,7 +30,13 @@ using autoplay::Play;
 struct Taps {
     std::string what;
 };
-using Gesture = std::variant<Child::RubShown, Taps>;
+// Things carried one after the other, each as soon as it shows, onto `to` ("" for each thing's
+// own slot, its name followed by "a").
+struct Carries {
+    std::vector<std::string> things;
+    std::string to;
+};
+using Gesture = std::variant<Child::RubShown, Taps, Carries>;
 
 struct StepRow {
     std::string scene;
@@ -60,12 +66,29 @@ const std::vector<StepRow>& rows() {
         {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
+        {"BabyDressing", "", "Guide1", Carries{{"Image2"}, "Baby"}, "dressed", 1},
+        {"BabyDressing", "dressed", "ListClose", Taps{"ListClose"}, "list closed", 1},
+        {"BabyRoomDecoration", "", "TrashAnim", Carries{{"t1", "t2", "t3", "t4", "t5"}, "bin"},
+         "trash", 5},
+        {"BabyRoomDecoration", "trash", "dirt_cleanerHint",
+         Rub{"dirt_cleaner", "ClenerCollider", "Arrow2", "d2"}, "floor", 6},
+        {"BabyRoomDecoration", "floor", "wiperHint", Rub{"wiper", "wipercol", "Arrow4", "Smudge1"},
+         "window", 6},
+        {"BabyRoomDecoration", "window", "Stick1Hint", Carries{{"Stick1", "Stick2", "Stick3"}, ""},
+         "crib", 3},
         {"BabyFeeding", "food", "CupcakeHint", Taps{"Cupcake"}, "snack", 3},
         {"BabyFeeding", "snack", "TissuePaperHint",
          Rub{"TissuePaper", "", "WipeHint", "Dirt2"}, "clean", 10},
         {"PlayingScene", "", "Toy1", Taps{"Toy1"}, "first toy", 1},
         {"PlayingScene", "", "Drum", Taps{"Drum"}, "drum", 1},
         {"PlayingScene", "first toy", "Next", Taps{"Next"}, "board", 1},
+        // Six wipes from her shower's full wet, the seventh touch finds her dry.
+        {"MomSpa", "shower", "TowelHint", Rub{"Towel", "", "TowelHintRub", "WaterDrop"}, "towel",
+         7},
+        // The dryer comes in on the left (the first left entry), then each stroke blows one
+        // side: the 13th left entry is the 24th stroke.
+        {"MomHairSpa", "shower", "DryerHint", Rub{"Dryer", "", "DryerHintRub", "HairAreaLeft"},
+         "dryer", 24},
     };
     return table;
 }
@@ -123,6 +146,16 @@ Play taps(Child& child, std::string what, int most, std::function<bool()> done, 
     }
 }
 
+Play carries(Child& child, Carries what, std::function<bool()> done, int& made) {
+    for (made = 0; made < static_cast<int>(what.things.size()) && !done(); ++made) {
+        const std::string thing = what.things[static_cast<std::size_t>(made)];
+        const std::string to = what.to.empty() ? thing + "a" : what.to;  // (named for GCC 12)
+        co_await child.until([&] { return child.sees(thing); }, 2.0f, thing);
+        co_await child.carry(thing, to, 30);
+        co_await child.wait(0.6f);
+    }
+}
+
 Play press_alone(Child& child, std::string tool) {
     const auto at = child.where(tool);
     if (!at) {
@@ -161,6 +194,8 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
                                                     return ended();
                                                 },
                                                 most, manner.stroke_seconds, manner.width);
+        } else if (const auto* carried = std::get_if<Carries>(&row.gesture)) {
+            step.play = carries(step.child, *carried, ended, made);
         } else {
             step.play = taps(step.child, std::get<Taps>(row.gesture).what, most, ended, made);
         }

@@ -28,10 +28,11 @@ struct Hub : ::testing::Test {
     GameManager& gm() { return GameManager::Instance(h.engine()); }
     SelectionScene& hub() { return *SelectionScene::instance.get(); }
     bool shown(const std::string& name) { return h.find(name) != nullptr; }
-    // After the glide, swipes the strip so that the middle games (8 to 11) are on screen.
+    // After the glide, swipes the strip a little so that the crawling race and the baby's
+    // dressing (9 and 10) are both on screen.
     void show_middle(testing::Harness& on) {
         on.seconds(5.2f);
-        on.drag(Vec2{140, 460}, Vec2{1140, 460});
+        on.drag(Vec2{300, 460}, Vec2{740, 460});
     }
     // Through the loading screen, tapping as soon as it offers to go on.
     void through_loading() {

@@ -102,9 +102,12 @@ Clip mom_hair_spa_clip() {
 }
 
 Clip mom_happy_hop_clip() {
-    // Once, then she holds still for the next step.
-    return {.tracks = {bob(0.12f, 0.5f), eyes_shut("Blink", 0.3f, 0.12f, 1.0f)},
-            .loop = false, .length = 1.0f};
+    // A hop, then she sits still for the next step, blinking, and hops again now and then.
+    constexpr float kHop = 0.12f, kCycle = 3.5f;
+    Track hop{TrackChannel::Offset,
+              {{0.0f, {0, 0}}, {0.25f, {0, kHop}}, {0.5f, {0, 0}}, {kCycle, {0, 0}}},
+              KeyEase::Smooth, "", {}};
+    return {.tracks = {std::move(hop), eyes_shut("Blink", 2.2f, 0.14f, kCycle)}};
 }
 
 Clip mom_delighted_clip() {

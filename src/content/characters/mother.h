@@ -14,6 +14,11 @@
 //                       "MomHappy2"     a happy hop
 //                       "MomHappy"      delighted: hops, a wiggle and quick blinks
 //
+// The main menu shows her walking behind the pram, expecting, in her going-out dress: the same
+// head, hair and skin as every picture here, drawn for the menu's interface layer:
+inline constexpr const char* kMomWalking = "characters/mom_pregnant_walking";
+inline constexpr const char* kMomWalkingBlink = "characters/mom_pregnant_walking_blink";
+
 // Each builder makes a root of the scene (or, where it takes a parent, a child of it) and
 // returns the object that carries the Animator (the object a scene's controller plays states
 // on); it takes the picture's world scale and sorting order, and the blink frames draw one

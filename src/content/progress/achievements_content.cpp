@@ -28,7 +28,6 @@ namespace nestling {
 namespace {
 
 constexpr const char* kHandler = "Achievement Handler";
-constexpr const char* kButton = "Achievements Button";
 // Above every scene's interface, its reward board and the Next over it; below the house ads.
 constexpr int kLayerOrder = 200;
 constexpr Vec2 kButtonAt{-435, 325};  // beside Home
@@ -138,9 +137,8 @@ Object& add_panel(Object& layer, Assets& art) {
     ui::decor(card, "AchievementsTrophy", {-220, 325}, {84, 84}, {}, art.picture("ui/trophy"));
     ui::text(card, "AchievementsTitle", "Achievements", {-10, 325}, {330, 70}, 46,
              palette::kPlum);
-    Object& close = ui::round_button(card, "CloseAchievements", {235, 325}, 100,
-                                     palette::kBerry, art.picture("ui/disc"),
-                                     art.picture("ui/no"));
+    Object& close =
+        ui::action_button(card, "CloseAchievements", ui::Action::Close, {235, 325}, 100);
     ui::on_click(close, manager, &AchievementManager::Close);
 
     Object& list = ui::decor(card, "AchievementsList", {0, -45}, kListSize, {1, 1, 1, 0});
@@ -192,7 +190,7 @@ void add_notices(Object& layer, AchievementUpdater& updater, Assets& art) {
 }
 
 void add_button(Object& layer, Object& panel, Assets& art) {
-    Object& button = ui::round_button(layer, kButton, kButtonAt, 116, palette::kSun,
+    Object& button = ui::round_button(layer, AchivementButton::kObjectName, kButtonAt, 116, palette::kSun,
                                       art.picture("ui/disc"), art.picture("ui/trophy"));
     auto& counter = button.add<AchivementButton>();
     Object& circle = ui::decor(button, "NotificationCircle", {42, 42}, {52, 52},
@@ -249,7 +247,7 @@ Object& achievements_overlay(Engine& engine) {
 
 void show_achievements_button(Engine& engine) {
     achievements_overlay(engine);
-    if (Object* button = engine.try_find(kButton)) button->transform.set_local_scale({1, 1, 1});
+    AchivementButton::Show(engine, true);
 }
 
 void bind_level_up(Object& button) {
@@ -257,7 +255,7 @@ void bind_level_up(Object& button) {
     if (!b) return;
     Engine& engine = button.engine();
     b->add_listener([&engine] {
-        if (Object* o = engine.try_find(kButton))
+        if (Object* o = engine.try_find(AchivementButton::kObjectName))
             if (auto* counter = o->get<AchivementButton>()) counter->LevelUp();
     });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/characters/mother.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/progress/achievements_content.h"
@@ -30,8 +31,8 @@ const char* const kCreditsText =
     "Voices: eSpeak NG. Sounds: made for Nestling.";
 
 void build_mother(Object& c, MainMenu& menu, Assets& art) {
-    Object& mom = ui::decor(c, "Mom", {10, 62}, {360, 600}, {}, art.picture("menu/mom"));
-    ui::decor(mom, "MomEyes", {0, 0}, {360, 600}, {}, art.picture("menu/mom_blink"))
+    Object& mom = ui::decor(c, "Mom", {10, 62}, {360, 600}, {}, art.picture(kMomWalking));
+    ui::decor(mom, "MomEyes", {0, 0}, {360, 600}, {}, art.picture(kMomWalkingBlink))
         .set_active(false);
     auto& moves = mom.add<Animator>();
     moves.add_state("Menumom", Clip{.tracks = {bob(8.0f, 2.6f), blink("MomEyes", 0.15f, 3.2f)}});
