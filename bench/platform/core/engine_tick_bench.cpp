@@ -67,7 +67,30 @@ void BM_EngineTick(benchmark::State& state) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["budget_ms"] = n <= 300 ? 0.2 : n <= 3000 ? 0.5 : 5.0;
 }
-BENCHMARK(BM_EngineTick)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_EngineTick)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+
+// Leaving that scene for an empty one: every object, collider and tween torn down.
+void BM_UnloadScene(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine e(7);
+        e.scenes().add_to_build("Synthetic", [n](Scene& s) { build(s, n); });
+        e.scenes().add_to_build("Empty", [](Scene&) {});
+        e.scenes().load("Synthetic");
+        e.tick();
+        e.tick();
+        e.scenes().load("Empty");
+        state.ResumeTiming();
+        e.tick();  // the load, and the unload of the synthetic scene, at the end of the tick
+    }
+}
+BENCHMARK(BM_UnloadScene)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace nestling

@@ -137,9 +137,8 @@ Object& add_panel(Object& layer, Assets& art) {
     ui::decor(card, "AchievementsTrophy", {-220, 325}, {84, 84}, {}, art.picture("ui/trophy"));
     ui::text(card, "AchievementsTitle", "Achievements", {-10, 325}, {330, 70}, 46,
              palette::kPlum);
-    Object& close = ui::round_button(card, "CloseAchievements", {235, 325}, 100,
-                                     palette::kBerry, art.picture("ui/disc"),
-                                     art.picture("ui/no"));
+    Object& close =
+        ui::action_button(card, "CloseAchievements", ui::Action::Close, {235, 325}, 100);
     ui::on_click(close, manager, &AchievementManager::Close);
 
     Object& list = ui::decor(card, "AchievementsList", {0, -45}, kListSize, {1, 1, 1, 0});
