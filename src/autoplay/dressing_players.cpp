@@ -1,9 +1,9 @@
 // The wardrobe players, reading the screen as a child would, then Next and the reward board's
 // coins, which lead back to the hub:
-//   the baby's wardrobe  carries the item the guide's hand points at onto the baby, taps a
-//                        variant of the list that opens and closes it, and so on round the
-//                        wardrobe until every item has been worn or the guide points at random
-//   the makeover         opens each category, blush first, and taps one of its variants
+//   the wardrobes  carry the item the guide's hand points at onto the baby (or the mother),
+//                  tap a variant of the list that opens and close it, and so on round the
+//                  wardrobe until every item has been worn or the guide points at random
+//   the makeover   opens each category, blush first, and taps one of its variants
 #include <limits>
 #include <set>
 #include <string>
@@ -16,7 +16,7 @@ namespace nestling::autoplay {
 namespace {
 
 constexpr float kPause = 0.4f;
-constexpr int kCarryMotions = 30;  // half a second from the wardrobe to the baby
+constexpr int kCarryMotions = 30;  // half a second from the wardrobe to the wearer
 
 bool board_up(const Child& child) {
     for (int k = 1; k <= 5; ++k)
@@ -24,9 +24,18 @@ bool board_up(const Child& child) {
     return false;
 }
 
-// The wardrobe item under the guide's pointer that shows: the nearest below it.
-std::string pointed_item(const Child& child) {
-    for (const Seen& pointer : child.seen_starting_with("Guide")) {
+// What a wardrobe scene shows by name.
+struct Wardrobe {
+    const char* scene;
+    const char* pointers;  // the guide's pointers, by this prefix
+    const char* wearer;    // where the items go
+    const char* variants;  // the variant buttons of the open list, by this prefix
+    const char* close;     // the open list's close button
+};
+
+// The wardrobe item under the guide's pointer that shows: the nearest to it.
+std::string pointed_item(const Child& child, const Wardrobe& w) {
+    for (const Seen& pointer : child.seen_starting_with(w.pointers)) {
         std::string best;
         float nearest = std::numeric_limits<float>::max();
         for (const Seen& item : child.seen_starting_with("Image")) {
@@ -43,8 +52,8 @@ std::string pointed_item(const Child& child) {
 }
 
 // In the open list, the second variant (the first for a short list), then the list's close.
-Play choose_variant(Child& child) {
-    const auto picks = child.seen_starting_with("Pick");
+Play choose_variant(Child& child, Wardrobe w) {
+    const auto picks = child.seen_starting_with(w.variants);
     if (!picks.empty()) {
         co_await child.tap(picks[picks.size() > 1 ? 1 : 0].name);
         co_await child.wait(kPause);
@@ -52,28 +61,26 @@ Play choose_variant(Child& child) {
     // (Named: a braced list inside co_await trips GCC 12.)
     const std::vector<std::string> panels{"NotEnoughClose"};
     co_await child.close_any(panels);
-    co_await child.tap("ListClose");
+    co_await child.tap(w.close);
     co_await child.wait(kPause);
 }
 
-}  // namespace
-
-Play play_baby_dressing(Child& child) {
+Play play_wardrobe(Child& child, Wardrobe w) {
     std::set<std::string> worn;
     int idle = 0;
-    while (child.scene() == "BabyDressing") {
+    while (child.scene() == w.scene) {
         if (board_up(child)) {
             co_await collect_reward_board(child, 1.0f);
             continue;
         }
-        if (child.sees("ListClose")) {
-            co_await choose_variant(child);
+        if (child.sees(w.close)) {
+            co_await choose_variant(child, w);
             continue;
         }
-        const std::string item = pointed_item(child);
+        const std::string item = pointed_item(child, w);
         if (!item.empty() && !worn.count(item)) {
-            co_await child.carry(item, "Baby", kCarryMotions);
-            co_await child.until([&] { return child.sees("ListClose"); }, 2.0f, "the list");
+            co_await child.carry(item, w.wearer, kCarryMotions);
+            co_await child.until([&] { return child.sees(w.close); }, 2.0f, "the list");
             worn.insert(item);
             idle = 0;
             continue;
@@ -86,6 +93,16 @@ Play play_baby_dressing(Child& child) {
         ++idle;
         co_await child.wait(kPause);
     }
+}
+
+}  // namespace
+
+Play play_baby_dressing(Child& child) {
+    return play_wardrobe(child, {"BabyDressing", "Guide", "Baby", "Pick", "ListClose"});
+}
+
+Play play_mom_dressing(Child& child) {
+    return play_wardrobe(child, {"MomDressing", "Pointer", "Mom", "Wear", "NextItem"});
 }
 
 Play play_make_over(Child& child) {

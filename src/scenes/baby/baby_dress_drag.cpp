@@ -1,6 +1,7 @@
 #include "scenes/baby/baby_dress_drag.h"
 
 #include <algorithm>
+#include <string>
 
 #include "kit/appearance.h"
 #include "kit/refs.h"
@@ -8,6 +9,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene_manager.h"
 #include "scenes/baby/baby_dressing.h"
+#include "scenes/mom/mom_dressing.h"
 
 namespace nestling {
 namespace {
@@ -17,6 +19,8 @@ constexpr float kScrollerLowest = -13.1f, kScrollerHighest = 4.02f;
 constexpr Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr const char* kBabyScene = "BabyDressing";
 constexpr const char* kFirstBabyItem = "Image2";
+constexpr const char* kMomScene = "MomDressing";
+constexpr const char* kFirstMomItem = "Image1";
 
 }  // namespace
 
@@ -32,7 +36,12 @@ void BabyDressDrag::start() {
 }
 
 void BabyDressDrag::pressed() {
-    if (engine().scenes().active_name() != kBabyScene) return;
+    const std::string scene = engine().scenes().active_name();
+    if (scene == kMomScene) {
+        mom_pressed();
+        return;
+    }
+    if (scene != kBabyScene) return;
     BabyDressing* dressing = BabyDressing::instance.get();
     if (!dressing) return;
     show(dressing->IndicationObj, false);
@@ -40,7 +49,12 @@ void BabyDressDrag::pressed() {
 }
 
 void BabyDressDrag::released() {
-    if (engine().scenes().active_name() != kBabyScene) return;
+    const std::string scene = engine().scenes().active_name();
+    if (scene == kMomScene) {
+        mom_released();
+        return;
+    }
+    if (scene != kBabyScene) return;
     Object& item = object();
     set_tint(item, kOpaqueWhite);
     switch_collider(&item, true);
@@ -53,6 +67,32 @@ void BabyDressDrag::released() {
     Object* list = coll ? coll->list(item_number(item.name)) : nullptr;
     if (!list) return;
     dressing->GridEnter(item_number(item.name));
+    dressing->FalseObject();
+    show(dressing->Scrollers, true);
+    list->set_active(true);
+}
+
+void BabyDressDrag::mom_pressed() {
+    if (MomDressCol* col = MomDressCol::instance.get()) col->once = true;
+    MomDressing* dressing = MomDressing::instance.get();
+    if (!dressing) return;
+    show(dressing->IndiObj, false);
+    if (object().name == kFirstMomItem) show(dressing->indication, false);
+}
+
+void BabyDressDrag::mom_released() {
+    MomDressing* dressing = MomDressing::instance.get();
+    Object& icon = object();
+    if (dressing) show(dressing->IndiObj, true);
+    set_tint(icon, kOpaqueWhite);
+    switch_collider(&icon, true);
+    if (!dressing) return;
+    if (icon.name == kFirstMomItem) show(dressing->indication, false);
+    // An icon without a list of its number just went home.
+    MomDressCol* col = MomDressCol::instance.get();
+    Object* list = col ? col->list(item_number(icon.name)) : nullptr;
+    if (!list) return;
+    dressing->GridEnter(item_number(icon.name));
     dressing->FalseObject();
     show(dressing->Scrollers, true);
     list->set_active(true);

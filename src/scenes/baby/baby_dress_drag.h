@@ -9,7 +9,10 @@
 //            n - 1 shown): so an item let go anywhere opens its list, and only a drop on the
 //            baby (BabyDressingColl) puts a piece on; "Image2" hides `indication`
 //
-// In any other scene it is the plain return-home drag. An object named "scroller" is pinned to
+// In "MomDressing" a press arms the mother's target (MomDressCol::once) and hides the guide
+// ("Image1", the crown, also the drag hint); a release shows the guide, makes the icon opaque
+// with its collider on and opens icon n's list the same way. In any other scene it is the plain
+// return-home drag. An object named "scroller" is pinned to
 // x 3.66 with y in [-13.1, 4.02] (world units) and raises ActionMoveEvent as it moves.
 #include "kit/return_home_drag.h"
 
@@ -29,6 +32,10 @@ protected:
     void pressed() override;
     void released() override;
     void follow(Vec3 target) override;
+
+private:
+    void mom_pressed();
+    void mom_released();
 };
 
 }  // namespace nestling
