@@ -175,6 +175,24 @@ Play Child::pass_over(Vec2 grip, std::vector<Vec2> path, int motions) {
     release();
 }
 
+Play Child::sweep_down(std::string tool, std::string part, std::string along, float reach,
+                       int motions) {
+    const std::optional<Vec2> grip = where(tool);
+    const std::optional<Vec2> working = where(part);
+    const std::optional<Vec2> line = where(along);
+    if (!grip || !working || !line) {
+        fail("cannot see " + tool + ", " + part + " and " + along);
+        co_await ticks(1);
+        co_return;
+    }
+    // The finger holds the tool; the part goes where the finger goes, this far from it.
+    const Vec2 edge{working->x - grip->x, working->y - grip->y};
+    std::vector<Vec2> down;
+    down.push_back({line->x - edge.x, line->y + reach - edge.y});
+    down.push_back({line->x - edge.x, line->y - reach - edge.y});
+    co_await pass_over(*grip, std::move(down), motions);
+}
+
 Play Child::rub(Vec2 grip, Rub rub, std::function<bool()> done) {
     press(grip);
     co_await ticks(1);
@@ -225,8 +243,8 @@ Play Child::rub_as_shown(RubShown shown, std::function<bool()> done, int most_st
     const std::optional<Vec2> tool = where(shown.tool), over = where(shown.over);
     const std::optional<Vec2> part = shown.part.empty() ? tool : where(shown.part);
     if (!tool || !part || !over) {
-        fail("cannot see " + shown.tool + (shown.part.empty() ? "" : ", " + shown.part) +
-             " and " + shown.over);
+        fail("cannot see " + shown.tool + (shown.part.empty() ? "" : ", " + shown.part) + " and " +
+             shown.over);
         co_await ticks(1);
     }
     const float mid = (sway.left.x + sway.right.x) / 2.0f;
@@ -237,8 +255,11 @@ Play Child::rub_as_shown(RubShown shown, std::function<bool()> done, int most_st
     const Vec2 hold = *tool - *part;
     // About a stroke's time to bring the tool over. (Named: a braced list inside co_await trips
     // GCC 12.)
-    const Rub as_shown{.from = near + hold, .to = far + hold, .stroke_seconds = stroke_seconds,
-                       .most_strokes = most_strokes, .reach_seconds = kChildStrokeSeconds};
+    const Rub as_shown{.from = near + hold,
+                       .to = far + hold,
+                       .stroke_seconds = stroke_seconds,
+                       .most_strokes = most_strokes,
+                       .reach_seconds = kChildStrokeSeconds};
     co_await rub(*tool, as_shown, std::move(done));
 }
 

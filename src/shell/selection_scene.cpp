@@ -14,9 +14,9 @@
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
 #include "progress/coin_counter.h"
-#include "state/game_manager.h"
 #include "shell/popup_handler.h"
 #include "shell/splash.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
@@ -61,9 +61,12 @@ void SelectionScene::start() {
     ads.ShowBanner();
     ads.ShowInterstitial("Selection");
     hide_achievements_button(e);
-    // Every way out of the feeding scene lands here, the reward board's too, so its fed state
-    // ends here: the next visit starts with its first pass.
-    GameManager::Instance(e).feedcounter = false;
+    // Every way out of the feeding scene and the kitchen lands here, the reward board's too, so
+    // their visits end here: the next starts with the feeding's first pass, the kitchen's grid.
+    GameManager& gm = GameManager::Instance(e);
+    gm.feedcounter = false;
+    gm.LastFeed = 0;
+    gm.CookingNo = 0;
 
     std::vector<Ref<Object>> babies{Baby};
     babies.insert(babies.end(), Babies.begin(), Babies.end());

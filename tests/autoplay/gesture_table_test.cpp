@@ -30,7 +30,17 @@ using autoplay::Play;
 struct Taps {
     std::string what;
 };
-using Gesture = std::variant<Child::RubShown, Taps>;
+// Carries an item onto a target, again and again, a child's pause apart.
+struct Carry {
+    std::string item, target;
+};
+// Takes a tool and draws its working part down along a line, from above its middle to below
+// it, `reach` screen units each way; again and again, a child's pause apart.
+struct Sweep {
+    std::string tool, part, along;
+    float reach;
+};
+using Gesture = std::variant<Child::RubShown, Taps, Carry, Sweep>;
 
 struct StepRow {
     std::string scene;
@@ -60,6 +70,16 @@ const std::vector<StepRow>& rows() {
         {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
+        {"CookingScene", "", "ArrowToTap", Taps{"Dish1"}, "dish chosen", 1},
+        {"CookingScene", "knife ready", "WhiteLine1",
+         Sweep{"Knife", "KnifeColl", "WhiteLine1", 110}, "cut line 1", 1},
+        {"CookingScene", "cut line 1", "WhiteLine2", Sweep{"Knife", "KnifeColl", "WhiteLine2", 110},
+         "cut line 2", 1},
+        {"CookingScene", "cut line 2", "WhiteLine3", Sweep{"Knife", "KnifeColl", "WhiteLine3", 110},
+         "cut line 3", 1},
+        {"CookingScene", "plate here", "ArrowToPlate", Carry{"S1", "S1a"}, "slice plated 1", 1},
+        {"CookingScene", "plate before mom", "ArrowToEatFruit", Carry{"S1a", "EatingColl"},
+         "slice eaten 1", 1},
     };
     return table;
 }
@@ -117,6 +137,20 @@ Play taps(Child& child, std::string what, int most, std::function<bool()> done, 
     }
 }
 
+Play carries(Child& child, Carry c, int most, std::function<bool()> done, int& made) {
+    for (made = 0; made < most && !done(); ++made) {
+        co_await child.carry(c.item, c.target, 40);
+        co_await child.wait(0.6f);
+    }
+}
+
+Play sweeps(Child& child, Sweep s, int most, std::function<bool()> done, int& made) {
+    for (made = 0; made < most && !done(); ++made) {
+        co_await child.sweep_down(s.tool, s.part, s.along, s.reach, 30);
+        co_await child.wait(0.6f);
+    }
+}
+
 Play press_alone(Child& child, std::string tool) {
     const auto at = child.where(tool);
     if (!at) {
@@ -138,7 +172,7 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
         rub ? std::vector<Manner>{kChildsPace, kSlowAndNarrow} : std::vector<Manner>{kChildsPace};
     for (const Manner& manner : manners) {
         SCOPED_TRACE(::testing::Message() << manner.stroke_seconds << " s a stroke, "
-                                        << manner.width << " of the hint's width");
+                                          << manner.width << " of the hint's width");
         Step step;
         step.reach(row);
         if (::testing::Test::HasFatalFailure()) return;
@@ -149,12 +183,17 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
             step.play = press_alone(step.child, rub->tool);
             step.run([&] { return step.play.done(); }, 3.0f);
             EXPECT_FALSE(ended()) << "a press alone ended the step";
-            step.play = step.child.rub_as_shown(*rub,
-                                                [&] {
-                                                    if (!ended()) ++made;
-                                                    return ended();
-                                                },
-                                                most, manner.stroke_seconds, manner.width);
+            step.play = step.child.rub_as_shown(
+                *rub,
+                [&] {
+                    if (!ended()) ++made;
+                    return ended();
+                },
+                most, manner.stroke_seconds, manner.width);
+        } else if (const auto* carry = std::get_if<Carry>(&row.gesture)) {
+            step.play = carries(step.child, *carry, most, ended, made);
+        } else if (const auto* sweep = std::get_if<Sweep>(&row.gesture)) {
+            step.play = sweeps(step.child, *sweep, most, ended, made);
         } else {
             step.play = taps(step.child, std::get<Taps>(row.gesture).what, most, ended, made);
         }
@@ -165,13 +204,12 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, GestureTable, ::testing::ValuesIn(rows()),
-                         [](const auto& info) {
-                             std::string name = info.param.scene + "_" + info.param.ends;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Steps, GestureTable, ::testing::ValuesIn(rows()), [](const auto& info) {
+    std::string name = info.param.scene + "_" + info.param.ends;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 }  // namespace
 }  // namespace nestling

@@ -5,6 +5,8 @@
 //   seated, expecting   "MomIdle"       breathing, blinking
 //                       "MomTemIdle"    holding still with the thermometer, slow blinks
 //                       "MomyMenuIdle"  happy: a bounce in her chair and quick blinks
+//                       "MomEating"     chewing happily, eyes shut with the taste
+//                       "MomDrinkMilk"  sipping: leaning in a little, eyes closed
 //   in bed, expecting   "MomInBedIdle"  resting, blinking
 //   in bed, with baby   "Momwithbaby"   mother and newborn blink, hearts rise over them
 //   standing            "MomCashIdle"   a cheerful sway from her feet, breathing, blinking
@@ -33,6 +35,8 @@ class Scene;
 Clip mom_idle_clip();
 Clip mom_thermometer_clip();
 Clip mom_happy_clip();
+Clip mom_eating_clip();
+Clip mom_drinking_clip();
 Clip mom_in_bed_clip();
 Clip mom_with_baby_clip();
 Clip mom_cash_clip();
@@ -44,8 +48,7 @@ Clip mom_delighted_clip();
 
 // Seated on her chair. `feet` is the world point between her shoes, about which she breathes
 // and bounces. The picture is the child "Body", its blink frame "Blink".
-Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, float scale,
-                          int order);
+Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, float scale, int order);
 
 // Standing, after the birth, her feet at `feet` (the point she sways about). The picture is
 // the child "Body", its blink frame "Blink".
@@ -53,8 +56,7 @@ Object& add_standing_mother(Scene& scene, const std::string& name, Vec2 feet, fl
                             int order);
 
 // Lying in the hospital bed, drawn over props/bed at the same place and scale.
-Object& add_mother_in_bed(Scene& scene, const std::string& name, Vec2 at, float scale,
-                          int order);
+Object& add_mother_in_bed(Scene& scene, const std::string& name, Vec2 at, float scale, int order);
 
 // Sitting up in the bed with her newborn in her arms, drawn over props/bed likewise.
 Object& add_mother_with_baby(Scene& scene, const std::string& name, Vec2 at, float scale,
