@@ -14,9 +14,9 @@
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
 #include "progress/coin_counter.h"
+#include "state/game_manager.h"
 #include "shell/popup_handler.h"
 #include "shell/splash.h"
-#include "state/game_manager.h"
 
 namespace nestling {
 namespace {

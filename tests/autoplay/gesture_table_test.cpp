@@ -34,8 +34,8 @@ struct Taps {
 struct Carry {
     std::string item, target;
 };
-// Takes a tool and draws its working part down along a line, from above its middle to below
-// it, `reach` screen units each way; again and again, a child's pause apart.
+// Takes a tool and draws its working part down along a line, from `reach` screen units above
+// its middle to as far below; again and again, a child's pause apart.
 struct Sweep {
     std::string tool, part, along;
     float reach;
@@ -71,8 +71,8 @@ const std::vector<StepRow>& rows() {
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
         {"CookingScene", "", "ArrowToTap", Taps{"Dish1"}, "dish chosen", 1},
-        {"CookingScene", "knife ready", "WhiteLine1",
-         Sweep{"Knife", "KnifeColl", "WhiteLine1", 110}, "cut line 1", 1},
+        {"CookingScene", "knife ready", "WhiteLine1", Sweep{"Knife", "KnifeColl", "WhiteLine1", 110},
+         "cut line 1", 1},
         {"CookingScene", "cut line 1", "WhiteLine2", Sweep{"Knife", "KnifeColl", "WhiteLine2", 110},
          "cut line 2", 1},
         {"CookingScene", "cut line 2", "WhiteLine3", Sweep{"Knife", "KnifeColl", "WhiteLine3", 110},
@@ -172,7 +172,7 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
         rub ? std::vector<Manner>{kChildsPace, kSlowAndNarrow} : std::vector<Manner>{kChildsPace};
     for (const Manner& manner : manners) {
         SCOPED_TRACE(::testing::Message() << manner.stroke_seconds << " s a stroke, "
-                                          << manner.width << " of the hint's width");
+                                        << manner.width << " of the hint's width");
         Step step;
         step.reach(row);
         if (::testing::Test::HasFatalFailure()) return;
@@ -183,13 +183,12 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
             step.play = press_alone(step.child, rub->tool);
             step.run([&] { return step.play.done(); }, 3.0f);
             EXPECT_FALSE(ended()) << "a press alone ended the step";
-            step.play = step.child.rub_as_shown(
-                *rub,
-                [&] {
-                    if (!ended()) ++made;
-                    return ended();
-                },
-                most, manner.stroke_seconds, manner.width);
+            step.play = step.child.rub_as_shown(*rub,
+                                                [&] {
+                                                    if (!ended()) ++made;
+                                                    return ended();
+                                                },
+                                                most, manner.stroke_seconds, manner.width);
         } else if (const auto* carry = std::get_if<Carry>(&row.gesture)) {
             step.play = carries(step.child, *carry, most, ended, made);
         } else if (const auto* sweep = std::get_if<Sweep>(&row.gesture)) {
@@ -204,12 +203,13 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, GestureTable, ::testing::ValuesIn(rows()), [](const auto& info) {
-    std::string name = info.param.scene + "_" + info.param.ends;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Steps, GestureTable, ::testing::ValuesIn(rows()),
+                         [](const auto& info) {
+                             std::string name = info.param.scene + "_" + info.param.ends;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace nestling

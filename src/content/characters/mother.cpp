@@ -18,9 +18,7 @@ namespace {
 Track eyes_shut(std::string target, float at, float shut, float period) {
     return {TrackChannel::Visible,
             {{0.0f, {0, 0}}, {at, {1, 0}}, {at + shut, {0, 0}}, {period, {0, 0}}},
-            KeyEase::Step,
-            std::move(target),
-            {}};
+            KeyEase::Step, std::move(target), {}};
 }
 
 // Where the seated picture's shoes rest, above its centre: the point she breathes about.
@@ -28,8 +26,8 @@ constexpr float kSeatedFeet = 2.05f;
 // The standing picture's centre above the soles of her shoes.
 constexpr float kStandingFeet = 2.4f;
 
-Object& picture(Object& parent, const std::string& name, Assets& art, const char* path, Vec2 at,
-                int order, bool shown = true) {
+Object& picture(Object& parent, const std::string& name, Assets& art, const char* path,
+                Vec2 at, int order, bool shown = true) {
     Object& o = parent.create_child(name);
     o.transform.set_local_position({at.x, at.y, 0});
     o.add<SpriteRenderer>(art.picture(path), order);
@@ -89,9 +87,7 @@ Clip mom_in_bed_clip() { return {.tracks = {eyes_shut("Blink", 2.5f, 0.15f, 3.4f
 Clip mom_with_baby_clip() {
     Track hearts_alpha{TrackChannel::Alpha,
                        {{0.0f, {0, 0}}, {0.5f, {1, 0}}, {2.2f, {1, 0}}, {3.0f, {0, 0}}},
-                       KeyEase::Linear,
-                       "Hearts",
-                       {}};
+                       KeyEase::Linear, "Hearts", {}};
     return {.tracks = {eyes_shut("Blink", 1.8f, 0.15f, 3.0f),
                        eyes_shut("BabyBlink", 0.4f, 0.6f, 3.0f),  // sleepy
                        move_by({0.0f, 0.8f}, 3.0f, "Hearts"), std::move(hearts_alpha)}};
@@ -117,8 +113,7 @@ Clip mom_hair_spa_clip() {
 Clip mom_happy_hop_clip() {
     // Once, then she holds still for the next step.
     return {.tracks = {bob(0.12f, 0.5f), eyes_shut("Blink", 0.3f, 0.12f, 1.0f)},
-            .loop = false,
-            .length = 1.0f};
+            .loop = false, .length = 1.0f};
 }
 
 Clip mom_delighted_clip() {
@@ -131,8 +126,8 @@ Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, floa
     Assets& art = assets_of(scene);
     Object& mom = root(scene, name, feet, scale);
     picture(mom, "Body", art, "characters/mom_pregnant_seated", {0, kSeatedFeet}, order);
-    picture(mom, "Blink", art, "characters/mom_pregnant_seated_blink", {0, kSeatedFeet}, order + 1,
-            false);
+    picture(mom, "Blink", art, "characters/mom_pregnant_seated_blink", {0, kSeatedFeet},
+            order + 1, false);
     auto& animator = mom.add<Animator>();
     animator.add_state("MomIdle", mom_idle_clip());
     animator.add_state("MomTemIdle", mom_thermometer_clip());
@@ -153,9 +148,10 @@ Object& add_standing_mother(Scene& scene, const std::string& name, Vec2 feet, fl
     return mom;
 }
 
-Object& add_mother_in_bed(Scene& scene, const std::string& name, Vec2 at, float scale, int order) {
-    Object& mom = in_bed(scene, name, "characters/mom_in_bed", "characters/mom_in_bed_eyelids", at,
-                         scale, order);
+Object& add_mother_in_bed(Scene& scene, const std::string& name, Vec2 at, float scale,
+                          int order) {
+    Object& mom = in_bed(scene, name, "characters/mom_in_bed", "characters/mom_in_bed_eyelids",
+                         at, scale, order);
     mom.add<Animator>().add_state("MomInBedIdle", mom_in_bed_clip());
     return mom;
 }
@@ -193,8 +189,8 @@ Object& add_mother_at_the_salon(Object& parent, const std::string& name, Assets&
     picture(mom, "Blink", art, "characters/mom_salon_seated_eyelids", {}, order + 1, false);
     picture(mom, "OldHair", art, "characters/mom_hair_plain", {}, order + 2);
     picture(mom, "HairLeft", art, "characters/mom_hair_styled", {}, order + 2, false);
-    Object& right =
-        picture(mom, "HairRight", art, "characters/mom_hair_styled", {}, order + 2, false);
+    Object& right = picture(mom, "HairRight", art, "characters/mom_hair_styled", {}, order + 2,
+                            false);
     right.transform.set_local_scale({-1, 1, 1});  // the same hair, swept the other way
     auto& animator = mom.add<Animator>();
     animator.add_state("MomSalonIdle", mom_salon_idle_clip());
