@@ -7,7 +7,9 @@
 #include "autoplay/players.h"
 #include "content/baby/baby_room_content.h"
 #include "content/baby/bath_content.h"
+#include "content/baby/dressing_content.h"
 #include "content/baby/feeding_content.h"
+#include "content/baby/playing_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
 #include "content/housework/bag_pack_content.h"
@@ -16,6 +18,7 @@
 #include "content/kitchen/cooking_content.h"
 #include "content/kitchen/grocery_content.h"
 #include "content/mom/mom_hair_spa_content.h"
+#include "content/mom/mom_room_content.h"
 #include "content/mom/mom_spa_content.h"
 #include "content/runner/runner_content.h"
 #include "content/showcase/kit_demo_content.h"
@@ -50,9 +53,12 @@ const std::vector<SceneRow>& rows() {
         {"BathScene", bath_content, {play_bath, 60.0f}, "SelectionScene", 20},
         {"BabyRoomDecoration", baby_room_content, {play_baby_room, 90.0f}, "SelectionScene"},
         {"BabyFeeding", feeding_content, {play_feeding, 120.0f}, "SelectionScene", 20, nullptr, 3},
+        {"BabyDressing", dressing_content, {play_baby_dressing, 90.0f}, "SelectionScene", 20},
+        {"PlayingScene", playing_content, {play_playing, 60.0f}, "SelectionScene", 20},
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
         {"MomHairSpa", mom_hair_spa_content, {play_mom_hair_spa, 60.0f}, "SelectionScene", 20},
+        {"MomRoomDecoration", mom_room_content, {play_mom_room, 60.0f}, "SelectionScene", 20},
         {"CookingScene", cooking_content, {play_cooking, 60.0f}, "SelectionScene", 20},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
         {"GroceryScene", grocery_content, {play_grocery, 90.0f}, "SelectionScene", 20,

@@ -1,8 +1,8 @@
 // The baby room, read off the screen step by step: carries each trash piece whose hint shows
 // into the bin; scrubs the floor stains with the mop and the window stains with the wiper,
-// stroke by stroke, until the tool leaves; carries each loose crib stick into its gap; then
-// opens a few categories and picks an item in each, Next to bring the baby in, and Next again
-// back to the hub.
+// along the row as the hand over it sways, until the tool leaves; carries each loose crib stick
+// into its gap; then opens a few categories and picks an item in each, Next to bring the baby
+// in, and Next again back to the hub.
 #include <string>
 #include <vector>
 
@@ -13,10 +13,8 @@ namespace {
 
 constexpr float kPause = 0.3f;
 constexpr int kCarrySteps = 30;
-// How far beside a stain a stroke starts (screen units): clear of it, so that each stroke
-// comes onto it anew. Six strokes clean a stain.
-constexpr float kBeside = 170.0f;
-constexpr int kStrokesPerStain = 6;
+// Six strokes clean a stain.
+constexpr int kStrokesToClean = 6;
 
 const char* const kTrash[] = {"t1", "t2", "t3", "t4", "t5"};
 
@@ -43,35 +41,18 @@ Play take_out_trash(Child& child) {
     co_await child.until([&] { return hinted_trash(child) != piece; }, 2.0f, piece + " in the bin");
 }
 
-// Rubs the tool's head over each stain in turn until the tool's hint goes (the step is over).
-Play scrub(Child& child, const std::string& tool, const std::string& head,
-           std::vector<std::string> stains) {
+// Rubs along the row of stains as the swaying hand over them shows, a stroke scrubbing each
+// stain a step, until the tool leaves (its hint, hidden while it is held, does not come back).
+Play scrub(Child& child, Child::RubShown shown) {
+    const std::string hint = shown.tool + "Hint";
     co_await child.wait(kPause);
-    const std::string hint = tool + "Hint";
     for (int round = 0; round < 3 && child.sees(hint); ++round) {
-        for (const std::string& stain : stains) {
-            const auto grip = child.where(tool);
-            const auto at_head = child.where(head);
-            const auto spot = child.where(stain);
-            if (!grip || !at_head || !spot) {
-                child.fail("cannot see the " + tool + " and the " + stain);
-                co_await child.ticks(1);
-            }
-            // The finger holds the tool where it grips it: the head is that far from the finger.
-            const Vec2 reach{grip->x - at_head->x, grip->y - at_head->y};
-            const Vec2 onto{spot->x + reach.x, spot->y + reach.y};
-            const Child::Rub strokes{.from = {onto.x + kBeside, onto.y},
-                                     .to = onto,
-                                     .most_strokes = kStrokesPerStain,
-                                     .reach_seconds = 0.2f};
-            // (Its hint hides while the tool is held: whether the step is over shows once it is
-            // let go.)
-            co_await child.rub(*grip, strokes, [] { return false; });
-            co_await child.wait(kPause);
-            if (!child.sees(hint)) break;
-        }
+        co_await child.rub_as_shown(
+            shown, [] { return false; }, kStrokesToClean);
+        co_await child.wait(kPause);
     }
-    co_await child.until([&] { return !child.sees(hint); }, 1.0f, "the " + tool + " step's end");
+    co_await child.until([&] { return !child.sees(hint); }, 1.0f,
+                         "the " + shown.tool + " step's end");
 }
 
 Play mend_crib(Child& child) {
@@ -110,17 +91,17 @@ Play decorate(Child& child) {
 }  // namespace
 
 Play play_baby_room(Child& child) {
-    // (Lists are named: a braced list inside co_await trips GCC 12.)
-    const std::vector<std::string> floor_stains{"d1", "d2", "d3"};
-    const std::vector<std::string> window_stains{"Smudge1", "Smudge2"};
+    // (Named: a braced list inside co_await trips GCC 12.)
+    const Child::RubShown floor{"dirt_cleaner", "ClenerCollider", "Arrow2", "d2"};
+    const Child::RubShown window{"wiper", "wipercol", "Arrow4", "Smudge1"};
     int idle = 0;
     while (child.scene() == "BabyRoomDecoration") {
         if (!hinted_trash(child).empty()) {
             co_await take_out_trash(child);
         } else if (child.sees("dirt_cleanerHint")) {
-            co_await scrub(child, "dirt_cleaner", "ClenerCollider", floor_stains);
+            co_await scrub(child, floor);
         } else if (child.sees("wiperHint")) {
-            co_await scrub(child, "wiper", "wipercol", window_stains);
+            co_await scrub(child, window);
         } else if (child.sees("PopUpCrib")) {
             co_await mend_crib(child);
         } else if (child.sees("ArrowMain") || (child.sees("GRid") && !child.sees("Next"))) {

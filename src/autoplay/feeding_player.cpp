@@ -14,9 +14,6 @@ namespace nestling::autoplay {
 namespace {
 
 constexpr float kPause = 0.3f;
-// How far either side of the baby's face the tissue goes on each stroke (screen units): past
-// both cheeks, so that every stroke wipes every smear.
-constexpr float kWipeReach = 160.0f;
 // How far either side the spoon goes while stirring: the bowl's width.
 constexpr float kStirReach = 60.0f;
 
@@ -37,19 +34,12 @@ bool board_up(const Child& child) {
     return false;
 }
 
-// Wipes the face from cheek to cheek with the tissue until the scene starts again.
+// Wipes the face with the tissue as the hand over it shows, until the scene starts again.
 Play wipe_face(Child& child) {
     co_await child.wait(kPause);
-    const auto tissue = child.where("TissuePaper");
-    const auto baby = child.where("Dirt2");
-    if (!tissue || !baby) {
-        child.fail("cannot see the tissue and the baby's face");
-        co_await child.ticks(1);
-    }
-    const Child::Rub across{.from = {baby->x - kWipeReach, baby->y + 20.0f},
-                            .to = {baby->x + kWipeReach, baby->y + 20.0f},
-                            .reach_seconds = 0.3f};
-    co_await child.rub(*tissue, across, [&] { return !child.sees("Barbg"); });
+    // (Named: a braced list inside co_await trips GCC 12.)
+    const Child::RubShown wipe{"TissuePaper", "", "WipeHint", "Dirt2"};
+    co_await child.rub_as_shown(wipe, [&] { return !child.sees("Barbg"); });
     co_await child.until([&] { return !child.sees("Barbg"); }, 2.0f, "the clean face");
 }
 

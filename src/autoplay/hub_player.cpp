@@ -86,7 +86,8 @@ Play play_hub(Child& child) {
     co_await wait_until_still(child);
     // The rate-us popup comes up as the hub starts, over everything; the coins and help
     // pop-ups may have been left open.
-    const std::vector<std::string> popups{"CrossRate", "CrossFull", "Crosshalf"};
+    const std::vector<std::string> popups{"GateClose", "ThankYouClose", "CrossRate", "CrossFull",
+                                          "Crosshalf"};
     co_await child.close_any(popups);
 
     // Back to the start of the strip: swipe right until it stops moving.

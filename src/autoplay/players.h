@@ -22,11 +22,14 @@ Play play_delivery(Child& child);
 Play play_bath(Child& child);
 Play play_baby_room(Child& child);  // tidies, mends the crib, decorates, brings the baby in
 Play play_feeding(Child& child);
-Play play_runner(Child& child);  // 25 coins caught, then bumps to the end of the run
+Play play_baby_dressing(Child& child);
+Play play_runner(Child& child);   // 25 coins caught, then bumps to the end of the run
+Play play_playing(Child& child);  // every toy, the owl, the frames, the drum, then the board
 
 // The mother's care.
 Play play_mom_spa(Child& child);
 Play play_mom_hair_spa(Child& child);
+Play play_mom_room(Child& child);  // a variant of each category, the light, Next, the board
 
 // The kitchen and the shop: notes caught until time is up, then off to the shop; there each
 // product of the list found on the shelf and put in the bag, then the board's coins.

@@ -15,7 +15,8 @@ Play play_main_menu(Child& child) {
     co_await child.until([&] { return child.sees("Play"); }, 5.0f, "the Play button");
     // The pram rolls in first: a child watches it arrive before tapping.
     co_await child.wait(3.0f);
-    const std::vector<std::string> popups{"AcceptPrivacy", "NoExit", "CloseCredits"};
+    const std::vector<std::string> popups{"GateClose", "ThankYouClose", "AcceptPrivacy", "NoExit",
+                                          "CloseCredits"};
     co_await child.close_any(popups);
     // The trophy beside Home shows what there is to win (and takes any reward waiting).
     co_await visit_achievements(child);

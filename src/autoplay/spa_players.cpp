@@ -105,20 +105,10 @@ Play rinse(Child& child) {
     co_await child.until(rinsed, 1.0f, "the bubbles rinsed off");
 }
 
+// The towel across her middle, as the hand over her shows.
 Play dry(Child& child) {
-    const auto grip = child.where("Towel");
-    const auto her = child.where("WaterDrop");
-    if (!grip || !her) {
-        child.fail("cannot see the towel and her");
-        co_await child.ticks(1);
-    }
-    // Across her middle, off her on either side.
-    Child::Rub across;
-    across.from = {her->x - 170.0f, her->y + 15.0f};
-    across.to = {her->x + 150.0f, her->y + 15.0f};
-    across.most_strokes = 12;
-    across.reach_seconds = 0.25f;
-    co_await child.rub(*grip, across, [&] { return !child.sees("TowelInHand"); });
+    const Child::RubShown across{"Towel", "", "TowelHintRub", "WaterDrop"};
+    co_await child.rub_as_shown(across, [&] { return !child.sees("TowelInHand"); }, 12);
     co_await child.until([&] { return !child.sees("TowelHint"); }, 1.0f, "her dried");
 }
 
@@ -190,21 +180,10 @@ Play rinse_hair(Child& child) {
     co_await child.until(rinsed, 1.0f, "the foam rinsed off");
 }
 
+// The dryer from one side of her hair to the other and back, as the hand over her shows.
 Play dry_hair(Child& child) {
-    const auto grip = child.where("Dryer");
-    const auto left = child.where("HairAreaLeft");
-    const auto right = child.where("HairAreaRight");
-    if (!grip || !left || !right) {
-        child.fail("cannot see the dryer and her hair");
-        co_await child.ticks(1);
-    }
-    // From one side of her hair to the other and back, over and over.
-    Child::Rub swing;
-    swing.from = *left;
-    swing.to = *right;
-    swing.most_strokes = 40;
-    swing.reach_seconds = 0.4f;
-    co_await child.rub(*grip, swing, [&] { return !child.sees("DryerBlowing"); });
+    const Child::RubShown side_to_side{"Dryer", "", "DryerHintRub", "HairAreaLeft"};
+    co_await child.rub_as_shown(side_to_side, [&] { return !child.sees("DryerBlowing"); }, 30);
     co_await child.until([&] { return child.sees("Next"); }, 1.0f, "her hair dried");
 }
 

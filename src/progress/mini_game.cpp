@@ -8,6 +8,7 @@
 #include "platform/render/widgets.h"
 #include "progress/achievements/achievement_keys.h"
 #include "progress/achievements/achievement_updater.h"
+#include "progress/achievements/achivement_button.h"
 #include "progress/coin_counter.h"
 #include "progress/scenetools_extra.h"
 
@@ -64,6 +65,9 @@ void MiniGame::NextBtnAfter2star() {
 
 void MiniGame::open_board() {
     switch_on_reward_board(StarsClick.get());
+    // The trophy stays out of the way of play and comes with the board, when a finished game
+    // has counted towards it.
+    AchivementButton::Show(engine(), true);
     report_finished();
 }
 

@@ -103,9 +103,12 @@ protected:
     virtual void publish(bool live) = 0;
     void on_destroy() override;
 
+    // Reports the finished game to the achievements, once a visit: open_board() does, and a
+    // scene without a board calls it where its game is done.
+    void report_finished();
+
 private:
     void refresh_coins();
-    void report_finished();
 
     bool reported_ = false;
 };

@@ -65,7 +65,10 @@ void AdsManager::ShowRewarded(RewardCallback on_rewarded, const std::string& pla
     o->play_rewarded(std::move(on_rewarded));
 }
 
-void AdsManager::VisitPrivacyPolicy() { engine_.services().device().open_url(PrivacyPolicy()); }
+void AdsManager::VisitPrivacyPolicy() {
+    const std::string address = PrivacyPolicy();
+    if (!address.empty()) engine_.services().device().open_url(address);
+}
 
 std::string AdsManager::RateUsLink() const {
     return engine_.services().store().get_string(kRateKey, kDefaultRate);

@@ -25,8 +25,10 @@ public:
     static constexpr double kInterstitialGap = 180.0;         // real seconds since the last
     static constexpr const char* kPrivacyKey = "PrivacyPolicyAddress";
     static constexpr const char* kRateKey = "RateUsAddress";
-    static constexpr const char* kDefaultPrivacy = "https://nestling.example/privacy";
-    static constexpr const char* kDefaultRate = "https://nestling.example/rate";
+    // No address is configured unless the settings name one: the game then opens nothing and
+    // says so kindly (the privacy page is in the game; rating thanks the player).
+    static constexpr const char* kDefaultPrivacy = "";
+    static constexpr const char* kDefaultRate = "";
 
     struct Options {
         bool ads_on = true;    // --ads house (on) or --ads off

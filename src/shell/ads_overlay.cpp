@@ -8,6 +8,7 @@
 #include "platform/core/object.h"
 #include "platform/core/services.h"
 #include "platform/render/widgets.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
@@ -22,7 +23,7 @@ void AdsOverlay::start() {
 }
 
 void AdsOverlay::set_banner(bool shown) {
-    if (shown && !banner_shown()) next_banner_ad();
+    if (shown && !banner_shown()) next_house_ad(BannerPicture.get(), BannerText.get());
     show(Banner, shown);
 }
 
@@ -31,16 +32,24 @@ bool AdsOverlay::banner_shown() const {
     return o && o->active_self();
 }
 
-void AdsOverlay::next_banner_ad() {
+void AdsOverlay::next_house_ad(Image* picture, Text* words) {
     if (BannerAds.empty()) return;
+    // Not the game on screen, nor the one the loading screen is opening.
     const std::string here = engine().scenes().active_name();
+    const std::string& opening = GameManager::Instance(engine()).ScenetoLoad;
     const HouseAd* ad = &BannerAds[next_ad_++ % BannerAds.size()];
-    if (ad->scene == here) ad = &BannerAds[next_ad_++ % BannerAds.size()];
-    if (Image* p = BannerPicture.get())
-        p->sprite = engine().services().assets().picture(ad->picture);
-    if (Text* t = BannerText.get()) t->text = ad->words;
+    for (std::size_t tries = 0; tries < BannerAds.size() && (ad->scene == here ||
+                                                             ad->scene == opening);
+         ++tries)
+        ad = &BannerAds[next_ad_++ % BannerAds.size()];
+    if (picture) picture->sprite = engine().services().assets().picture(ad->picture);
+    if (words) words->text = ad->words;
 }
-void AdsOverlay::set_mrec(bool shown) { show(MREC, shown); }
+void AdsOverlay::set_mrec(bool shown) {
+    const Object* m = MREC.get();
+    if (shown && m && !m->active_self()) next_house_ad(MRECPicture.get(), MRECText.get());
+    show(MREC, shown);
+}
 
 bool AdsOverlay::interstitial_shown() const {
     Object* o = Interstitial.get();

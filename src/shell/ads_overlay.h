@@ -4,7 +4,8 @@
 // message. It draws above everything a scene holds, its celebrations included. It runs on real
 // time, so a paused game (time scale 0) still closes its ads.
 //
-// The banner offers the game's own mini-games, a different one each time it is shown. It takes
+// The banner and the medium rectangle offer the game's own mini-games, a different one each
+// time they are shown, never the one being played or opened. It takes
 // the taps that land on it and does nothing with them, so a child's tap there never reaches the
 // game under it; scenes keep the strip it covers free of anything a child must touch.
 #include <functional>
@@ -48,8 +49,8 @@ public:
     Ref<Object> RewardedPanel;
     Ref<Text> Countdown;
     Ref<Object> Toast;
-    Ref<Image> BannerPicture;
-    Ref<Text> BannerText;
+    Ref<Image> BannerPicture, MRECPicture;
+    Ref<Text> BannerText, MRECText;
     std::vector<HouseAd> BannerAds;  // offered in turn
 
     void start() override;
@@ -63,7 +64,7 @@ public:
     void show_toast();
 
 private:
-    void next_banner_ad();
+    void next_house_ad(Image* picture, Text* words);
     std::size_t next_ad_ = 0;
     Routine interstitial_run();
     Routine rewarded_run(std::function<void()> on_rewarded);

@@ -5,6 +5,7 @@
 #include "platform/core/services.h"
 #include "platform/device/device.h"
 #include "platform/render/widgets.h"
+#include "progress/achievements/achivement_button.h"
 #include "shell/splash.h"
 
 namespace nestling {
@@ -36,7 +37,7 @@ void LoadingScene::start() {
     start_routine(hide_banner_forever());
     s.ads().HideBanner();
     s.device().keep_screen_awake(true);
-    hide_achievements_button(engine());  // multi-touch needs no switch: there is one pointer
+    AchivementButton::Show(engine(), false);  // multi-touch needs no switch: there is one pointer
     if (engine().scenes().active_name() != "Loading") isOK = true;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "shell/grown_ups_gate.h"
 #include "state/game_manager.h"
 
 namespace nestling {
@@ -52,7 +53,12 @@ void MainMenu::start() {
 }
 
 void MainMenu::update() {
-    if (engine().input().back_pressed()) show(1, true);
+    if (!engine().input().back_pressed()) return;
+    // The back key shuts the grown-ups' gate first, then asks whether to leave.
+    if (GrownUpsGate* gate = Gate.get(); gate && gate->is_open())
+        gate->Close();
+    else
+        show(1, true);
 }
 
 void MainMenu::show(std::size_t popup, bool on) {
@@ -95,7 +101,13 @@ void MainMenu::SoundOnOff() {
     set_sound_face(gm.SoundOn);
 }
 
-void MainMenu::PrivacyClick() { show(0, true); }
+void MainMenu::PrivacyClick() {
+    behind_gate(Gate.get(), [this] {
+        if (Object* visit = VisitSiteButton.get())
+            visit->set_active(!engine().services().ads().PrivacyPolicy().empty());
+        show(0, true);
+    });
+}
 
 void MainMenu::AcceptPrivacy() {
     SoundsPlay();
@@ -105,18 +117,24 @@ void MainMenu::AcceptPrivacy() {
 void MainMenu::VisitSite() {
     engine().log().info("Privacy Link");
     SoundsPlay();
-    Services& s = engine().services();
-    s.device().open_url(s.ads().PrivacyPolicy());
+    // The page itself says what the game keeps; the address is only for a site with more.
+    const std::string address = engine().services().ads().PrivacyPolicy();
+    if (!address.empty()) engine().services().device().open_url(address);
 }
 
 void MainMenu::YesRateApp() {
     engine().log().info("Rating Link");
     SoundsPlay();
-    Services& s = engine().services();
-    s.device().open_url(s.ads().RateUsLink());
+    behind_gate(Gate.get(), [this] {
+        open_or_thank(engine(), engine().services().ads().RateUsLink(), ThankYou.get());
+    });
 }
 
-void MainMenu::MoreGm() { SoundsPlay(); }
+void MainMenu::MoreGm() {
+    SoundsPlay();
+    // The game has no page of other games to open.
+    behind_gate(Gate.get(), [this] { open_or_thank(engine(), "", ThankYou.get()); });
+}
 
 void MainMenu::YesExit() {
     SoundsPlay();

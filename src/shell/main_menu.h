@@ -1,6 +1,10 @@
 #pragma once
 // The main menu: the mother with the pram that rolls in, Play (to the hub), the sound switch,
-// the privacy notice, the rating link, the credits and the exit confirmation on the back key.
+// the privacy page, the rating link, more games, the credits and the exit confirmation on the
+// back key. Everything that leaves the game (the privacy page, rating, more games) is behind the
+// grown-ups' gate; without an address to open, rating and more games say a plain thank-you.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -10,6 +14,7 @@
 namespace nestling {
 
 class AudioSource;
+class GrownUpsGate;
 
 class MainMenu : public Behaviour {
 public:
@@ -28,6 +33,9 @@ public:
     Ref<Object> tire1, tire2;
     Ref<Object> Mom;
     Ref<Object> Credits;  // the credits panel, for the grown-ups: who made the art and sounds
+    Ref<GrownUpsGate> Gate;
+    Ref<Object> ThankYou;   // said when there is no address to open
+    Ref<Object> VisitSiteButton;  // on the privacy page; shown when an address is configured
 
     void start() override;
     void update() override;
@@ -50,6 +58,7 @@ public:
 
 private:
     void show(std::size_t popup, bool on);
+
     void set_sound_face(bool on);
 };
 

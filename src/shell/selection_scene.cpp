@@ -13,8 +13,10 @@
 #include "platform/input/input.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "progress/achievements/achivement_button.h"
 #include "progress/coin_counter.h"
 #include "state/game_manager.h"
+#include "shell/grown_ups_gate.h"
 #include "shell/popup_handler.h"
 #include "shell/splash.h"
 
@@ -60,7 +62,7 @@ void SelectionScene::start() {
     AdService& ads = e.services().ads();
     ads.ShowBanner();
     ads.ShowInterstitial("Selection");
-    hide_achievements_button(e);
+    AchivementButton::Show(e, false);
     // Every way out of the feeding scene and the kitchen lands here, the reward board's too, so
     // their visits end here: the next starts with the feeding's first pass, the kitchen's grid.
     GameManager& gm = GameManager::Instance(e);
@@ -131,7 +133,9 @@ void SelectionScene::Home() { engine().scenes().load("MainMenu"); }
 
 void SelectionScene::YesRateApp() {
     engine().log().info("Rating Link");
-    engine().services().device().open_url(std::string(kStorePage) + kPackageId);
+    behind_gate(Gate.get(), [this] {
+        open_or_thank(engine(), engine().services().ads().RateUsLink(), ThankYou.get());
+    });
 }
 
 void SelectionScene::hide(std::size_t popup) {

@@ -11,6 +11,7 @@
 
 namespace nestling {
 
+class GrownUpsGate;
 class Text;
 
 class SelectionScene : public Behaviour {
@@ -19,9 +20,6 @@ public:
     static constexpr Vec3 kContentFar{2300.0f, 0.0f, 0.0f};
     static constexpr Vec3 kCarGoal{962.0f, -121.0f, 0.0f};
     static constexpr float kWheelSpeed = 70.0f;  // degrees per second
-    // YesRateApp opens the store's page of the game's package: kStorePage + kPackageId.
-    static constexpr const char* kPackageId = "com.lumenwren.nestling";
-    static constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=";
 
     static inline Ref<SelectionScene> instance;
 
@@ -35,6 +33,8 @@ public:
     std::vector<Ref<Object>> PopUps;  // three popups, closed by the Cross handlers
     std::vector<Ref<Object>> LockImagesBtn;
     Ref<Text> starstext;
+    Ref<GrownUpsGate> Gate;  // before the rating address
+    Ref<Object> ThankYou;    // when there is no rating address
 
     void start() override;
     // The back key goes to the main menu, as Home does.
@@ -43,6 +43,7 @@ public:
     // Bound to each game button with its index.
     void SceneLoad(int i);
     void Home();
+    // Behind the grown-ups' gate: opens the rating address, or thanks the player.
     void YesRateApp();
     void CrossFull();
     void Crosshalf();

@@ -4,16 +4,11 @@
 #include "platform/core/object.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "progress/achievements/achivement_button.h"
 
 namespace nestling {
 
-void hide_achievements_button(Engine& engine) {
-    // The button lives on the persistent overlay, which exists only once a scene that holds
-    // it has run: its absence is normal, not a content error.
-    if (Object* b = engine.try_find("Achievements Button")) b->transform.set_local_scale({0, 0, 0});
-}
-
-void Splash::start() { hide_achievements_button(engine()); }
+void Splash::start() { AchivementButton::Show(engine(), false); }
 
 void SplashLumenWren::start() { start_routine(intro()); }
 

@@ -28,7 +28,4 @@ private:
     void shake_forever(Object& o);
 };
 
-// Hides the object named "Achievements Button" by scaling it to nothing; absent is fine.
-void hide_achievements_button(Engine& engine);
-
 }  // namespace nestling

@@ -89,7 +89,15 @@ TEST_F(WholeDemo, OfflineTheLockedGamesAreLeftOut) {
 
 // One built game is enough to see that its board pays again in the second round.
 TEST_F(WholeDemo, InRoundsItStartsAgainAtTheHubAfterEachRound) {
-    const std::string game = testing::first_built_game();
+    std::string game;  // the strip's first built game whose own board pays
+    for (int index : kHubOrder) {
+        const SceneRow* row = scene_row(SelectionScene::scene_of_index(index));
+        if (row && row->coins > 0) {
+            game = std::string(row->name);
+            break;
+        }
+    }
+    ASSERT_NE(game, "");
     autoplay::Players players = testing::register_stub_games(h.engine().scenes(), {game});
     const Played p = play_scene(h.engine(), "SelectionScene",
                                 {.players = players, .until_rounds = 2, .rounds = true});

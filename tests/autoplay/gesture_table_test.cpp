@@ -30,9 +30,11 @@ using autoplay::Play;
 struct Taps {
     std::string what;
 };
-// Carries an item onto a target, again and again, a child's pause apart.
-struct Carry {
-    std::string item, target;
+// Things carried one after the other, each as soon as it shows, onto `to` ("" for each thing's
+// own slot, its name followed by "a").
+struct Carries {
+    std::vector<std::string> things;
+    std::string to;
 };
 // Takes a tool and draws its working part down along a line, from `reach` screen units above
 // its middle to as far below; again and again, a child's pause apart.
@@ -40,7 +42,7 @@ struct Sweep {
     std::string tool, part, along;
     float reach;
 };
-using Gesture = std::variant<Child::RubShown, Taps, Carry, Sweep>;
+using Gesture = std::variant<Child::RubShown, Taps, Carries, Sweep>;
 
 struct StepRow {
     std::string scene;
@@ -70,6 +72,29 @@ const std::vector<StepRow>& rows() {
         {"DeliveryScene", "", "Cutain", Taps{"Cutain"}, "curtain drawn", 1},
         {"BathScene", "soap", "ShowerHint", Rub{"shower", "", "Arrow", "Drops"}, "shower", 6},
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
+        {"BabyDressing", "", "Guide1", Carries{{"Image2"}, "Baby"}, "dressed", 1},
+        {"BabyDressing", "dressed", "ListClose", Taps{"ListClose"}, "list closed", 1},
+        {"BabyRoomDecoration", "", "TrashAnim", Carries{{"t1", "t2", "t3", "t4", "t5"}, "bin"},
+         "trash", 5},
+        {"BabyRoomDecoration", "trash", "dirt_cleanerHint",
+         Rub{"dirt_cleaner", "ClenerCollider", "Arrow2", "d2"}, "floor", 6},
+        {"BabyRoomDecoration", "floor", "wiperHint", Rub{"wiper", "wipercol", "Arrow4", "Smudge1"},
+         "window", 6},
+        {"BabyRoomDecoration", "window", "Stick1Hint", Carries{{"Stick1", "Stick2", "Stick3"}, ""},
+         "crib", 3},
+        {"BabyFeeding", "food", "CupcakeHint", Taps{"Cupcake"}, "snack", 3},
+        {"BabyFeeding", "snack", "TissuePaperHint",
+         Rub{"TissuePaper", "", "WipeHint", "Dirt2"}, "clean", 10},
+        {"PlayingScene", "", "Toy1", Taps{"Toy1"}, "first toy", 1},
+        {"PlayingScene", "", "Drum", Taps{"Drum"}, "drum", 1},
+        {"PlayingScene", "first toy", "Next", Taps{"Next"}, "board", 1},
+        // Six wipes from her shower's full wet, the seventh touch finds her dry.
+        {"MomSpa", "shower", "TowelHint", Rub{"Towel", "", "TowelHintRub", "WaterDrop"}, "towel",
+         7},
+        // The dryer comes in on the left (the first left entry), then each stroke blows one
+        // side: the 13th left entry is the 24th stroke.
+        {"MomHairSpa", "shower", "DryerHint", Rub{"Dryer", "", "DryerHintRub", "HairAreaLeft"},
+         "dryer", 24},
         {"CookingScene", "", "ArrowToTap", Taps{"Dish1"}, "dish chosen", 1},
         {"CookingScene", "knife ready", "WhiteLine1", Sweep{"Knife", "KnifeColl", "WhiteLine1", 110},
          "cut line 1", 1},
@@ -77,8 +102,8 @@ const std::vector<StepRow>& rows() {
          "cut line 2", 1},
         {"CookingScene", "cut line 2", "WhiteLine3", Sweep{"Knife", "KnifeColl", "WhiteLine3", 110},
          "cut line 3", 1},
-        {"CookingScene", "plate here", "ArrowToPlate", Carry{"S1", "S1a"}, "slice plated 1", 1},
-        {"CookingScene", "plate before mom", "ArrowToEatFruit", Carry{"S1a", "EatingColl"},
+        {"CookingScene", "plate here", "ArrowToPlate", Carries{{"S1"}, ""}, "slice plated 1", 1},
+        {"CookingScene", "plate before mom", "ArrowToEatFruit", Carries{{"S1a"}, "EatingColl"},
          "slice eaten 1", 1},
     };
     return table;
@@ -137,9 +162,12 @@ Play taps(Child& child, std::string what, int most, std::function<bool()> done, 
     }
 }
 
-Play carries(Child& child, Carry c, int most, std::function<bool()> done, int& made) {
-    for (made = 0; made < most && !done(); ++made) {
-        co_await child.carry(c.item, c.target, 40);
+Play carries(Child& child, Carries what, std::function<bool()> done, int& made) {
+    for (made = 0; made < static_cast<int>(what.things.size()) && !done(); ++made) {
+        const std::string thing = what.things[static_cast<std::size_t>(made)];
+        const std::string to = what.to.empty() ? thing + "a" : what.to;  // (named for GCC 12)
+        co_await child.until([&] { return child.sees(thing); }, 2.0f, thing);
+        co_await child.carry(thing, to, 30);
         co_await child.wait(0.6f);
     }
 }
@@ -189,8 +217,8 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
                                                     return ended();
                                                 },
                                                 most, manner.stroke_seconds, manner.width);
-        } else if (const auto* carry = std::get_if<Carry>(&row.gesture)) {
-            step.play = carries(step.child, *carry, most, ended, made);
+        } else if (const auto* carried = std::get_if<Carries>(&row.gesture)) {
+            step.play = carries(step.child, *carried, ended, made);
         } else if (const auto* sweep = std::get_if<Sweep>(&row.gesture)) {
             step.play = sweeps(step.child, *sweep, most, ended, made);
         } else {

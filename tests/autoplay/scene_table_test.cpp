@@ -3,11 +3,13 @@
 // list without a row shows "coming soon".
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
 #include "app/scene_table.h"
 #include "platform/render/widgets.h"
+#include "progress/selling_controller.h"
 #include "state/build_list.h"
 #include "support/harness.h"
 
@@ -48,6 +50,28 @@ TEST(SceneTable, AListedSceneWithoutARowComesSoonAndEveryRowIsRegistered) {
         h.open(std::string(name));
         EXPECT_EQ(h.obj("Title").get_in_children<Text>()->text, "Coming soon") << name;
     }
+}
+
+// A lock's name is its saved key: two locks of one name would open together, bought once.
+TEST(SceneTable, EveryLockOfTheGameHasANameOfItsOwn) {
+    testing::Harness h;
+    register_game_scenes(h.engine().scenes());
+    std::map<std::string, std::string> owner;  // lock name -> the scene that has it
+    for (const SceneRow& row : scene_table()) {
+        if (!row.player) continue;
+        h.open(std::string(row.name));
+        h.tick();
+        h.engine().for_each_active([&](Object& o) {
+            auto* seller = o.get<SellingController>();
+            if (!seller) return;
+            for (const Ref<Object>& lock : seller->LockImage) {
+                ASSERT_TRUE(lock) << row.name;
+                const auto [at, fresh] = owner.emplace(lock->name, std::string(row.name));
+                EXPECT_TRUE(fresh) << lock->name << " in " << row.name << " and " << at->second;
+            }
+        });
+    }
+    EXPECT_GT(owner.size(), 0u);
 }
 
 }  // namespace

@@ -50,12 +50,13 @@ struct BabyRoom : ::testing::Test {
             h.tick();  // the next piece's drag starts
         }
     }
-    // Holds `tool` and brings its head onto `stain` and off again `rubs` times, a stroke each.
-    void rub(const std::string& tool, const std::string& head, const std::string& stain,
-             int rubs, bool let_go = true) {
+    // Holds `tool` and brings its head onto `stain` and off again `rubs` times, a stroke each,
+    // up and down across the row of stains so that only this one is touched.
+    void rub(const std::string& tool, const std::string& head, const std::string& stain, int rubs,
+             bool let_go = true) {
         const Vec2 grip = at(tool);
         const Vec2 onto = grip + (at(stain) - at(head));
-        const Vec2 beside = onto + Vec2{2.5f, 0.0f};
+        const Vec2 beside = onto + Vec2{0.0f, 1.6f};
         std::vector<Vec2> strokes{beside};
         for (int i = 0; i < rubs; ++i) {
             strokes.push_back(onto);
@@ -81,8 +82,9 @@ struct BabyRoom : ::testing::Test {
 };
 
 TEST_F(BabyRoom, TrashGoesIntoTheBinOnePieceAtATimeThenTheBinMakesWayForTheMop) {
-    EXPECT_EQ(h.ads().calls(), (std::vector<RecordedCall>{
-                                   {"HideBanner", ""}, {"ShowInterstitial", "BabyRoomDecoration"}}));
+    EXPECT_EQ(h.ads().calls(),
+              (std::vector<RecordedCall>{{"HideBanner", ""},
+                                         {"ShowInterstitial", "BabyRoomDecoration"}}));
     h.seconds(0.4f);
     EXPECT_EQ(h.obj("bin").transform.local_position(), (Vec3{461, -131, 0}));
     EXPECT_NE(h.find("TrashAnim"), nullptr);

@@ -293,9 +293,9 @@ TEST_F(FeedingPanels, EveryStepTakesTheGestureItsHintShowsAtAChildsPace) {
     h.tick();
     h.drag(h.screen_of("Feeder"), box("FeederDrink"), 60);
     h.seconds(3.0f);
-    EXPECT_EQ(steps, (std::vector<std::string>{"flour", "water", "stir", "cereal", "clean",
-                                               "cap", "powder", "bottle_water", "shake",
-                                               "milk"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"food", "flour", "water", "stir", "cereal",
+                                               "clean", "food", "cap", "powder", "bottle_water",
+                                               "shake", "milk"}));
 }
 
 }  // namespace

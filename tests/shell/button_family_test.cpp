@@ -25,6 +25,8 @@ const std::map<std::string, std::string>& glyph_by_name() {
         {"NotEnoughClose", "ui/close_glyph"}, {"InterstitialClose", "ui/close_glyph"},
         {"CrossFull", "ui/close_glyph"}, {"Crosshalf", "ui/close_glyph"},
         {"CrossRate", "ui/close_glyph"}, {"CloseCredits", "ui/close_glyph"},
+        {"GateClose", "ui/close_glyph"}, {"ThankYouClose", "ui/yes"},
+        {"AcceptPrivacy", "ui/yes"},     {"RateYes", "ui/yes"},
         {"YesExit", "ui/yes"},           {"NoExit", "ui/no"},
     };
     return m;

@@ -7,6 +7,7 @@
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
 #include "state/game_manager.h"
+#include "shell/grown_ups_gate.h"
 #include "shell/main_menu.h"
 #include "shell/popup_handler.h"
 #include "support/harness.h"
@@ -59,6 +60,7 @@ TEST_F(Menu, SoundSwitchedOffStaysOffAndSilentBackInTheMenu) {
     h.tap("RateButton");
     ASSERT_EQ(clicks(), 1);
     EXPECT_FALSE(h.audio().played().back().audible);
+    h.tap("GateClose");
 
     h.tap("sound");
     EXPECT_EQ(sound_face(), "crib/On");
@@ -80,7 +82,16 @@ TEST_F(Menu, BackKeyShowsTheExitConfirmationThatOnlyNoHides) {
     EXPECT_EQ(h.device().count("quit"), 1);
 }
 
-TEST_F(Menu, ButtonsOpenTheirPopupsAndAddresses) {
+// A grown-up holding the gate's button until it lets them through.
+constexpr const char* kPassTheGate = "(hold the gate's button)";
+
+void pass_the_gate(testing::Harness& h) {
+    h.press(h.screen_of("GateHold"));
+    h.seconds(GrownUpsGate::kHoldSeconds + 0.1f);
+    h.release();
+}
+
+TEST_F(Menu, ButtonsOpenTheirPopupsAndAddressesBehindTheGrownUpsGate) {
     struct Case {
         std::vector<std::string> taps;
         std::string shows;    // popup shown after the taps ("" for none)
@@ -89,15 +100,18 @@ TEST_F(Menu, ButtonsOpenTheirPopupsAndAddresses) {
         int clicks;
     };
     const Case cases[] = {
-        {{"PrivacyButton"}, "PrivacyPopup", {}, "", 0},
-        {{"PrivacyButton", "AcceptPrivacy"}, "", {}, "", 1},
-        {{"PrivacyButton", "VisitSite"},
+        {{"PrivacyButton"}, "GrownUpsGate", {}, "", 0},
+        {{"PrivacyButton", kPassTheGate}, "PrivacyPopup", {}, "", 0},
+        {{"PrivacyButton", kPassTheGate, "AcceptPrivacy"}, "", {}, "", 1},
+        {{"PrivacyButton", kPassTheGate, "VisitSite"},
          "PrivacyPopup",
          {"open_url", h.ads().privacy_link},
          "Privacy Link",
          1},
-        {{"RateButton"}, "", {"open_url", h.ads().rate_link}, "Rating Link", 1},
-        {{"MoreGames"}, "", {}, "", 1},
+        {{"RateButton"}, "GrownUpsGate", {}, "Rating Link", 1},
+        {{"RateButton", kPassTheGate}, "", {"open_url", h.ads().rate_link}, "Rating Link", 1},
+        {{"RateButton", "GateClose"}, "", {}, "", 1},
+        {{"MoreGames", kPassTheGate}, "ThankYou", {}, "", 1},
         {{"CreditsButton"}, "CreditsPanel", {}, "", 1},
         {{"CreditsButton", "CloseCredits"}, "", {}, "", 2},
     };
@@ -106,9 +120,15 @@ TEST_F(Menu, ButtonsOpenTheirPopupsAndAddresses) {
         register_game_scenes(fresh.engine().scenes());
         fresh.open("MainMenu");
         fresh.tick();
-        for (const std::string& t : c.taps) fresh.tap(t);
+        for (const std::string& t : c.taps) {
+            if (t == kPassTheGate)
+                pass_the_gate(fresh);
+            else
+                fresh.tap(t);
+        }
         std::string where = c.taps.back();
-        for (const char* popup : {"PrivacyPopup", "CreditsPanel", "ExitPopup"})
+        for (const char* popup :
+             {"PrivacyPopup", "CreditsPanel", "ExitPopup", "GrownUpsGate", "ThankYou"})
             EXPECT_EQ(fresh.find(popup) != nullptr, c.shows == popup) << where << ": " << popup;
         if (c.device.operation.empty()) {
             EXPECT_EQ(fresh.device().count("open_url"), 0) << where;
@@ -123,6 +143,38 @@ TEST_F(Menu, ButtonsOpenTheirPopupsAndAddresses) {
             n += p.clip.rfind("sounds/click", 0) == 0;
         EXPECT_EQ(n, c.clicks) << where;
     }
+}
+
+TEST_F(Menu, TheGateRefusesTapsAndShortHolds) {
+    h.tap("RateButton");
+    for (int i = 0; i < 12; ++i) h.tap("GateHold");  // a child mashing it
+    h.press(h.screen_of("GateHold"));
+    h.seconds(GrownUpsGate::kHoldSeconds - 0.5f);
+    h.release();
+    h.press(h.screen_of("GateHold"));
+    h.seconds(1.0f);  // a second short hold does not add to the first
+    h.release();
+    EXPECT_TRUE(shown("GrownUpsGate"));
+    EXPECT_EQ(h.device().count("open_url"), 0);
+    h.back();  // the back key shuts the gate, and only the gate
+    EXPECT_FALSE(shown("GrownUpsGate"));
+    EXPECT_FALSE(shown("ExitPopup"));
+}
+
+TEST_F(Menu, WithoutAnAddressRatingSaysThankYouAndThePrivacyPageStaysInTheGame) {
+    h.ads().rate_link.clear();
+    h.ads().privacy_link.clear();
+    h.tap("RateButton");
+    pass_the_gate(h);
+    EXPECT_TRUE(shown("ThankYou"));
+    h.tap("ThankYouClose");
+    EXPECT_FALSE(shown("ThankYou"));
+    h.tap("PrivacyButton");
+    pass_the_gate(h);
+    EXPECT_TRUE(shown("PrivacyPopup"));
+    EXPECT_NE(h.obj("PrivacyText").get<Text>()->text.find("on this device"), std::string::npos);
+    EXPECT_FALSE(shown("VisitSite"));  // no dead address to offer
+    EXPECT_EQ(h.device().count("open_url"), 0);
 }
 
 TEST_F(Menu, ClicksComeFromTheFirstThreeSoundsAtRandom) {

@@ -224,13 +224,17 @@ TEST_F(HouseAds, OfflineShowsTheMessageAndNeverCallsBack) {
     }
 }
 
-TEST_F(HouseAds, AddressesAreSettingsWithDefaults) {
+TEST_F(HouseAds, AddressesAreSettingsThatNoneAreUntilConfigured) {
     use({});
-    EXPECT_EQ(ads->PrivacyPolicy(), AdsManager::kDefaultPrivacy);
+    EXPECT_EQ(ads->PrivacyPolicy(), "");
+    EXPECT_EQ(ads->RateUsLink(), "");
+    ads->VisitPrivacyPolicy();
+    EXPECT_EQ(h.device().count("open_url"), 0);  // nothing dead is opened
     h.store().set_string(AdsManager::kRateKey, "https://example.org/rate");
+    h.store().set_string(AdsManager::kPrivacyKey, "https://example.org/privacy");
     EXPECT_EQ(ads->RateUsLink(), "https://example.org/rate");
     ads->VisitPrivacyPolicy();
-    EXPECT_EQ(h.device().calls().back(), (RecordedCall{"open_url", AdsManager::kDefaultPrivacy}));
+    EXPECT_EQ(h.device().calls().back(), (RecordedCall{"open_url", "https://example.org/privacy"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "progress/coin_counter.h"
 #include "state/game_manager.h"
 #include "shell/selection_scene.h"
+#include "shell/grown_ups_gate.h"
 #include "support/harness.h"
 
 namespace nestling {
@@ -27,10 +28,11 @@ struct Hub : ::testing::Test {
     GameManager& gm() { return GameManager::Instance(h.engine()); }
     SelectionScene& hub() { return *SelectionScene::instance.get(); }
     bool shown(const std::string& name) { return h.find(name) != nullptr; }
-    // After the glide, swipes the strip so that the middle games (8 to 11) are on screen.
+    // After the glide, swipes the strip a little so that the crawling race and the baby's
+    // dressing (9 and 10) are both on screen.
     void show_middle(testing::Harness& on) {
         on.seconds(5.2f);
-        on.drag(Vec2{140, 460}, Vec2{1140, 460});
+        on.drag(Vec2{300, 460}, Vec2{740, 460});
     }
     // Through the loading screen, tapping as soon as it offers to go on.
     void through_loading() {
@@ -134,12 +136,14 @@ TEST_F(Hub, TheRatePopupComesOnEveryThirdReturnFromAGameNotFromTheMenu) {
     h.tick();
     ASSERT_TRUE(shown("RatePopup"));
     h.tap("RateYes");
-    EXPECT_EQ(
-        h.device().calls().back(),
-        (RecordedCall{"open_url",
-                      "https://play.google.com/store/apps/details?id=com.lumenwren.nestling"}));
-    EXPECT_TRUE(h.logged("Rating Link"));
     EXPECT_FALSE(shown("RatePopup"));
+    EXPECT_TRUE(shown("GrownUpsGate"));  // the store is for grown-ups
+    EXPECT_EQ(h.device().count("open_url"), 0);
+    h.press(h.screen_of("GateHold"));
+    h.seconds(GrownUpsGate::kHoldSeconds + 0.1f);
+    h.release();
+    EXPECT_EQ(h.device().calls().back(), (RecordedCall{"open_url", h.ads().rate_link}));
+    EXPECT_TRUE(h.logged("Rating Link"));
 }
 
 TEST_F(Hub, TheStripGlidesAlongAndBackThenTheCarDrivesForGood) {

@@ -67,7 +67,12 @@ void BM_EngineTick(benchmark::State& state) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["budget_ms"] = n <= 300 ? 0.2 : n <= 3000 ? 0.5 : 5.0;
 }
-BENCHMARK(BM_EngineTick)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_EngineTick)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 }  // namespace
 }  // namespace nestling

@@ -4,6 +4,7 @@
 
 #include "content/baby/baby_room_parts.h"
 #include "content/characters/baby.h"
+#include "content/common/canvas_sprite.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
 #include "content/common/sound.h"
@@ -67,32 +68,23 @@ void add_sounds(Scene& s) {
 
 }  // namespace
 
-Sprite Builder::picture(const std::string& path) const {
-    Sprite s = art.picture(path);
-    s.pixels_per_unit = kPixelsPerCanvasUnit;
-    return s;
-}
-
 Object& Builder::sprite(Object& parent, const std::string& name, const std::string& path, Vec2 at,
                         int order) const {
-    Object& o = parent.create_child(name);
-    o.transform.set_local_position({at.x, at.y, 0});
-    o.add<SpriteRenderer>(path.empty() ? Sprite{} : picture(path), order);
-    return o;
+    return canvas_sprite(parent, name, art, path, at, order);
 }
 
 Object& add_room(const Builder& b) {
     BabyRoomDeco& room = b.room;
     Object& layer = ui::canvas(b.scene, "RoomLayer", kRoomOrder);
 
-    Object& walls = ui::decor(layer, "Walls", kWallAt, kWallSize, palette::kWhite,
-                              b.art.picture("wall/1"));
+    Object& walls =
+        ui::decor(layer, "Walls", kWallAt, kWallSize, palette::kWhite, b.art.picture("wall/1"));
     room.Walls = walls.ref();
     room.Wall2 = add_slide_layer(layer, "Wall2", kWallLayerWaits, kWallLayerIn, kWallAt, kWallSize,
                                  b.art.picture("wall/1"))
                      .ref();
-    Object& floors = ui::decor(layer, "Floors", kFloorAt, kFloorSize, palette::kWhite,
-                               b.art.picture("floor/1"));
+    Object& floors =
+        ui::decor(layer, "Floors", kFloorAt, kFloorSize, palette::kWhite, b.art.picture("floor/1"));
     room.Floors = floors.ref();
     room.Floor2 = add_slide_layer(layer, "Floor2", kFloorLayerWaits, kFloorLayerIn, kFloorAt,
                                   kFloorSize, b.art.picture("floor/1"))
@@ -106,10 +98,11 @@ Object& add_room(const Builder& b) {
               b.art.picture("curtain/curtain1"));
     curtains.set_active(false);
     room.Curtains = curtains.ref();
-    ui::decor(layer, "Shelf", kShelfAt, {340, 44}, palette::kWhite, b.art.picture("babyroom/shelf"));
+    ui::decor(layer, "Shelf", kShelfAt, {340, 44}, palette::kWhite,
+              b.art.picture("babyroom/shelf"));
 
-    Object& mat = ui::decor(layer, "Mat", kMatAt, {520, 150}, palette::kWhite,
-                            b.art.picture("carpet/1"));
+    Object& mat =
+        ui::decor(layer, "Mat", kMatAt, {520, 150}, palette::kWhite, b.art.picture("carpet/1"));
     mat.add<Animator>().add_state("CarpetBabyroom", carpet_clip());
     mat.set_active(false);
     room.Mat = mat.ref();

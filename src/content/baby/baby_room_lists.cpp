@@ -25,7 +25,7 @@ using Handler = void (BabyRoomDeco::*)(int);
 // One category: its button's picture, its list's item pictures (item n shows picture n), what a
 // tap on an item does, the highlights of its items, and which items are sold for coins.
 struct Category {
-    const char* key;    // names its objects and its locks' saved keys
+    const char* key;  // names its objects and its locks' saved keys
     const char* icon;
     const char* items;  // the item pictures' path, followed by the item number
     int count;
@@ -36,21 +36,62 @@ struct Category {
 
 const std::array<Category, 8>& categories() {
     static const std::array<Category, 8> all = {{
-        {"Floor", "babyroom/floor_swatch2", "babyroom/floor_swatch", 6, &BabyRoomDeco::FloorChange,
-         &BabyRoomDeco::FLoorshine, {5, 6}},
-        {"Wall", "babyroom/wall_swatch3", "babyroom/wall_swatch", 6, &BabyRoomDeco::WallsChange,
-         &BabyRoomDeco::Wallshine, {5, 6}},
-        {"Carpet", "carpet/1", "carpet/", 6, &BabyRoomDeco::CarpetsChange, &BabyRoomDeco::Matshine,
+        {"Floor",
+         "babyroom/floor_swatch2",
+         "babyroom/floor_swatch",
+         6,
+         &BabyRoomDeco::FloorChange,
+         &BabyRoomDeco::FLoorshine,
          {5, 6}},
-        {"Curtain", "curtain/curtain2", "curtain/curtain", 6, &BabyRoomDeco::CurtainsChange,
-         &BabyRoomDeco::Curtainshine, {5, 6}},
-        {"Mobile", "wind_bell/1", "wind_bell/", 6, &BabyRoomDeco::CribDecorationsChange,
-         &BabyRoomDeco::Hangingshine, {5, 6}},
-        {"Crib", "babyroom/crib3", "", 6, &BabyRoomDeco::CribChange, &BabyRoomDeco::Cribshine, {5, 6}},
-        {"Toy", "toysDeco/1", "toysDeco/", 8, &BabyRoomDeco::ToysClick, &BabyRoomDeco::toyshine,
+        {"Wall",
+         "babyroom/wall_swatch3",
+         "babyroom/wall_swatch",
+         6,
+         &BabyRoomDeco::WallsChange,
+         &BabyRoomDeco::Wallshine,
+         {5, 6}},
+        {"Carpet",
+         "carpet/1",
+         "carpet/",
+         6,
+         &BabyRoomDeco::CarpetsChange,
+         &BabyRoomDeco::Matshine,
+         {5, 6}},
+        {"Curtain",
+         "curtain/curtain2",
+         "curtain/curtain",
+         6,
+         &BabyRoomDeco::CurtainsChange,
+         &BabyRoomDeco::Curtainshine,
+         {5, 6}},
+        {"Mobile",
+         "wind_bell/1",
+         "wind_bell/",
+         6,
+         &BabyRoomDeco::CribDecorationsChange,
+         &BabyRoomDeco::Hangingshine,
+         {5, 6}},
+        {"Crib",
+         "babyroom/crib3",
+         "",
+         6,
+         &BabyRoomDeco::CribChange,
+         &BabyRoomDeco::Cribshine,
+         {5, 6}},
+        {"Toy",
+         "toysDeco/1",
+         "toysDeco/",
+         8,
+         &BabyRoomDeco::ToysClick,
+         &BabyRoomDeco::toyshine,
          {7, 8}},
-        {"Block", "alphat_toy/1", "alphat_toy/", 8, &BabyRoomDeco::Blocks,
-         &BabyRoomDeco::Alphashine, {7, 8}},
+        {"Block",
+         "alphat_toy/1",
+         "alphat_toy/",
+         8,
+         &BabyRoomDeco::Blocks,
+         &BabyRoomDeco::Alphashine,
+         {7, 8}},
     }};
     return all;
 }
@@ -108,8 +149,8 @@ float cell_y(int n, int count, float pitch) {
 // A cell: its highlight ring (off), a white tile and the button on it.
 Object& cell(const Builder& b, Object& content, const std::string& name, float y,
              const std::string& picture, Ref<Object>& shine) {
-    Object& ring = ui::image(content, name + "Shine", {0, y}, {kShineSize, kShineSize},
-                             palette::kSun);
+    Object& ring =
+        ui::image(content, name + "Shine", {0, y}, {kShineSize, kShineSize}, palette::kSun);
     ring.get<Image>()->corner_radius = 40;
     ring.get<Image>()->raycast_target = false;
     ring.get<Image>()->set_enabled(false);
@@ -117,8 +158,8 @@ Object& cell(const Builder& b, Object& content, const std::string& name, float y
     Object& tile = ui::decor(content, name + "Tile", {0, y}, {kButtonSize + 10, kButtonSize + 10},
                              palette::kWhite);
     tile.get<Image>()->corner_radius = 30;
-    Object& button = ui::button(content, name, {0, y}, {kButtonSize, kButtonSize},
-                                palette::kWhite, "", b.art.picture(picture));
+    Object& button = ui::button(content, name, {0, y}, {kButtonSize, kButtonSize}, palette::kWhite,
+                                "", b.art.picture(picture));
     button.get<Image>()->preserve_aspect = true;
     return button;
 }
@@ -133,8 +174,8 @@ void add_grid(const Builder& b, Object& hud) {
     for (const Category& c : categories()) {
         ++i;
         Ref<Object> shine;
-        Object& button = cell(b, content, std::string(c.key) + "Category",
-                              cell_y(i, 8, kGridPitch), c.icon, shine);
+        Object& button = cell(b, content, std::string(c.key) + "Category", cell_y(i, 8, kGridPitch),
+                              c.icon, shine);
         room.Gridshine.push_back(shine);
         on_click(button, room, [i](BabyRoomDeco& r) { r.GridEnter(i); });
     }
@@ -161,8 +202,8 @@ void add_item_lists(const Builder& b, Object& hud) {
             on_click(button, room, [change, n](BabyRoomDeco& r) { (r.*change)(n); });
             if (n != c.sold[0] && n != c.sold[1]) continue;
             const int price = n == c.sold[0] ? kFirstPrice : kSecondPrice;
-            Object& lock = add_item_lock(room, button, "Lock_BabyRoom_" + key + std::to_string(n),
-                                         price);
+            Object& lock =
+                add_item_lock(room, button, "Lock_BabyRoom_" + key + std::to_string(n), price);
             on_click(lock, room, [n](BabyRoomDeco& r) { r.LockedBrasletIndex(n); });
         }
         list.set_active(false);
@@ -174,14 +215,10 @@ void add_item_lists(const Builder& b, Object& hud) {
 // Two small panels the scene can show; their close buttons hide them.
 Object& add_panel(const Builder& b, Object& layer, const std::string& name,
                   const std::string& words, void (BabyRoomDeco::*close)()) {
-    Object& panel = ui::image(layer, name, {0, 0}, {1280, 800}, palette::kShade);
-    ui::decor(panel, name + "Card", {0, 0}, {620, 420}, palette::kWhite, b.art.picture("ui/panel"));
-    ui::text(panel, name + "Text", words, {0, 40}, {540, 140}, 44, palette::kPlum);
-    Object& cross = ui::button(panel, name + "Close", {0, -120}, {110, 110}, palette::kBerry, "",
-                               b.art.picture("ui/close"));
-    ui::on_click(cross, b.room, close);
-    panel.set_active(false);
-    return panel;
+    Ref<BabyRoomDeco> to = b.room.ref<BabyRoomDeco>();
+    return add_message_panel(layer, name, words, [to, close] {
+        if (BabyRoomDeco* r = to.get()) (r->*close)();
+    });
 }
 
 }  // namespace
@@ -202,7 +239,7 @@ void add_lists(const Builder& b, Object& hud) {
     sub.set_active(false);
     room.ArrowSub = sub.ref();
 
-    Object& share = ui::round_button(hud, "Share", {-440, 325}, 100, palette::kSun,
+    Object& share = ui::round_button(hud, "Share", {300, 330}, 100, palette::kSun,
                                      b.art.picture("ui/disc"), b.art.picture("babyroom/share"));
     ui::on_click(share, room, &BabyRoomDeco::ShareScreenGame);
 

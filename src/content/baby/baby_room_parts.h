@@ -17,9 +17,9 @@ class Scene;
 namespace babyroom {
 
 // Draw orders, back to front.
-inline constexpr int kRoomOrder = 0;        // the room's interface layer
-inline constexpr int kToyOrder = 5;         // toys and letter blocks in the room
-inline constexpr int kTrashOrder = 6;       // each trash piece's own layer
+inline constexpr int kRoomOrder = 0;   // the room's interface layer
+inline constexpr int kToyOrder = 5;    // toys and letter blocks in the room
+inline constexpr int kTrashOrder = 6;  // each trash piece's own layer
 inline constexpr int kBinOrder = 7;
 inline constexpr int kBabyOrder = 8;
 inline constexpr int kToolOrder = 15;       // the mop and the wiper
@@ -28,17 +28,13 @@ inline constexpr int kFlyingToyOrder = 30;  // "temp", on its way to a toy place
 inline constexpr int kListsOrder = 50;      // the grid, the lists and the heads-up layer
 inline constexpr int kCribPopOrder = 60;    // the crib repair over everything
 
-// Sprites under the room's world object are laid out in canvas units (it is scaled 1/80) and
-// drawn at the catalogue's 100 pixels to a world unit.
-inline constexpr float kPixelsPerCanvasUnit = 100.0f / 80.0f;
-
 struct Builder {
     Scene& scene;
     Assets& art;
     BabyRoomDeco& room;
 
-    Sprite picture(const std::string& path) const;
-    // A sprite child of `parent` at `at` (canvas units) with the draw order `order`.
+    // A sprite child of `parent` at `at` (canvas units, see content/common/canvas_sprite.h) with
+    // the draw order `order`.
     Object& sprite(Object& parent, const std::string& name, const std::string& path, Vec2 at,
                    int order) const;
 };

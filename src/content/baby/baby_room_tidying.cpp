@@ -11,6 +11,7 @@
 #include "platform/assets/assets.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/fx/animator.h"
 #include "platform/fx/particle_presets.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider.h"
@@ -47,11 +48,22 @@ constexpr float kTrashGrip = 140.0f;
 constexpr Vec2 kMopWaits{1000.0f, 146.0f};
 constexpr Vec2 kWiperWaits{1000.0f, 119.0f};
 
-// The stains: three on the floor, two on the window (canvas units), each with a pointer over it.
-constexpr std::array<Vec2, 3> kFloorStains = {{{-330, -215}, {-110, -255}, {110, -215}}};
-constexpr std::array<Vec2, 2> kWindowStains = {{{-390, 230}, {-250, 115}}};
-constexpr float kStainSize = 110.0f;
-constexpr float kArrowAbove = 95.0f;
+// The stains lie in a row, the floor's three and the window's two, and a child mops or wipes
+// along the row as the swaying hand over it shows (Arrow2 over the floor, Arrow4 over the
+// window): kRub either side of the row's middle, a stroke each way in kStrokeSeconds. Each
+// stain's collider and each tool's head are kContact either side of their middle, and the
+// stains kSpacing apart: every stroke (or one a little narrower) goes in and out of each stain
+// once, so a stroke scrubs each stain a step. The other pointers twinkle over their stains.
+constexpr float kContact = 20.0f;
+constexpr float kSpacing = 100.0f;
+constexpr float kStrokeSeconds = 0.5f;
+constexpr float kFloorRub = 180.0f, kWindowRub = 120.0f;
+constexpr Vec2 kFloorRow{-100.0f, -225.0f};
+constexpr Vec2 kWindowRow{-320.0f, 172.0f};
+constexpr float kStainSize = 100.0f;
+constexpr Vec2 kStainBox{2.0f * kContact, 80.0f};
+constexpr Vec2 kHeadBox{2.0f * kContact, 60.0f};
+constexpr float kArrowAbove = 100.0f;
 
 // The crib pop-up: the broken crib at 1.6 times its room size, the three gaps in its bars, and
 // the sticks lying beside it. The gaps are the crib drawing's bars 3, 5 and 7 (of 400 x 300).
@@ -64,8 +76,8 @@ constexpr std::array<Vec2, BabyRoomDeco::kSticks> kStickHomes = {{{300, 10}, {39
 constexpr Vec2 kStickGrip{90.0f, 300.0f};
 
 Object& add_hint(Object& parent, Assets& art, const std::string& name, Vec2 at) {
-    Object& hint = ui::decor(parent, name, at, {80, 80}, palette::kWhite,
-                             art.picture("emoji/point_up"));
+    Object& hint =
+        ui::decor(parent, name, at, {80, 80}, palette::kWhite, art.picture("emoji/point_up"));
     hint.add<DownArrowEffect>();
     return hint;
 }
@@ -122,10 +134,10 @@ Object& add_tool(const Builder& b, Object& room_sprites, const char* name, const
     Object& h = tool.create_child(head);
     h.transform.set_local_position({head_at.x, head_at.y, 0});
     h.add<BoxCollider2D>(Vec2{head_size.x / scale, head_size.y / scale}).is_trigger = true;
-    tool.create_child(std::string(name) + "Puffs").transform.set_local_position(
-        {head_at.x, head_at.y, 0});
-    Object& hint = b.sprite(tool, std::string(name) + "Hint", "emoji/point_up", {0, -120},
-                            kToolOrder + 1);
+    tool.create_child(std::string(name) + "Puffs")
+        .transform.set_local_position({head_at.x, head_at.y, 0});
+    Object& hint =
+        b.sprite(tool, std::string(name) + "Hint", "emoji/point_up", {0, -120}, kToolOrder + 1);
     hint.transform.set_local_scale({1.0f / scale, 1.0f / scale, 1});
     hint.add<DownArrowEffect>();
     hint.set_active(false);
@@ -135,16 +147,16 @@ Object& add_tool(const Builder& b, Object& room_sprites, const char* name, const
 void add_tools(const Builder& b, Object& room_sprites) {
     BabyRoomDeco& room = b.room;
     Object& mop = add_tool(b, room_sprites, "dirt_cleaner", "babyroom/mop", kMopWaits, 1.0f,
-                           "ClenerCollider", {-52, -52}, {80, 80});
+                           "ClenerCollider", {-52, -52}, kHeadBox);
     auto& scrub = mop.child(0)->add<CleanerCollider>();
-    auto& dust = mop.child(1)->add<ParticleSystem>(foam(), std::vector<Sprite>{
-                                                             b.art.picture("babyroom/dust")});
+    auto& dust = mop.child(1)->add<ParticleSystem>(
+        foam(), std::vector<Sprite>{b.art.picture("babyroom/dust")});
     dust.sorting_order = kToolOrder + 2;
     scrub.DustP = dust.ref<ParticleSystem>();
     room.Mop = mop.ref();
 
     Object& wiper = add_tool(b, room_sprites, "wiper", "emoji/sponge", kWiperWaits, 1.2f,
-                             "wipercol", {0, 0}, {100, 80});
+                             "wipercol", {0, 0}, kHeadBox);
     auto& wipe = wiper.child(0)->add<wipercol>();
     ParticleSettings drops = shower_water();
     drops.looping = false;
@@ -156,24 +168,39 @@ void add_tools(const Builder& b, Object& room_sprites) {
     room.Wiper = wiper.ref();
 }
 
-void add_stains(const Builder& b, Object& layer, Object& room_sprites) {
+Clip rub_clip(float reach) { return {.tracks = {sway(reach, 2.0f * kStrokeSeconds)}}; }
+
+// A row of `count` stains centred on `row`; the pointer over the middle sways as the rub goes.
+void add_stain_row(const Builder& b, Object& layer, Object& room_sprites, Vec2 row, int count,
+                   float rub, const std::string& prefix, const char* tag, const char* picture,
+                   int first_arrow, int rub_arrow) {
     BabyRoomDeco& room = b.room;
-    int arrow = 0;
-    auto add = [&](const std::string& name, const char* tag, Vec2 at, const char* picture) {
-        Object& stain = ui::decor(layer, name, at, {kStainSize, kStainSize}, palette::kWhite,
-                                  b.art.picture(picture));
+    for (int k = 0; k < count; ++k) {
+        const float offset = (static_cast<float>(k) - static_cast<float>(count - 1) / 2) * kSpacing;
+        const Vec2 at{row.x + offset, row.y};
+        Object& stain =
+            ui::decor(layer, prefix + std::to_string(k + 1), at, {kStainSize, kStainSize},
+                      palette::kWhite, b.art.picture(picture));
         stain.tag = tag;
-        stain.add<BoxCollider2D>(Vec2{kStainSize * 0.8f, kStainSize * 0.8f});
+        stain.add<BoxCollider2D>(kStainBox);
         room.dirt.push_back(stain.ref());
-        Object& pointer = b.sprite(room_sprites, "Arrow" + std::to_string(++arrow),
-                                   "ui/point_down", {at.x, at.y + kArrowAbove}, kArrowOrder);
+        const int arrow = first_arrow + k;
+        const bool rubs = arrow == rub_arrow;
+        Object& pointer = b.sprite(room_sprites, "Arrow" + std::to_string(arrow),
+                                   rubs ? "ui/point_down" : "emoji/sparkles",
+                                   {rubs ? row.x : at.x, at.y + kArrowAbove}, kArrowOrder);
         pointer.get<SpriteRenderer>()->color = {1, 1, 1, 0};  // shown with the tool
-        pointer.add<DownArrowEffect>();
-    };
-    int n = 0;
-    for (Vec2 at : kFloorStains) add("d" + std::to_string(++n), "Dirt", at, "props/mud");
-    n = 0;
-    for (Vec2 at : kWindowStains) add("Smudge" + std::to_string(++n), "Shower", at, "babyroom/smudge");
+        if (rubs)
+            pointer.add<Animator>().add_state("Rub", rub_clip(rub));
+        else
+            pointer.add<DownArrowEffect>();
+    }
+}
+
+void add_stains(const Builder& b, Object& layer, Object& room_sprites) {
+    add_stain_row(b, layer, room_sprites, kFloorRow, 3, kFloorRub, "d", "Dirt", "props/mud", 1, 2);
+    add_stain_row(b, layer, room_sprites, kWindowRow, 2, kWindowRub, "Smudge", "Shower",
+                  "babyroom/smudge", 4, 4);
 }
 
 }  // namespace

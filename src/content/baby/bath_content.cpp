@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/baby/bath_parts.h"
+#include "content/common/canvas_sprite.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
 #include "content/common/sound.h"
@@ -21,18 +22,11 @@
 namespace nestling {
 namespace bath {
 
-Sprite Builder::picture(const std::string& path) const {
-    Sprite s = art.picture(path);
-    s.pixels_per_unit = kPixelsPerCanvasUnit;
-    return s;
-}
+Sprite Builder::picture(const std::string& path) const { return canvas_picture(art, path); }
 
 Object& Builder::sprite(Object& parent, const std::string& name, const std::string& path, Vec2 at,
                         int order) const {
-    Object& o = parent.create_child(name);
-    o.transform.set_local_position({at.x, at.y, 0});
-    o.add<SpriteRenderer>(picture(path), order);
-    return o;
+    return canvas_sprite(parent, name, art, path, at, order);
 }
 
 }  // namespace bath

@@ -211,13 +211,10 @@ void add_toy_grid(const Builder& b, Object& hud) {
 // Two small panels the scene can show; their close buttons hide them.
 Object& add_panel(const Builder& b, Object& layer, const std::string& name,
                   const std::string& words, void (BabyBath::*close)()) {
-    Object& panel = ui::image(layer, name, {0, 0}, {1280, 800}, palette::kShade);
-    ui::image(panel, name + "Card", {0, 0}, {620, 420}, palette::kWhite, b.art.picture("ui/panel"));
-    ui::text(panel, name + "Text", words, {0, 40}, {540, 140}, 44, palette::kPlum);
-    Object& cross = ui::action_button(panel, name + "Close", ui::Action::Close, {0, -120});
-    on_click(cross, b.bath, [close](BabyBath& bb) { (bb.*close)(); });
-    panel.set_active(false);
-    return panel;
+    Ref<BabyBath> to = b.bath.ref<BabyBath>();
+    return add_message_panel(layer, name, words, [to, close] {
+        if (BabyBath* bb = to.get()) (bb->*close)();
+    });
 }
 
 }  // namespace

@@ -16,10 +16,6 @@ class Scene;
 
 namespace bath {
 
-// World sprites under the room are laid out in canvas units (the room is scaled 1/80), and
-// drawn at the catalogue's size of 100 pixels to a world unit.
-inline constexpr float kPixelsPerCanvasUnit = 100.0f / 80.0f;
-
 // Draw orders of the room's sprites, back to front.
 inline constexpr int kTubBackOrder = 1;
 inline constexpr int kBabyOrder = 2;

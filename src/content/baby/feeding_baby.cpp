@@ -14,18 +14,18 @@ namespace nestling::feeding {
 namespace {
 
 // The smears on the face (baby-local canvas units): the left cheek, round the mouth, the right
-// cheek. Their boxes are smaller than their pictures and apart, so that a wipe across the face
-// enters each of them once.
+// cheek, kSmearGap apart. Their boxes are narrow (see kWipeContact), so that each stroke of a
+// wipe across the face goes into each of them once.
 struct SmearPlace {
     Vec2 at;
     Vec2 size;
 };
 constexpr std::array<SmearPlace, BabyFeeding::kSmears> kSmearPlaces = {{
-    {{-60.0f, 36.0f}, {80.0f, 67.0f}},
+    {{-kSmearGap, 36.0f}, {80.0f, 67.0f}},
     {{0.0f, 2.0f}, {99.0f, 67.0f}},
-    {{62.0f, 38.0f}, {80.0f, 67.0f}},
+    {{kSmearGap, 38.0f}, {80.0f, 67.0f}},
 }};
-constexpr Vec2 kSmearBox{56.0f, 50.0f};
+constexpr Vec2 kSmearBox{2.0f * kWipeContact, 70.0f};
 constexpr Vec2 kMouthBox{110.0f, 90.0f};
 
 }  // namespace

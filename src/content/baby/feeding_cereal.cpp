@@ -32,7 +32,7 @@ constexpr Vec2 kBowlHome{-162.0f, -137.0f};  // the left of the tray
 constexpr Vec2 kOpening{0.0f, 40.0f};        // in the bowl
 constexpr Vec2 kSpoonPlaceAt{0.0f, 29.0f};
 constexpr Vec2 kSpoonWaiting{-800.0f, -93.0f};
-constexpr Vec2 kFeedingSpoonPlaceAt{-29.52f, -254.25f};
+constexpr Vec2 kFeedingSpoonPlaceAt{-29.52f, -247.75f};
 constexpr float kFeedingSpoonScale = 0.5f;
 constexpr Vec2 kFeedingSpoonHome{31.04161f, 74.49991f};
 constexpr float kStirSeconds = 2.4f;
@@ -105,13 +105,13 @@ void add_feeding_spoon(const Builder& b, Object& panel) {
     BabyFeeding& f = b.feeding;
     // At half scale, so that its trip from the bowl to (60, 472) ends at the mouth.
     Object& place = b.holder(panel, "FeedingSpoonPlace", kFeedingSpoonPlaceAt, kFeedingSpoonScale);
-    Object& spoon = ui::button(place, "EatingSpoon", kFeedingSpoonHome, {116, 380},
+    Object& spoon = ui::button(place, "EatingSpoon", kFeedingSpoonHome, {116, 340},
                                palette::kWhite, "", b.art.picture("feeding/baby_spoon"));
     spoon.get<Image>()->preserve_aspect = true;
     ui::on_click(spoon, f, &BabyFeeding::TapSpoon);
     Object& hint = b.decor(spoon, "EatingSpoonHint", "emoji/point_up", {120, -60}, {150, 150});
     hint.get<Image>()->set_enabled(false);
-    b.decor(spoon, "Spoonful", "feeding/spoonful", {0, 127}, {100, 74});
+    b.decor(spoon, "Spoonful", "feeding/spoonful", {0, 114}, {92, 68});  // on its head
     // It nods "take a spoonful", and after its first nod its hint shows.
     auto& a = spoon.add<Animator>();
     a.add_state("Nod", Clip{.tracks = {squash({1.06f, 1.06f}, 0.8f)},

@@ -47,7 +47,9 @@ ParticleSettings pour_stream(Color colour, float direction) {
     s.rate = 70.0f;
     s.duration = 0.5f;
     s.max_particles = 80;
-    s.lifetime_min = 0.45f, s.lifetime_max = 0.6f;
+    // Short-lived, so that the drops end in the opening below the spout.
+    s.lifetime_min = 0.3f, s.lifetime_max = 0.38f;
+    s.color_over_life = {{0.0f, {1, 1, 1, 1}}, {0.8f, {1, 1, 1, 1}}, {1.0f, {1, 1, 1, 0}}};
     s.speed_min = 0.8f, s.speed_max = 1.2f;
     s.direction = direction;
     s.spread = 16.0f;

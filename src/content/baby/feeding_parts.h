@@ -30,6 +30,15 @@ inline constexpr Vec2 kBabyAt{0.0f, 36.0f};
 inline constexpr float kBabyHeight = 440.0f;
 inline constexpr Vec2 kMouth{0.0f, 46.0f};  // screen point
 inline constexpr Vec2 kGridAt{470.0f, 23.0f};
+// A child's wipe across the baby's face, as the hand "WipeHint" over it shows: kWipe either side
+// of the face's middle, a stroke each way in kStrokeSeconds. The three smears lie kSmearGap
+// apart; each smear's box and the tissue's are kWipeContact either side of their middle, so that
+// every stroke (or one a fifth narrower) goes out past every smear and wipes each once.
+inline constexpr float kWipe = 130.0f;
+inline constexpr float kStrokeSeconds = 0.5f;
+inline constexpr float kSmearGap = 60.0f;
+inline constexpr float kWipeContact = 19.0f;
+static_assert(0.8f * kWipe > kSmearGap + 2.0f * kWipeContact);
 inline constexpr int kSceneOrder = 0;  // the pour streams are drawn at 1, over it
 inline constexpr int kHudOrder = 50;
 

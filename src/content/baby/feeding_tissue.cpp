@@ -9,6 +9,7 @@
 #include "kit/effects/pointer_bob.h"
 #include "platform/assets/assets.h"
 #include "platform/core/object.h"
+#include "platform/fx/animation_clip.h"
 #include "platform/fx/animator.h"
 #include "platform/fx/particle_presets.h"
 #include "platform/fx/particle_system.h"
@@ -20,9 +21,12 @@ namespace nestling::feeding {
 namespace {
 
 constexpr Vec2 kBoxWaiting{857.0f, -157.0f};
+constexpr Vec2 kTissueboxHere{80.0f, -105.0f};  // where it comes for the cleaning
 constexpr Vec2 kTissueInBox{7.0f, 60.0f};
 constexpr Vec2 kTissueSize{130.0f, 120.0f};
-constexpr Vec2 kTissueBox{70.0f, 70.0f};  // what wipes: the tissue's middle
+constexpr Vec2 kTissueBox{2.0f * kWipeContact, 80.0f};  // what wipes: the tissue's middle
+// The hand over the face that shows the wipe, in the box (it comes and goes with it).
+constexpr Vec2 kWipeHintAt{0.0f - kTissueboxHere.x, 120.0f - kTissueboxHere.y};
 constexpr Vec2 kBarAt{0.0f, 335.0f};
 
 Object& add_bar(const Builder& b, Object& hud, TissueColl& cleaning) {
@@ -67,6 +71,10 @@ void add_tissue(const Builder& b, Object& hud, const UnicornBaby& baby) {
     auto& burst = sparkle.add<ParticleSystem>(celebration(Celebration::Sparkles),
                                               std::vector<Sprite>{b.art.picture("emoji/sparkles")});
     burst.sorting_order = kSceneOrder + 1;
+
+    // A hand over the face rubs to and fro as a child's wipe (see kWipe).
+    Object& wipe = b.decor(box, "WipeHint", "ui/point_down", kWipeHintAt, {90, 90});
+    wipe.add<Animator>().add_state("Rub", {.tracks = {sway(kWipe, 2.0f * kStrokeSeconds)}});
 
     auto& cleaning = tissue.add<TissueColl>();
     cleaning.dirt = b.feeding.Dirt;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/common/cutout.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
@@ -107,17 +108,20 @@ Clip mom_salon_idle_clip() {
 
 Clip mom_hair_spa_clip() {
     Track shut{TrackChannel::Visible, {{0.0f, {1, 0}}, {1.6f, {1, 0}}}, KeyEase::Step, "Blink", {}};
-    return {.tracks = {std::move(shut), wiggle(2.0f, 1.6f)}};
+    return {.tracks = {std::move(shut), bob(0.05f, 1.6f)}};
 }
 
 Clip mom_happy_hop_clip() {
-    // Once, then she holds still for the next step.
-    return {.tracks = {bob(0.12f, 0.5f), eyes_shut("Blink", 0.3f, 0.12f, 1.0f)},
-            .loop = false, .length = 1.0f};
+    // A hop, then she sits still for the next step, blinking, and hops again now and then.
+    constexpr float kHop = 0.12f, kCycle = 3.5f;
+    Track hop{TrackChannel::Offset,
+              {{0.0f, {0, 0}}, {0.25f, {0, kHop}}, {0.5f, {0, 0}}, {kCycle, {0, 0}}},
+              KeyEase::Smooth, "", {}};
+    return {.tracks = {std::move(hop), eyes_shut("Blink", 2.2f, 0.14f, kCycle)}};
 }
 
 Clip mom_delighted_clip() {
-    return {.tracks = {bob(0.16f, 0.45f), squash({1.03f, 0.97f}, 0.45f), wiggle(3.0f, 0.9f),
+    return {.tracks = {bob(0.16f, 0.45f), squash({1.03f, 0.97f}, 0.45f),
                        eyes_shut("Blink", 0.6f, 0.12f, 0.9f)}};
 }
 
@@ -175,7 +179,8 @@ Object& add_mother_on_spa_bed(Object& parent, const std::string& name, Assets& a
     Object& mom = parent.create_child(name);
     mom.transform.set_local_position({at.x, at.y, 0});
     mom.transform.set_local_scale({scale, scale, 1});
-    mom.add<SpriteRenderer>(art.picture("characters/mom_spa_lying"), order);
+    constexpr Cutout kLying{"characters/mom_spa_lying", {100, 30}, {912, 240}};
+    add_cutout(mom, "Body", art, kLying, kSpaBedFrame, order);
     mom.add<Animator>().add_state("MomSpaRelax", mom_spa_relax_clip());
     return mom;
 }
@@ -185,13 +190,17 @@ Object& add_mother_at_the_salon(Object& parent, const std::string& name, Assets&
     Object& mom = parent.create_child(name);
     mom.transform.set_local_position({at.x, at.y, 0});
     mom.transform.set_local_scale({scale, scale, 1});
-    mom.add<SpriteRenderer>(art.picture("characters/mom_salon_seated"), order);
-    picture(mom, "Blink", art, "characters/mom_salon_seated_eyelids", {}, order + 1, false);
-    picture(mom, "OldHair", art, "characters/mom_hair_plain", {}, order + 2);
-    picture(mom, "HairLeft", art, "characters/mom_hair_styled", {}, order + 2, false);
-    Object& right = picture(mom, "HairRight", art, "characters/mom_hair_styled", {}, order + 2,
-                            false);
-    right.transform.set_local_scale({-1, 1, 1});  // the same hair, swept the other way
+    constexpr Cutout kSeated{"characters/mom_salon_seated", {55, 90}, {452, 612}};
+    constexpr Cutout kEyelids{"characters/mom_salon_seated_eyelids", {220, 180}, {120, 56}};
+    constexpr Cutout kPlainHair{"characters/mom_hair_plain", {150, 70}, {252, 312}};
+    constexpr Cutout kStyledHair{"characters/mom_hair_styled", {124, 60}, {280, 352}};
+    add_cutout(mom, "Body", art, kSeated, kSalonFrame, order);
+    add_cutout(mom, "Blink", art, kEyelids, kSalonFrame, order + 1).set_active(false);
+    add_cutout(mom, "OldHair", art, kPlainHair, kSalonFrame, order + 2);
+    add_cutout(mom, "HairLeft", art, kStyledHair, kSalonFrame, order + 2).set_active(false);
+    // The same hair, swept the other way.
+    add_cutout(mom, "HairRight", art, kStyledHair, kSalonFrame, order + 2, true)
+        .set_active(false);
     auto& animator = mom.add<Animator>();
     animator.add_state("MomSalonIdle", mom_salon_idle_clip());
     animator.add_state("MomHairSpa", mom_hair_spa_clip());

@@ -16,6 +16,11 @@
 //                       "MomHappy2"     a happy hop
 //                       "MomHappy"      delighted: hops, a wiggle and quick blinks
 //
+// The main menu shows her walking behind the pram, expecting, in her going-out dress: the same
+// head, hair and skin as every picture here, drawn for the menu's interface layer:
+inline constexpr const char* kMomWalking = "characters/mom_pregnant_walking";
+inline constexpr const char* kMomWalkingBlink = "characters/mom_pregnant_walking_blink";
+
 // Each builder makes a root of the scene (or, where it takes a parent, a child of it) and
 // returns the object that carries the Animator (the object a scene's controller plays states
 // on); it takes the picture's world scale and sorting order, and the blink frames draw one
@@ -64,14 +69,20 @@ Object& add_mother_in_bed(Scene& scene, const std::string& name, Vec2 at, float 
 Object& add_mother_with_baby(Scene& scene, const std::string& name, Vec2 at, float scale,
                              int order);
 
-// Lying on her back in a towel on the spa bed, drawn over props/spa_bed at the same place and
-// scale (`scale` 1 draws the picture at 100 pixels to one unit of the parent).
+// The frames her spa pictures are drawn in (drawing units; content/common/cutout.h), for the
+// pictures a scene lays over her: on the spa bed (the frame of props/spa_bed) and in the salon.
+inline constexpr Vec2 kSpaBedFrame{1100.0f, 400.0f};
+inline constexpr Vec2 kSalonFrame{560.0f, 700.0f};
+
+// Lying on her back in a towel on the spa bed: the child "Body", centred on the frame of
+// props/spa_bed, at the same place and scale (`scale` 80 draws a drawing unit as one unit of the
+// parent).
 Object& add_mother_on_spa_bed(Object& parent, const std::string& name, Assets& art, Vec2 at,
                               float scale, int order);
 
-// Seated in the salon chair in a cape, her hair let down: the children "Blink" (her eyelids,
-// one order up) and, two orders up, "OldHair" (her hair as it is), "HairLeft" and "HairRight"
-// (blow-dried and swept to the left or to the right, hidden).
+// Seated in the salon chair in a cape, her hair let down, centred on her frame: the children
+// "Body", "Blink" (her eyelids, one order up) and, two orders up, "OldHair" (her hair as it
+// is), "HairLeft" and "HairRight" (blow-dried and swept to the left or to the right, hidden).
 Object& add_mother_at_the_salon(Object& parent, const std::string& name, Assets& art, Vec2 at,
                                 float scale, int order);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/characters/mother.h"
+#include "content/common/cutout.h"
 #include "content/common/feedback_pool.h"
 #include "content/mom/spa_room.h"
 #include "content/progress/mini_game_hud.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr Vec2 kMomAt{0.0f, -60.0f};
 
 // A point of her drawing in her own units (world units: she is drawn at 80 canvas units to one).
-constexpr Vec2 on_her(float x, float y) { return {(x - 280.0f) / 80.0f, (350.0f - y) / 80.0f}; }
+Vec2 on_her(float x, float y) { return in_frame({x, y}, kSalonFrame); }
 constexpr Vec2 her_size(float w, float h) { return {w / 80.0f, h / 80.0f}; }
 
 // Where the tools rest on the shelf and the shower hangs (canvas units).
@@ -96,9 +97,9 @@ Object& add_mother(const spa::Room& room, MomHairSpa& spa, DryerColl& dryer) {
     Object& mom = add_mother_at_the_salon(room.root, "Mom", room.art, kMomAt,
                                           Canvas::kUnitsPerWorldUnit, spa::kMomOrder);
     spa.Mom = mom.ref();
-    Object& wet = mom.create_child("WaterDrop");
-    wet.add<SpriteRenderer>(room.art.picture("characters/mom_hair_wet"), spa::kWaterOrder)
-        .color.a = 0.0f;
+    constexpr Cutout kWetSheen{"characters/mom_hair_wet", {174, 78}, {212, 336}};
+    Object& wet = add_cutout(mom, "WaterDrop", room.art, kWetSheen, kSalonFrame, spa::kWaterOrder);
+    wet.get<SpriteRenderer>()->color.a = 0.0f;
     add_spots(mom, spa, room.art);
     add_hair_areas(mom);
     dryer.WaterDrop = wet.ref();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/characters/mother.h"
+#include "content/common/cutout.h"
 #include "content/common/feedback_pool.h"
 #include "content/mom/spa_room.h"
 #include "content/progress/mini_game_hud.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr Vec2 kBedAt{0.0f, -140.0f};
 
 // A point of her drawing in her own units (world units: she is drawn at 80 canvas units to one).
-constexpr Vec2 on_her(float x, float y) { return {(x - 550.0f) / 80.0f, (200.0f - y) / 80.0f}; }
+Vec2 on_her(float x, float y) { return in_frame({x, y}, kSpaBedFrame); }
 // A size in canvas units, in her units.
 constexpr Vec2 her_size(float w, float h) { return {w / 80.0f, h / 80.0f}; }
 
@@ -108,12 +109,13 @@ void add_bubbles(Object& mom, MomSpa& spa, Assets& art) {
 }
 
 void add_water(Object& mom, MomSpa& spa, Assets& art) {
-    Object& water = mom.create_child("WaterDrop");
+    constexpr Cutout kDrops{"characters/mom_spa_water", {130, 100}, {880, 176}};
+    Object& water = add_cutout(mom, "WaterDrop", art, kDrops, kSpaBedFrame, spa::kWaterOrder);
     water.tag = "water";
-    water.add<SpriteRenderer>(art.picture("characters/mom_spa_water"), spa::kWaterOrder)
-        .color.a = 0.0f;
-    auto& c = water.add<BoxCollider2D>(her_size(kWaterBox.x, kWaterBox.y),
-                                       on_her(kWaterBoxAt.x, kWaterBoxAt.y));
+    water.get<SpriteRenderer>()->color.a = 0.0f;
+    const Vec2 strip =
+        on_her(kWaterBoxAt.x, kWaterBoxAt.y) - water.transform.local_position().xy();
+    auto& c = water.add<BoxCollider2D>(her_size(kWaterBox.x, kWaterBox.y), strip);
     c.is_trigger = true;
     c.set_enabled(false);  // until the towel
     water.set_active(false);
@@ -137,7 +139,10 @@ void add_eyes(Object& mom, Assets& art) {
 }
 
 Object& add_mother(const spa::Room& room, MomSpa& spa) {
-    room.sprite(room.root, "SpaBed", "props/spa_bed", kBedAt, spa::kBedOrder);
+    // The bed's picture is cut out of the frame she lies in (its viewBox: corner and size).
+    constexpr Vec2 kBedCorner{80, 198}, kBedSize{940, 204};
+    const Vec2 bed = kBedAt + in_frame(kBedCorner + kBedSize * 0.5f, kSpaBedFrame) * 80.0f;
+    room.sprite(room.root, "SpaBed", "props/spa_bed", bed, spa::kBedOrder);
     Object& mom = add_mother_on_spa_bed(room.root, "Mom", room.art, kBedAt,
                                         Canvas::kUnitsPerWorldUnit, spa::kMomOrder);
     add_water(mom, spa, room.art);

@@ -28,7 +28,6 @@ namespace nestling {
 namespace {
 
 constexpr const char* kHandler = "Achievement Handler";
-constexpr const char* kButton = "Achievements Button";
 // Above every scene's interface, its reward board and the Next over it; below the house ads.
 constexpr int kLayerOrder = 200;
 constexpr Vec2 kButtonAt{-435, 325};  // beside Home
@@ -192,7 +191,7 @@ void add_notices(Object& layer, AchievementUpdater& updater, Assets& art) {
 }
 
 void add_button(Object& layer, Object& panel, Assets& art) {
-    Object& button = ui::round_button(layer, kButton, kButtonAt, 116, palette::kSun,
+    Object& button = ui::round_button(layer, AchivementButton::kObjectName, kButtonAt, 116, palette::kSun,
                                       art.picture("ui/disc"), art.picture("ui/trophy"));
     auto& counter = button.add<AchivementButton>();
     Object& circle = ui::decor(button, "NotificationCircle", {42, 42}, {52, 52},
@@ -249,7 +248,7 @@ Object& achievements_overlay(Engine& engine) {
 
 void show_achievements_button(Engine& engine) {
     achievements_overlay(engine);
-    if (Object* button = engine.try_find(kButton)) button->transform.set_local_scale({1, 1, 1});
+    AchivementButton::Show(engine, true);
 }
 
 void bind_level_up(Object& button) {
@@ -257,7 +256,7 @@ void bind_level_up(Object& button) {
     if (!b) return;
     Engine& engine = button.engine();
     b->add_listener([&engine] {
-        if (Object* o = engine.try_find(kButton))
+        if (Object* o = engine.try_find(AchivementButton::kObjectName))
             if (auto* counter = o->get<AchivementButton>()) counter->LevelUp();
     });
 }

@@ -1,6 +1,7 @@
 #include "content/progress/item_lock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/common/palette.h"
 #include "content/common/ui.h"
@@ -45,6 +46,18 @@ Object& add_item_lock(SellingController& seller, Object& item, const std::string
     seller.LockItems.push_back(item.ref());
     seller.LockImage.push_back(overlay.ref());
     return overlay;
+}
+
+Object& add_message_panel(Object& layer, const std::string& name, const std::string& words,
+                          std::function<void()> on_close) {
+    Assets& art = layer.engine().services().assets();
+    Object& panel = ui::image(layer, name, {0, 0}, {1280, 800}, palette::kShade);
+    ui::image(panel, name + "Card", {0, 0}, {620, 420}, palette::kWhite, art.picture("ui/panel"));
+    ui::text(panel, name + "Text", words, {0, 40}, {540, 140}, 44, palette::kPlum);
+    Object& cross = ui::action_button(panel, name + "Close", ui::Action::Close, {0, -120});
+    cross.get<Button>()->add_listener(std::move(on_close));
+    panel.set_active(false);
+    return panel;
 }
 
 Object& add_not_enough_panel(Scene& s, SellingController& seller) {

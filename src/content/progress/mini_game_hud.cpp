@@ -10,8 +10,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
+#include "progress/achievements/achivement_button.h"
 #include "progress/selling_controller.h"
-#include "shell/splash.h"
 
 namespace nestling {
 namespace {
@@ -25,8 +25,9 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
                               HudPieces pieces) {
     Assets& art = s.engine().services().assets();
 
-    if (pieces.trophy) show_achievements_button(s.engine());
-    else hide_achievements_button(s.engine());
+    // The trophy beside Home waits hidden until the board comes (MiniGame::open_board).
+    achievements_overlay(s.engine());
+    AchivementButton::Show(s.engine(), false);
     Object& c = ui::canvas(s, "Hud", sorting_order);
     Object& home = ui::action_button(c, "Home", ui::Action::Home, {-565, 325});
     ui::on_click(home, controller, &MiniGame::Home);
@@ -34,7 +35,8 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
         Object& pill = ui::decor(c, "CoinsPill", {505, 330}, {230, 96}, palette::kWhite);
         pill.get<Image>()->corner_radius = 48;
         ui::decor(pill, "CoinPicture", {-70, 0}, {76, 76}, {}, art.picture("ui/coin"));
-        Object& count = ui::text(pill, "Coins", "00", {35, 0}, {130, 80}, 58, palette::kPlum);
+        // Wide enough for four digits on one line (a balance of 1000 and more).
+        Object& count = ui::text(pill, "Coins", "00", {38, 0}, {150, 80}, 52, palette::kPlum);
         controller.starstext = count.get<Text>()->ref<Text>();
     }
 

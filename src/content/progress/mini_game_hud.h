@@ -28,9 +28,6 @@ struct MiniGameHud {
 struct HudPieces {
     bool coins = true;  // the coin counter, the controller's starstext
     bool board = true;  // the reward board
-    // The persistent achievements button beside Home; a scene whose own button sits there
-    // (the runner's pause) leaves it hidden.
-    bool trophy = true;
 };
 
 // Sets the controller's Next, and StarsClick and starstext for the pieces it holds.

@@ -20,8 +20,7 @@ void runner_content(Scene& s) {
     runner::add_world(b);
     runner::add_spawn_kinds(b);
     // Home is the runner's Exit; no Next shows and there is no reward board.
-    MiniGameHud hud = add_mini_game_hud(s, run, runner::kInterfaceOrder,
-                                        {.board = false, .trophy = false});
+    MiniGameHud hud = add_mini_game_hud(s, run, runner::kInterfaceOrder, {.board = false});
     runner::add_interface(b, hud.canvas);
 }
 

@@ -19,10 +19,11 @@ constexpr float kCloseDiameter = 150.0f;
 // The games the house banner offers, in turn.
 std::vector<HouseAd> house_ads() {
     return {
-        {"BathScene", "emoji/bathtub", "Bath time for the baby!"},
-        {"HospitalScene", "emoji/hospital", "Visit the doctor with Mummy!"},
-        {"MiniGameCash", "emoji/banknote", "Catch the money, then go shopping!"},
-        {"BagPack", "emoji/backpack", "Pack the bags for a trip!"},
+        {"BathScene", "hub/icon_bath", "Bath time for the baby!"},
+        {"HospitalScene", "hub/icon_hospital", "Visit the doctor with Mommy!"},
+        {"MomSpa", "hub/icon_spa", "A spa day for Mommy!"},
+        {"MiniGameCash", "hub/icon_cash", "Catch the money, then go shopping!"},
+        {"BagPack", "hub/icon_bag_pack", "Pack the bags for a trip!"},
     };
 }
 
@@ -42,11 +43,14 @@ AdsOverlay& build_ads_overlay(Engine& e) {
     icon.get<Image>()->preserve_aspect = true;
     Object& words = ui::text(banner, "BannerText", "", {36, 0}, {540, 70}, 34, palette::kPlum);
 
-    Object& mrec = ui::decor(c, "MREC", {0, 180}, {300, 250}, palette::kWhite);
+    // Beside the loading screen's own card for the game it opens.
+    Object& mrec = ui::decor(c, "MREC", {310, 125}, {300, 250}, palette::kWhite);
     mrec.get<Image>()->corner_radius = 24;
-    ui::decor(mrec, "MRECIcon", {0, 30}, {150, 150}, palette::kWhite,
-              art.picture("emoji/bubbles"));
-    ui::text(mrec, "MRECText", "Bath time fun!", {0, -85}, {280, 50}, 34, palette::kPlum);
+    Object& mrec_icon = ui::decor(mrec, "MRECIcon", {0, 30}, {150, 150}, palette::kWhite,
+                                  art.picture("emoji/bubbles"));
+    mrec_icon.get<Image>()->preserve_aspect = true;
+    Object& mrec_words =
+        ui::text(mrec, "MRECText", "", {0, -78}, {280, 70}, 24, palette::kPlum);
 
     // Full-screen panels take every tap while shown: the game waits under them.
     Object& inter = ui::image(c, "Interstitial", {0, 0}, {1280, 800}, kDim);
@@ -76,6 +80,8 @@ AdsOverlay& build_ads_overlay(Engine& e) {
     overlay.Banner = banner.ref();
     overlay.BannerPicture = icon.get<Image>()->ref<Image>();
     overlay.BannerText = words.get<Text>()->ref<Text>();
+    overlay.MRECPicture = mrec_icon.get<Image>()->ref<Image>();
+    overlay.MRECText = mrec_words.get<Text>()->ref<Text>();
     overlay.BannerAds = house_ads();
     overlay.MREC = mrec.ref();
     overlay.Interstitial = inter.ref();

@@ -2,12 +2,15 @@
 
 #include "content/common/palette.h"
 #include "content/common/ui.h"
+#include "content/shell/game_cards.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "shell/boot_bar.h"
 #include "shell/loading_handler.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
@@ -24,6 +27,23 @@ Image& progress_bar(Object& parent, Vec2 at) {
     return img;
 }
 
+// The game being opened, as its hub button shows it, with its name said aloud as the screen
+// comes up: a child who tapped a picture hears where they are going.
+void destination_card(Scene& s, Object& c) {
+    Assets& art = s.engine().services().assets();
+    const GameCard* card = game_card(GameManager::Instance(s.engine()).ScenetoLoad);
+    if (!card) return;  // a scene of no hub button: nothing to show
+    Object& frame = ui::decor(c, "DestinationCard", {-190, 125}, {440, 400}, palette::kWhite);
+    frame.get<Image>()->corner_radius = 48;
+    Object& disc = ui::decor(frame, "DestinationDisc", {0, 40}, {260, 260}, palette::kSky,
+                             art.picture("ui/disc"));
+    Object& icon = ui::decor(disc, "DestinationIcon", {0, 8}, {180, 180}, {},
+                             art.picture(card->icon));
+    icon.get<Image>()->preserve_aspect = true;
+    ui::text(frame, "DestinationName", card->words, {0, -145}, {420, 70}, 48, palette::kPlum);
+    frame.add<AudioSource>(card->voice, false, true);
+}
+
 }  // namespace
 
 void boot_content(Scene& s) {
@@ -37,13 +57,13 @@ void boot_content(Scene& s) {
 }
 
 void loading_content(Scene& s) {
-    Assets& art = s.engine().services().assets();
     Object& c = ui::canvas(s, "Canvas", 0);
     ui::image(c, "Background", {0, 0}, {1280, 800}, palette::kPeach);
-    ui::image(c, "Bottle", {-420, 120}, {200, 200}, palette::kWhite, art.picture("emoji/bottle"));
-    ui::image(c, "Duck", {420, 120}, {200, 200}, palette::kWhite, art.picture("emoji/duck"));
-    Object& loading = ui::text(c, "LoadingText", "Loading...", {0, -150}, {800, 90}, 64, palette::kPlum);
-    Object& tap = ui::text(c, "TapToContinue", "Tap to play!", {0, -150}, {800, 90}, 70, palette::kBerry);
+    destination_card(s, c);
+    Object& loading =
+        ui::text(c, "LoadingText", "Loading...", {0, -150}, {800, 90}, 64, palette::kPlum);
+    Object& tap =
+        ui::text(c, "TapToContinue", "Tap to play!", {0, -150}, {800, 90}, 70, palette::kBerry);
     tap.set_active(false);
     Image& bar = progress_bar(c, {0, -260});
     Object& percent = ui::text(c, "Percent", "0%", {0, -260}, {300, 60}, 40, palette::kWhite);

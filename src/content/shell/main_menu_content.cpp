@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "content/characters/mother.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/progress/achievements_content.h"
+#include "content/shell/grown_ups.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "platform/fx/animator.h"
+#include "shell/grown_ups_gate.h"
 #include "shell/main_menu.h"
 
 namespace nestling {
@@ -27,13 +30,9 @@ const char* const kCreditsText =
     "Letters: Andika by SIL International (SIL Open Font License 1.1).\n"
     "Voices: eSpeak NG. Sounds: made for Nestling.";
 
-const char* const kPrivacyText =
-    "For grown-ups: Nestling keeps everything on this device. We collect nothing about your "
-    "child.";
-
 void build_mother(Object& c, MainMenu& menu, Assets& art) {
-    Object& mom = ui::decor(c, "Mom", {10, 62}, {360, 600}, {}, art.picture("menu/mom"));
-    ui::decor(mom, "MomEyes", {0, 0}, {360, 600}, {}, art.picture("menu/mom_blink"))
+    Object& mom = ui::decor(c, "Mom", {10, 62}, {360, 600}, {}, art.picture(kMomWalking));
+    ui::decor(mom, "MomEyes", {0, 0}, {360, 600}, {}, art.picture(kMomWalkingBlink))
         .set_active(false);
     auto& moves = mom.add<Animator>();
     moves.add_state("Menumom", Clip{.tracks = {bob(8.0f, 2.6f), blink("MomEyes", 0.15f, 3.2f)}});
@@ -90,15 +89,18 @@ void build_buttons(Object& c, MainMenu& menu, Assets& art) {
 void build_popups(Object& c, MainMenu& menu, Assets& art) {
     const Sprite disc = art.picture("ui/disc");
 
-    ui::Popup privacy = ui::popup(c, "PrivacyPopup", {760, 500}, palette::kCream);
-    ui::decor(privacy.card, "PrivacyPicture", {0, 172}, {120, 120}, {},
+    // The page says it all in the game; "VisitSite" shows only when a site is configured.
+    ui::Popup privacy = ui::popup(c, "PrivacyPopup", {880, 620}, palette::kCream);
+    ui::decor(privacy.card, "PrivacyPicture", {0, 232}, {110, 110}, {},
               art.picture("emoji/shield"));
-    ui::text(privacy.card, "PrivacyText", kPrivacyText, {0, 10}, {660, 170}, 34, palette::kInk);
-    Object& visit = ui::round_button(privacy.card, "VisitSite", {-110, -160}, 120, palette::kSky,
+    ui::text(privacy.card, "PrivacyText", kPrivacyStatement, {0, 30}, {780, 250}, 32,
+             palette::kInk);
+    Object& visit = ui::round_button(privacy.card, "VisitSite", {-250, -215}, 110, palette::kSky,
                                      disc, art.picture("emoji/info"));
     ui::on_click(visit, menu, &MainMenu::VisitSite);
+    menu.VisitSiteButton = visit.ref();
     Object& accept = ui::action_button(privacy.card, "AcceptPrivacy", ui::Action::Confirm,
-                                       {110, -160}, 140);
+                                       {0, -215}, 140);
     ui::on_click(accept, menu, &MainMenu::AcceptPrivacy);
 
     ui::Popup exit = ui::popup(c, "ExitPopup", {640, 460}, palette::kCream);
@@ -118,6 +120,10 @@ void build_popups(Object& c, MainMenu& menu, Assets& art) {
         ui::action_button(credits.card, "CloseCredits", ui::Action::Close, {0, -235}, 120);
     ui::on_click(close, menu, &MainMenu::CloseCredits);
     menu.Credits = credits.root.ref();
+
+    // Over every other popup: a grown-up may be asked from any of them.
+    menu.ThankYou = add_thank_you(c).ref();
+    menu.Gate = add_grown_ups_gate(c).ref<GrownUpsGate>();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "content/common/palette.h"
 #include "content/common/sound.h"
 #include "content/common/ui.h"
+#include "content/shell/game_cards.h"
+#include "content/shell/grown_ups.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -12,6 +14,7 @@
 #include "platform/fx/animator.h"
 #include "platform/fx/particle_presets.h"
 #include "platform/render/widgets.h"
+#include "shell/grown_ups_gate.h"
 #include "shell/popup_handler.h"
 #include "shell/rewarded_ad_adapter.h"
 #include "shell/selection_scene.h"
@@ -31,7 +34,6 @@ constexpr const char* kLockPlacement = "Hub Unlock";
 
 struct Entry {
     int index;
-    const char* picture;
     Color tint;
     const char* lock;  // the lock overlay's name, which is its saved key; nullptr when open
 };
@@ -40,28 +42,34 @@ constexpr Color kRose{1.0f, 0.78f, 0.85f, 1.0f};
 constexpr Color kLilac{0.82f, 0.76f, 0.96f, 1.0f};
 constexpr Color kLemon{1.0f, 0.93f, 0.6f, 1.0f};
 
-// One per index of the hub's table, in kHubOrder.
+// One per index of the hub's table, in kHubOrder; each shows its game's card.
 const Entry kEntries[] = {
-    {1, "emoji/hospital", palette::kSky, nullptr},
-    {2, "emoji/banknote", palette::kMint, nullptr},
-    {3, "emoji/frying_pan", palette::kPeach, nullptr},
-    {4, "emoji/dress", kRose, nullptr},
-    {5, "emoji/teddy_bear", kLemon, nullptr},
-    {6, "emoji/bathtub", palette::kSky, nullptr},
-    {7, "emoji/basket", kLilac, nullptr},
-    {8, "hub/iron", palette::kMint, nullptr},
-    {9, "emoji/baby", palette::kPeach, "HubLockCrawling"},
-    {10, "emoji/ribbon", kRose, nullptr},
-    {11, "emoji/safety_pin", kLemon, nullptr},
-    {12, "emoji/palette", kLilac, nullptr},
-    {20, "emoji/drum", palette::kSky, "HubLockPlaytime"},
-    {21, "emoji/bottle", palette::kMint, nullptr},
-    {22, "emoji/backpack", palette::kPeach, nullptr},
-    {24, "emoji/soap", kRose, nullptr},
-    {26, "emoji/lipstick", kLemon, "HubLockMakeOver"},
-    {27, "emoji/bed", kLilac, "HubLockMomRoom"},
+    {12, kLilac, nullptr},
+    {22, palette::kPeach, nullptr},
+    {8, palette::kMint, nullptr},
+    {7, kLilac, nullptr},
+    {2, palette::kMint, nullptr},
+    {3, palette::kPeach, nullptr},
+    {27, kLilac, "HubLockMomRoom"},
+    {26, kLemon, "HubLockMakeOver"},
+    {4, kRose, nullptr},
+    {24, kRose, nullptr},
+    {9, palette::kPeach, "HubLockCrawling"},
+    {5, kLemon, nullptr},
+    {20, palette::kSky, "HubLockPlaytime"},
+    {10, kRose, nullptr},
+    {21, palette::kMint, nullptr},
+    {11, kLemon, nullptr},
+    {6, palette::kSky, nullptr},
+    {1, palette::kSky, nullptr},
 };
 static_assert(std::size(kEntries) == kHubOrder.size());
+
+const GameCard& card_of_index(int index) {
+    for (const GameCard& c : game_cards())
+        if (c.index == index) return c;
+    return game_cards().front();  // every index of the strip has a card (tested)
+}
 
 Vec2 entry_position(std::size_t k) {
     const float step = (kLastX - kFirstX) / static_cast<float>(kHubOrder.size() - 1);
@@ -127,7 +135,8 @@ void build_strip(Object& c, SelectionScene& hub, Assets& art, const LockOpening&
     for (std::size_t k = 0; k < kHubOrder.size(); ++k) {
         const Entry& e = kEntries[k];
         Object& b = ui::round_button(content, "Game" + std::to_string(e.index), entry_position(k),
-                                     kEntrySize, e.tint, disc, art.picture(e.picture));
+                                     kEntrySize, e.tint, disc,
+                                     art.picture(card_of_index(e.index).icon));
         const int index = e.index;
         Ref<SelectionScene> target = hub.ref<SelectionScene>();
         b.get<Button>()->add_listener([target, index] {
@@ -153,13 +162,15 @@ void build_street(Object& c, SelectionScene& hub, Assets& art) {
     hub.tire2 = ui::decor(car, "tire2", {58, -47}, {54, 54}, {}, art.picture("ui/wheel")).ref();
     hub.car = car.ref();
 
-    const Sprite baby = art.picture("emoji/baby");
-    Object& first = ui::decor(c, "Baby", {-540, -212}, {120, 120}, {}, baby);
+    // The game's own newborn, as the bath and the birth show it.
+    const Sprite baby = art.picture("characters/baby_swaddled");
+    const Vec2 size{104, 130};
+    Object& first = ui::decor(c, "Baby", {-540, -205}, size, {}, baby);
     babble_about(first);
     hub.Baby = first.ref();
-    const Vec2 others[] = {{40, -226}, {545, -212}};
+    const Vec2 others[] = {{40, -219}, {545, -205}};
     for (int i = 0; i < 2; ++i) {
-        Object& b = ui::decor(c, "Baby" + std::to_string(i + 2), others[i], {120, 120}, {}, baby);
+        Object& b = ui::decor(c, "Baby" + std::to_string(i + 2), others[i], size, {}, baby);
         babble_about(b);
         hub.Babies.push_back(b.ref());
     }
@@ -230,6 +241,8 @@ void build_popups(Object& c, SelectionScene& hub, Assets& art, const std::vector
     close_button(rate.card, "CrossRate", {310, 190}, hub, &SelectionScene::CrossRate);
 
     hub.PopUps = {coins.root.ref(), help.root.ref(), rate.root.ref()};
+    hub.ThankYou = add_thank_you(c).ref();
+    hub.Gate = add_grown_ups_gate(c).ref<GrownUpsGate>();
     show_on_click(*opens[0], help.root);
     show_on_click(*opens[1], coins.root);
 

@@ -4,8 +4,8 @@
 // drawn again. Floats are hashed by their bits: any change at all counts.
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace nestling {
@@ -21,7 +21,9 @@ public:
     }
     void mix(float f) { mix(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
     void mix(int v) { mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
-    void mix(const void* p) { mix(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+    void mix(const void* p) {
+        mix(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
+    }
     void mix(std::string_view s) {
         mix(static_cast<std::uint64_t>(s.size()));
         for (std::size_t i = 0; i < s.size(); i += 8) {

@@ -85,8 +85,10 @@ FrameRenderer::~FrameRenderer() = default;
 void FrameRenderer::request_pictures(const Scene& scene) {
     auto walk = [this](auto& self, const Object& o) -> void {
         for (auto& c : o.components()) {
-            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) textures_.request(r->sprite);
-            if (auto* i = dynamic_cast<const Image*>(c.get())) textures_.request(i->sprite);
+            const Component* p = c.get();
+            if (auto* r = dynamic_cast<const SpriteRenderer*>(p)) textures_.request(r->sprite);
+            if (auto* i = dynamic_cast<const Image*>(p)) textures_.request(i->sprite);
+            if (auto* m = dynamic_cast<const SpriteMask*>(p)) textures_.request(m->sprite, true);
         }
         for (auto& ch : o.children()) self(self, *ch);
     };

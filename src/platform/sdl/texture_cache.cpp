@@ -36,8 +36,9 @@ bool all_opaque(SDL_Surface* s) {
     if (f.Amask == 0) return f.palette == nullptr;  // a palette may carry alpha
     if (f.BytesPerPixel != 4) return false;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
+        const Uint8* bytes =
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        const auto* row = reinterpret_cast<const Uint32*>(bytes);
         Uint32 all = f.Amask;
         for (int x = 0; x < s->w; ++x) all &= row[x];
         if (all != f.Amask) return false;
@@ -55,7 +56,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, PictureResolver resolve, Log&
 TextureCache::~TextureCache() {
     release();
     destroy(soft_dot_);
-    for (auto& [path, d] : decoding_) SDL_FreeSurface(d.get().surface);
+    for (auto& [key, d] : decoding_) SDL_FreeSurface(d.get().surface);
 }
 
 void TextureCache::release_writable() {
@@ -109,21 +110,23 @@ Picture TextureCache::make_texture(SDL_Surface* surface) {
     return p;
 }
 
-TextureCache::Decoded TextureCache::decode(const std::string& file) {
+TextureCache::Decoded TextureCache::decode(const std::string& file, bool white) {
     Decoded d;
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         d.error = "from " + file + ": " + IMG_GetError();
         return d;
     }
-    d.opaque = all_opaque(loaded);
-    if (d.opaque && loaded->format->format != SDL_PIXELFORMAT_RGB888) {
-        d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    d.opaque = !white && all_opaque(loaded);
+    const Uint32 format = white ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB888;
+    if ((white || d.opaque) && loaded->format->format != format) {
+        d.surface = SDL_ConvertSurfaceFormat(loaded, format, 0);
         SDL_FreeSurface(loaded);
         if (!d.surface) d.error = SDL_GetError();
-        return d;
+    } else {
+        d.surface = loaded;
     }
-    d.surface = loaded;
+    if (white && d.surface) whiten(d.surface);
     return d;
 }
 
@@ -139,43 +142,31 @@ Picture TextureCache::texture_from(const std::string& path, Decoded d) {
 }
 
 Picture TextureCache::load(const std::string& path, bool white) {
-    if (!white) {
-        if (auto it = decoding_.find(path); it != decoding_.end()) {
-            Decoded d = it->second.get();
-            decoding_.erase(it);
-            return texture_from(path, std::move(d));
-        }
+    if (auto it = decoding_.find({path, white}); it != decoding_.end()) {
+        Decoded d = it->second.get();
+        decoding_.erase(it);
+        return texture_from(path, std::move(d));
     }
     const std::string file = resolve_ ? resolve_(path) : std::string();
     if (file.empty()) {
         log_.info("no picture for \"" + path + "\"");
         return {};
     }
-    if (!white) return texture_from(path, decode(file));
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        log_.info("cannot load picture \"" + path + "\" from " + file + ": " + IMG_GetError());
-        return {};
-    }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return {};
-    whiten(s);
-    Picture p = make_texture(s);
-    SDL_FreeSurface(s);
-    return p;
+    return texture_from(path, decode(file, white));
 }
 
-void TextureCache::request(const Sprite& sprite) {
+void TextureCache::request(const Sprite& sprite, bool white) {
     if (sprite.pixels || sprite.path.empty()) return;
-    if (by_path_.contains(sprite.path) || decoding_.contains(sprite.path)) return;
+    const auto& table = white ? silhouettes_ : by_path_;
+    if (table.contains(sprite.path) || decoding_.contains({sprite.path, white})) return;
     const std::string file = resolve_ ? resolve_(sprite.path) : std::string();
     if (file.empty()) return;  // drawing it will say so
-    decoding_.emplace(sprite.path, std::async(std::launch::async, decode, file));
+    decoding_.emplace(std::pair{sprite.path, white},
+                      std::async(std::launch::async, decode, file, white));
 }
 
 bool TextureCache::decoding() const {
-    for (const auto& [path, d] : decoding_)
+    for (const auto& [key, d] : decoding_)
         if (d.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
     return false;
 }
@@ -273,7 +264,8 @@ const Picture* TextureCache::ellipse(int rx, int ry) {
                     const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(rx) - 1.0f;
                     const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(ry) - 1.0f;
                     const float inside = (1.0f - std::sqrt(dx * dx + dy * dy)) * edge + 0.5f;
-                    const auto a = static_cast<Uint32>(std::lround(255.0f * std::clamp(inside, 0.0f, 1.0f)));
+                    const float cover = std::clamp(inside, 0.0f, 1.0f);
+                    const auto a = static_cast<Uint32>(std::lround(255.0f * cover));
                     row[x] = a << 24 | 0xffffffu;
                 }
             }

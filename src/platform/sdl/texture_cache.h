@@ -45,8 +45,9 @@ public:
 
     // nullptr for an empty sprite or a picture that cannot be had.
     const Picture* picture(const Sprite& sprite);
-    // Starts decoding a picture by path that is not loaded yet; nothing for other sprites.
-    void request(const Sprite& sprite);
+    // Starts decoding a picture by path (or its silhouette) that is not loaded yet; nothing for
+    // other sprites.
+    void request(const Sprite& sprite, bool silhouette = false);
     // Whether some requested picture is still being decoded.
     bool decoding() const;
     // The same picture in white, keeping its alpha: what a sprite mask covers.
@@ -74,7 +75,7 @@ private:
         bool opaque = false;
         std::string error;  // why there is no surface
     };
-    static Decoded decode(const std::string& file);
+    static Decoded decode(const std::string& file, bool white);
     Picture texture_from(const std::string& path, Decoded d);
     struct Writable {
         std::weak_ptr<PixelTexture> source;
@@ -94,7 +95,8 @@ private:
     int scene_ = 0;
     std::map<const PixelTexture*, Writable> writable_, writable_silhouettes_;
     std::map<std::pair<int, int>, Cached> ellipses_;
-    std::map<std::string, std::future<Decoded>> decoding_;  // by resource path
+    // By resource path, and whether it is the silhouette.
+    std::map<std::pair<std::string, bool>, std::future<Decoded>> decoding_;
     Picture soft_dot_;
 };
 

@@ -6,11 +6,16 @@
 
 namespace nestling {
 
+class Engine;
 class Text;
 
 class AchivementButton : public Behaviour {
 public:
     static constexpr float kBathProgress = 10.0f;
+    static constexpr const char* kObjectName = "Achievements Button";
+
+    // Shows or hides (scales to nothing) the persistent button; nothing before it is made.
+    static void Show(Engine& engine, bool shown);
 
     Ref<Object> notificationCircle;
     Ref<Text> notificationCircleText;

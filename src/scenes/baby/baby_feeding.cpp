@@ -149,6 +149,7 @@ void BabyFeeding::food_chosen(int t, float seconds) {
         show_child(&b->object(), 0, true);
     }
     show(handindi, false);
+    engine().step_finished("food");
     if (Object* grid = Gird.get()) {
         Ref<Object> g = Gird;
         engine().tweens().move_local(*grid, kGridGone, seconds).ease(Ease::Linear).on_complete(

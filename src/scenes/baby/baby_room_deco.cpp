@@ -18,6 +18,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "progress/achievements/achievement_keys.h"
 #include "state/game_manager.h"
 
 namespace nestling {
@@ -86,9 +87,12 @@ float alpha_of(const Ref<Object>& o) {
 void set_picture(Object* o, const std::string& path) {
     if (!o) return;
     Sprite s = o->engine().services().assets().picture(path);
-    if (auto* image = o->get<Image>()) image->sprite = std::move(s);
-    else if (auto* sprite = o->get<SpriteRenderer>()) sprite->sprite = std::move(s);
-    else o->engine().log().content_error("\"" + o->name + "\" has no picture");
+    if (auto* image = o->get<Image>())
+        image->sprite = std::move(s);
+    else if (auto* sprite = o->get<SpriteRenderer>())
+        sprite->sprite = std::move(s);
+    else
+        o->engine().log().content_error("\"" + o->name + "\" has no picture");
 }
 
 // Every highlight of a list off: their images, not their objects.
@@ -128,9 +132,16 @@ void disarm_tool(const Ref<Object>& tool) {
     switch_collider(child(t, kHeadChild), false);
 }
 
-// One scrub of a stain: lighter by a step, in float; white, as the stain pictures are drawn.
-void scrub(Object& stain, float step) {
-    if (auto c = tint_of(stain)) set_tint(stain, {1.0f, 1.0f, 1.0f, c->a - step});
+// One touch of a tool on a stain that is still there scrubs it: the tool's particles and sound,
+// and the stain lighter by a step, in float (white, as the stain pictures are drawn). False
+// when the stain is clean already.
+bool scrub(Object& stain, AudioSource* sound, ParticleSystem* particles) {
+    const auto c = tint_of(stain);
+    if (!c || c->a <= 0.0f) return false;
+    if (particles) particles->play();
+    play_unless_playing(sound);
+    set_tint(stain, {1.0f, 1.0f, 1.0f, c->a - BabyRoomDeco::kStainStep});
+    return true;
 }
 
 }  // namespace
@@ -138,6 +149,7 @@ void scrub(Object& stain, float step) {
 // --- The controller -----------------------------------------------------------------------------
 
 BabyRoomDeco::BabyRoomDeco() {
+    settings.achievement = achievement_keys::kRooms;
     settings.click_on_buttons = false;
     settings.coins_every_frame = true;
 }
@@ -210,13 +222,15 @@ Routine BabyRoomDeco::mop_arrives() {
     co_await slide(*mop, kMopHome, kToolEntry);
     arm_tool(*mop);
     // The pointers at the floor stains show with the mop that cleans them.
-    for (const char* arrow : {"Arrow1", "Arrow2", "Arrow3"}) tint(engine().find(arrow), kOpaqueWhite);
+    for (const char* arrow : {"Arrow1", "Arrow2", "Arrow3"})
+        tint(engine().find(arrow), kOpaqueWhite);
 }
 
 void BabyRoomDeco::end_floor_step() {
     disarm_tool(Mop);
     MopBack();
-    for (const char* arrow : {"Arrow1", "Arrow2", "Arrow3"}) tint(engine().find(arrow), kClearWhite);
+    for (const char* arrow : {"Arrow1", "Arrow2", "Arrow3"})
+        tint(engine().find(arrow), kClearWhite);
     stop_if_playing(scene_sound(engine(), "rubingSound"));
     check = true;
 }
@@ -305,8 +319,10 @@ void BabyRoomDeco::GridEnter(int i) {
     shine_off(Gridshine);
     TaskPlay();
     shine_on(Gridshine, i);
-    if (Object* list = entry(Scrollers, i)) list->set_active(true);
-    else engine().log().content_error("there is no item list " + std::to_string(i));
+    if (Object* list = entry(Scrollers, i))
+        list->set_active(true);
+    else
+        engine().log().content_error("there is no item list " + std::to_string(i));
     show(Scroller, true);
     show(Next, true);
     show(ArrowMain, false);
@@ -324,35 +340,27 @@ void BabyRoomDeco::pick(const std::vector<Ref<Object>>& shines, int i) {
 
 void BabyRoomDeco::FloorChange(int i) {
     pick(FLoorshine, i);
-    Object* layer = Floor2.get();
-    Object* incoming = child(layer, 0);
-    if (!incoming) return;
-    const std::string path = "floor/" + std::to_string(i);
-    set_picture(incoming, path);
-    tint(incoming, kOpaqueWhite);
-    Ref<Object> floor = Floors;
-    Ref<Object> in = incoming->ref();
-    slide(*layer, kFloorIn, kSlideIn).on_complete([floor, in, layer_ref = layer->ref(), path] {
-        set_alpha(in.get(), 0.0f);
-        set_picture(floor.get(), path);
-        if (Object* l = layer_ref.get()) l->engine().tweens().move_local(*l, kFloorWaits, kSlideBack);
-    });
+    slide_in(Floor2, Floors, "floor/" + std::to_string(i), kFloorIn, kFloorWaits);
 }
 
 void BabyRoomDeco::WallsChange(int i) {
     pick(Wallshine, i);
-    Object* layer = Wall2.get();
-    Object* incoming = child(layer, 0);
+    slide_in(Wall2, Walls, "wall/" + std::to_string(i), kWallIn, kWallWaits);
+}
+
+// The layer's child 0 shows the new picture as the layer slides in; at the end the room's own
+// piece takes it and the layer, its picture hidden, goes back where it waits.
+void BabyRoomDeco::slide_in(const Ref<Object>& layer, const Ref<Object>& piece,
+                            const std::string& path, Vec3 in, Vec3 waits) {
+    Object* l = layer.get();
+    Object* incoming = child(l, 0);
     if (!incoming) return;
-    const std::string path = "wall/" + std::to_string(i);
     set_picture(incoming, path);
     tint(incoming, kOpaqueWhite);
-    Ref<Object> wall = Walls;
-    Ref<Object> in = incoming->ref();
-    slide(*layer, kWallIn, kSlideIn).on_complete([wall, in, layer_ref = layer->ref(), path] {
-        set_alpha(in.get(), 0.0f);
-        set_picture(wall.get(), path);
-        if (Object* l = layer_ref.get()) l->engine().tweens().move_local(*l, kWallWaits, kSlideBack);
+    slide(*l, in, kSlideIn).on_complete([layer, piece, shown = incoming->ref(), path, waits] {
+        set_alpha(shown.get(), 0.0f);
+        set_picture(piece.get(), path);
+        if (Object* o = layer.get()) o->engine().tweens().move_local(*o, waits, kSlideBack);
     });
 }
 
@@ -393,7 +401,10 @@ void BabyRoomDeco::CribChange(int i) {
     if (!crib) return;
     crib->set_active(true);
     Ref<Object> c = crib->ref();
-    engine().tweens().move_local(*crib, kCribDrop, kCribBounce).ease(Ease::OutBounce)
+    engine()
+        .tweens()
+        .move_local(*crib, kCribDrop, kCribBounce)
+        .ease(Ease::OutBounce)
         .on_complete([c] {
             if (Object* o = c.get())
                 o->engine().tweens().move_local(*o, {0, 0, 0}, kCribBounce).ease(Ease::OutBounce);
@@ -436,8 +447,10 @@ void BabyRoomDeco::Blocks(int i) {
 
 void BabyRoomDeco::NextBtn() {
     ++NextCount;
-    if (NextCount == 1) start_routine(baby_arrives());
-    else if (NextCount == 2) engine().scenes().load(kHub);
+    if (NextCount == 1)
+        start_routine(baby_arrives());
+    else if (NextCount == 2)
+        engine().scenes().load(kHub);
 }
 
 Routine BabyRoomDeco::baby_arrives() {
@@ -446,6 +459,7 @@ Routine BabyRoomDeco::baby_arrives() {
     co_await slide(*baby, kBabyArrived, kBabyEntry);
     show_child(baby, kBabyHearts, true);
     engine().services().ads().ShowInterstitial(kPlacement);
+    report_finished();  // the room is done; it pays no board
     engine().step_finished("baby");
 }
 
@@ -528,12 +542,7 @@ void CleanerCollider::hit(Collider& other) {
     engine().log().info("CleanerCollider collide");
     Object& stain = other.object();
     AudioSource* rubbing = scene_sound(engine(), "rubingSound");
-    if (tint_of(stain).value_or(kClearWhite).a > 0.0f) {
-        if (ParticleSystem* dust = DustP.get()) dust->play();
-        play_unless_playing(rubbing);
-        scrub(stain, BabyRoomDeco::kStainStep);
-        return;
-    }
+    if (scrub(stain, rubbing, DustP.get())) return;
     for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k);
         Object* d = engine().find("d" + n);
@@ -548,12 +557,7 @@ void wipercol::hit(Collider& other) {
     engine().log().info("wipercol collide");
     Object& stain = other.object();
     AudioSource* wiping = scene_sound(engine(), "WiperSound");
-    if (tint_of(stain).value_or(kClearWhite).a > 0.0f) {
-        if (ParticleSystem* water = Water.get()) water->play();
-        play_unless_playing(wiping);
-        scrub(stain, BabyRoomDeco::kStainStep);
-        return;
-    }
+    if (scrub(stain, wiping, Water.get())) return;
     if (ParticleSystem* water = Water.get()) water->stop();
     other.set_enabled(false);
     stop_if_playing(wiping);

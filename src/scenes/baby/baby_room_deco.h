@@ -17,6 +17,7 @@
 //
 // Content builds every object (content/baby/baby_room_content.h) and hands this controller its
 // references; the draggables and drop targets below call back through `instance`.
+#include <string>
 #include <vector>
 
 #include "kit/drop_target.h"
@@ -44,8 +45,8 @@ public:
     Ref<Object> TrashAnim;             // the hint of "t1", hidden at first
     Ref<Object> Mop;    // "dirt_cleaner": child 0 its head "ClenerCollider", child 2 its hint
     Ref<Object> Wiper;  // "wiper": child 0 its head "wipercol", child 2 its hint
-    std::vector<Ref<Object>> dirt;  // [0..2] floor stains (tag "Dirt"), [3..4] window ("Shower")
-    Ref<Object> PopUpCrib;          // the crib repair, hidden at first
+    std::vector<Ref<Object>> dirt;    // [0..2] floor stains (tag "Dirt"), [3..4] window ("Shower")
+    Ref<Object> PopUpCrib;            // the crib repair, hidden at first
     std::vector<Ref<Object>> Sticks;  // the loose sticks: drag and collider off, child 0 a hint
     Ref<Object> RepairedCrib;         // the room's crib, which shows "bag/front" once repaired
 
@@ -55,26 +56,26 @@ public:
     std::vector<Ref<Object>> Scrollers;  // one item list per category, hidden at first
     Ref<Object> Scroller;                // the frame of the lists, hidden at first
     Ref<Object> ArrowMain, ArrowSub;     // pointers at the grid and at a list
-    Ref<Object> Floors, Floor2;  // the floor, and the layer whose child 0 brings a new one in
-    Ref<Object> Walls, Wall2;    // the same for the wall
-    Ref<Object> Mat;        // the carpet (animation "CarpetBabyroom"), hidden at first
-    Ref<Object> Curtains;   // the curtain's back; child 0 the curtain; hidden at first
-    Ref<Object> Hangings;   // the crib's hanging mobile (animated), hidden at first
-    std::vector<Ref<Object>> Cribs;          // the cribs to choose from, one shown at a time
+    Ref<Object> Floors, Floor2;      // the floor, and the layer whose child 0 brings a new one in
+    Ref<Object> Walls, Wall2;        // the same for the wall
+    Ref<Object> Mat;                 // the carpet (animation "CarpetBabyroom"), hidden at first
+    Ref<Object> Curtains;            // the curtain's back; child 0 the curtain; hidden at first
+    Ref<Object> Hangings;            // the crib's hanging mobile (animated), hidden at first
+    std::vector<Ref<Object>> Cribs;  // the cribs to choose from, one shown at a time
     std::vector<Ref<Object>> PositionArray;  // the four toy places (sprites)
     std::vector<Ref<Object>> BLocks;         // the three letter-block places (sprites)
-    std::vector<Ref<Object>> FLoorshine, Wallshine, Matshine, Curtainshine, Hangingshine,
-        Cribshine, toyshine, Alphashine;  // highlights of each category's item buttons
-    Ref<Object> Baby;  // out of view at first; child 2 shows once it has arrived
+    std::vector<Ref<Object>> FLoorshine, Wallshine, Matshine, Curtainshine, Hangingshine, Cribshine,
+        toyshine, Alphashine;  // highlights of each category's item buttons
+    Ref<Object> Baby;          // out of view at first; child 2 shows once it has arrived
     Ref<Object> UnlockPanel, VideoPanel;
 
-    int trashcounter = 0;  // trash pieces made draggable after "t1"
-    int cribno = 0;        // sticks made draggable
-    int PCounter = 0;      // the toy place last used, 1..4
+    int trashcounter = 0;                        // trash pieces made draggable after "t1"
+    int cribno = 0;                              // sticks made draggable
+    int PCounter = 0;                            // the toy place last used, 1..4
     Vec3 Pos1{}, Pos2{}, Pos3{}, Pos4{}, Pos{};  // the toy places, read on start; the one in use
-    bool check = false;   // the floor is clean
-    bool check2 = false;  // the window is clean
-    int counterBtn = 0;   // the last lock overlay tapped; not read
+    bool check = false;                          // the floor is clean
+    bool check2 = false;                         // the window is clean
+    int counterBtn = 0;                          // the last lock overlay tapped; not read
 
     // No click on Next or Home; the coin counter refreshed every frame.
     BabyRoomDeco();
@@ -124,6 +125,8 @@ private:
     Routine grid_shows_itself();
     Routine toy_flies(int place, Vec3 to, int toy);
     Routine baby_arrives();
+    void slide_in(const Ref<Object>& layer, const Ref<Object>& piece, const std::string& path,
+                  Vec3 in, Vec3 waits);
     void end_floor_step();
     void end_window_step();
     // Every highlight of a category's items off, then item i's on; the three effects.
@@ -147,7 +150,7 @@ protected:
 // units; while held the slot shows grey. No press sound, and its hint bob keeps going.
 class StickDrag : public SnapToSlotDrag {
 public:
-    float value1 = 0.0f;  // set on start; not read
+    float value1 = 0.0f;      // set on start; not read
     static inline int x = 0;  // set on start; not read
 
     StickDrag();

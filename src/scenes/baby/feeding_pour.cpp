@@ -42,9 +42,8 @@ void pour(Object& poured, Pour p) {
     if (p.order_at_start) {
         set_sorting_order(poured, *p.order_at_start);
         if (ParticleSystem* s = stream_of(poured)) s->sorting_order = kStreamOrder;
-    } else if (Object* hint = child(&poured, 1)) {
-        hint->transform.set_local_scale({0, 0, 0});
     }
+    if (Object* hint = child(&poured, 1)) hint->transform.set_local_scale({0, 0, 0});
 
     auto pr = std::make_shared<const Pour>(std::move(p));
     Tweens& tw = poured.engine().tweens();

@@ -1,7 +1,7 @@
 #pragma once
 // A pour into the cereal bowl or the feeding bottle: what both of their targets do when a pack,
-// a jug or a bottle first overlaps them. Its collider goes off and its draggable goes at once (a
-// pour is taken once), then, chained by tweens:
+// a jug or a bottle first overlaps them. Its collider goes off, its draggable goes at once (a
+// pour is taken once) and its hint (child 1) shrinks away, then, chained by tweens:
 //
 //   1. it moves to its pour place over the opening (0.4 s, linear);
 //   2. it tilts to 50 degrees (0.4 s, ease-out back);
@@ -37,8 +37,7 @@ struct Pour {
     std::optional<Vec3> layer_scale{};  // it grows to this scale; empty: its image fills to 1
     float back_delay = 0.0f;
     // The bottle's pours: the poured thing's interface layer order at the start and from the
-    // tilt on, its stream drawn at order 1. Empty for the bowl's, which hide the item's hint
-    // (child 1) instead.
+    // tilt on, its stream drawn at order 1. Empty for the bowl's.
     std::optional<int> order_at_start{};
     std::optional<int> order_from_tilt{};
     std::function<void()> then{};

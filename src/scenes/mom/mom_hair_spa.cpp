@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/widgets.h"
 #include "platform/tween/tweens.h"
+#include "progress/achievements/achievement_keys.h"
 #include "state/game_manager.h"
 
 namespace nestling {
@@ -31,7 +32,10 @@ MomHairSpa* hair_spa() { return MomHairSpa::instance.get(); }
 
 // --- The controller -----------------------------------------------------------------------------
 
-MomHairSpa::MomHairSpa() { settings.click_on_buttons = false; }
+MomHairSpa::MomHairSpa() {
+    settings.click_on_buttons = false;
+    settings.achievement = achievement_keys::kMomCare;
+}
 
 void MomHairSpa::begin() {
     GameManager::Instance(engine()).showercounter = 0;

@@ -23,7 +23,8 @@ TEST(MainCamera, IsTheFirstQualifyingOneAndFollowsEveryChange) {
         camera(s.create("Late")).half_height = 2.0f;
         s.create("Untagged").add<Camera>().half_height = 3.0f;
     });
-    e.scenes().add_to_build("Next", [](Scene& s) { camera(s.create("NextCam")).half_height = 4.0f; });
+    e.scenes().add_to_build("Next",
+                            [](Scene& s) { camera(s.create("NextCam")).half_height = 4.0f; });
     e.scenes().load("Room");
     e.tick();
     auto main_height = [&] {

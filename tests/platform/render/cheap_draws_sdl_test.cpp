@@ -55,7 +55,8 @@ TEST(CheapDraws, AnOpaquePictureIsCopiedAtFullAlphaAndBlendedWhenFaded) {
         faded.add<SpriteRenderer>(block).color.a = 0.5f;
     });
     h.open("Blocks");
-    HeadlessScreen screen(h.engine(), [&](const std::string&) { return file; }, "");
+    HeadlessScreen screen(
+        h.engine(), [&](const std::string&) { return file; }, "");
     SDL_Surface* s = screen.draw();
     EXPECT_TRUE(same(pixel_at(s, 640, 400), {0, 0, 200}));
     const Rgb half{kBackground.r / 2, kBackground.g / 2, (kBackground.b + 200) / 2};

@@ -70,24 +70,33 @@ TEST_F(FrameChange, EveryChangeToWhatIsDrawnCounts) {
              Transform& t = h.obj("Ball").transform;
              t.set_local_position(t.local_position() + Vec3{0.001f, 0.0f, 0.0f});
          }},
-        {"a parent turns", [](testing::Harness& h) { h.obj("Canvas").transform.set_local_rotation(1.0f); }},
-        {"a sprite fades", [](testing::Harness& h) { h.obj("Ball").get<SpriteRenderer>()->color.a = 0.5f; }},
+        {"a parent turns",
+         [](testing::Harness& h) { h.obj("Canvas").transform.set_local_rotation(1.0f); }},
+        {"a sprite fades",
+         [](testing::Harness& h) { h.obj("Ball").get<SpriteRenderer>()->color.a = 0.5f; }},
         {"a sprite hides", [](testing::Harness& h) { h.obj("Ball").set_active(false); }},
-        {"a panel's corners", [](testing::Harness& h) { h.obj("Panel").get<Image>()->corner_radius = 10.0f; }},
+        {"a panel's corners",
+         [](testing::Harness& h) { h.obj("Panel").get<Image>()->corner_radius = 10.0f; }},
         {"a bar fills",
          [](testing::Harness& h) {
              Image& bar = *h.obj("Panel").get<Image>();
              bar.fill_method = FillMethod::Horizontal;
              bar.set_fill_amount(0.5f);
          }},
-        {"a text's words", [](testing::Harness& h) { h.obj("Label").get<Text>()->text = "Coins 4"; }},
-        {"a text's colour", [](testing::Harness& h) { h.obj("Label").get<Text>()->color.r = 0.9f; }},
-        {"a button held", [](testing::Harness& h) { h.obj("Button").get<Button>()->pressed = true; }},
-        {"a button locked", [](testing::Harness& h) { h.obj("Button").get<Button>()->interactable = false; }},
+        {"a text's words",
+         [](testing::Harness& h) { h.obj("Label").get<Text>()->text = "Coins 4"; }},
+        {"a text's colour",
+         [](testing::Harness& h) { h.obj("Label").get<Text>()->color.r = 0.9f; }},
+        {"a button held",
+         [](testing::Harness& h) { h.obj("Button").get<Button>()->pressed = true; }},
+        {"a button locked",
+         [](testing::Harness& h) { h.obj("Button").get<Button>()->interactable = false; }},
         {"the camera's background",
          [](testing::Harness& h) { h.obj("Camera").get<Camera>()->background.g = 0.5f; }},
         {"the camera moves",
-         [](testing::Harness& h) { h.obj("Camera").transform.set_local_position({1.0f, 0.0f, 0.0f}); }},
+         [](testing::Harness& h) {
+             h.obj("Camera").transform.set_local_position({1.0f, 0.0f, 0.0f});
+         }},
         {"a picture is painted",
          [](testing::Harness& h) {
              h.obj("Page").get<SpriteRenderer>()->sprite.pixels->set_pixel(3, 3, {255, 0, 0, 255});

@@ -212,8 +212,8 @@ TEST(PictureUpload, PicturesDecodedAheadDrawAsLoadedOnesAndReportBrokenFiles) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     {
-        TextureCache cache(renderer, [&](const std::string& p) { return p == "good" ? good : broken; },
-                           h.engine().log());
+        auto resolve = [&](const std::string& p) { return p == "good" ? good : broken; };
+        TextureCache cache(renderer, resolve, h.engine().log());
         Sprite a, b;
         a.path = "good";
         b.path = "broken";

@@ -1,0 +1,89 @@
+// The wardrobe players, reading the screen as a child would: carries the item the guide's hand
+// points at onto the baby, taps a variant of the list that opens and closes it, and so on round
+// the wardrobe; once every item has been worn (or the guide points at random), Next and the
+// reward board's coins, which lead back to the hub.
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "autoplay/players.h"
+#include "autoplay/reward_board_play.h"
+
+namespace nestling::autoplay {
+namespace {
+
+constexpr float kPause = 0.4f;
+constexpr int kCarryMotions = 30;  // half a second from the wardrobe to the baby
+
+bool board_up(const Child& child) {
+    for (int k = 1; k <= 5; ++k)
+        if (child.sees("Coin" + std::to_string(k))) return true;
+    return false;
+}
+
+// The wardrobe item under the guide's pointer that shows: the nearest below it.
+std::string pointed_item(const Child& child) {
+    for (const Seen& pointer : child.seen_starting_with("Guide")) {
+        std::string best;
+        float nearest = std::numeric_limits<float>::max();
+        for (const Seen& item : child.seen_starting_with("Image")) {
+            const Vec2 d = item.at - pointer.at;
+            const float dist = d.x * d.x + d.y * d.y;
+            if (dist < nearest) {
+                nearest = dist;
+                best = item.name;
+            }
+        }
+        if (!best.empty()) return best;
+    }
+    return "";
+}
+
+// In the open list, the second variant (the first for a short list), then the list's close.
+Play choose_variant(Child& child) {
+    const auto picks = child.seen_starting_with("Pick");
+    if (!picks.empty()) {
+        co_await child.tap(picks[picks.size() > 1 ? 1 : 0].name);
+        co_await child.wait(kPause);
+    }
+    // (Named: a braced list inside co_await trips GCC 12.)
+    const std::vector<std::string> panels{"NotEnoughClose"};
+    co_await child.close_any(panels);
+    co_await child.tap("ListClose");
+    co_await child.wait(kPause);
+}
+
+}  // namespace
+
+Play play_baby_dressing(Child& child) {
+    std::set<std::string> worn;
+    int idle = 0;
+    while (child.scene() == "BabyDressing") {
+        if (board_up(child)) {
+            co_await collect_reward_board(child, 1.0f);
+            continue;
+        }
+        if (child.sees("ListClose")) {
+            co_await choose_variant(child);
+            continue;
+        }
+        const std::string item = pointed_item(child);
+        if (!item.empty() && !worn.count(item)) {
+            co_await child.carry(item, "Baby", kCarryMotions);
+            co_await child.until([&] { return child.sees("ListClose"); }, 2.0f, "the list");
+            worn.insert(item);
+            idle = 0;
+            continue;
+        }
+        if (child.sees("Next") && (!item.empty() || idle > 10)) {
+            co_await child.tap("Next");
+            co_await child.wait(0.8f);  // the board's coins drop into place
+            continue;
+        }
+        ++idle;
+        co_await child.wait(kPause);
+    }
+}
+
+}  // namespace nestling::autoplay
