@@ -30,51 +30,91 @@ bool still_on_plate(const Child& child, const std::string& place) {
     return std::hypot(at->x - mouth->x, at->y - mouth->y) > kAtMouth;
 }
 
-Play sweep_line(Child& child, int line) {
-    const std::string name = numbered("WhiteLine", line);
-    co_await child.until([&] { return child.sees(name) && child.sees("Knife"); }, 6.0f, name);
-    co_await child.sweep_down("Knife", "KnifeColl", name, kSweepReach, kSweepMotions);
-    co_await child.wait(0.4f);
+// The grid scrolls to its end and back as it comes; a finger may have scrolled it since.
+Play pick_the_fruit_plate(Child& child) {
+    co_await child.wait(1.8f);
+    if (!child.sees("Dish1")) {
+        const std::optional<Vec2> grid = child.where("Grid");
+        if (!grid) co_return;
+        // Down the list, back to its top.
+        co_await child.drag({grid->x, grid->y + 150.0f}, {grid->x, grid->y - 150.0f}, 20);
+        co_await child.wait(0.3f);
+    }
+    if (child.sees("Dish1")) co_await child.tap("Dish1");
+    co_await child.wait(0.5f);
+}
+
+// Each of these plays one step if the screen shows it, and says in `did` whether it did.
+Play cut_a_line(Child& child, bool& did) {
+    did = false;
+    for (int line = 1; line <= kLines; ++line) {
+        const std::string name = numbered("WhiteLine", line);
+        if (!child.sees(name) || !child.sees("Knife")) continue;
+        co_await child.sweep_down("Knife", "KnifeColl", name, kSweepReach, kSweepMotions);
+        co_await child.wait(0.4f);
+        did = true;
+        co_return;
+    }
+    co_return;
+}
+
+// The slices lie close together: a finger on one may pick up its neighbour, which goes to its
+// own place just the same.
+Play plate_a_slice(Child& child, bool& did) {
+    did = false;
+    if (!child.sees("ArrowToPlate") && !child.sees("Plate")) co_return;
+    for (int k = 1; k <= kSlices; ++k) {
+        const std::string slice = numbered("S", k);
+        if (!child.sees(slice) || !child.sees(slice + "a")) continue;
+        co_await child.carry(slice, slice + "a", kCarrySteps);
+        co_await child.wait(0.4f);
+        did = true;
+        co_return;
+    }
+    co_return;
+}
+
+Play feed_a_slice(Child& child, bool& did) {
+    did = false;
+    if (!child.sees("ArrowToEatFruit")) co_return;
+    for (int k = 1; k <= kSlices; ++k) {
+        const std::string place = numbered("S", k) + "a";
+        if (!still_on_plate(child, place)) continue;
+        co_await child.carry(place, "EatingColl", kCarrySteps);
+        co_await child.wait(0.5f);
+        did = true;
+        co_return;
+    }
+    co_return;
 }
 
 }  // namespace
 
 Play play_cooking(Child& child) {
-    co_await child.until([&] { return child.sees("Dish1"); }, 4.0f, "the dish grid");
-    co_await child.wait(1.8f);  // the list scrolls to its end and back
-    co_await child.tap("Dish1");
-
-    for (int line = 1; line <= kLines; ++line) co_await sweep_line(child, line);
-
-    co_await child.until([&] { return child.sees("ArrowToPlate"); }, 4.0f, "the plate");
-    // The slices lie close together: a finger on one may pick up its neighbour, which goes to
-    // its own place just the same. Carry whatever is left until none is.
-    for (int turn = 0; turn < 2 * kSlices; ++turn) {
-        bool carried = false;
-        for (int k = 1; k <= kSlices && !carried; ++k) {
-            const std::string slice = numbered("S", k);
-            if (!child.sees(slice)) continue;
-            co_await child.carry(slice, slice + "a", kCarrySteps);
-            co_await child.wait(0.4f);
-            carried = true;
+    // Reads each next step off the screen, so that it also finishes a visit someone else began.
+    for (int turn = 0; turn < 80 && child.scene() == "CookingScene"; ++turn) {
+        if (child.sees("Coin1") || child.sees("Coin5")) {
+            co_await collect_reward_board(child, 4.0f);
+            co_return;
         }
-        if (!carried) break;
-    }
-
-    co_await child.until([&] { return child.sees("ArrowToEatFruit"); }, 4.0f, "the plate at mom");
-    for (int turn = 0; turn < 2 * kSlices && !child.sees("Next"); ++turn) {
-        for (int k = 1; k <= kSlices; ++k) {
-            const std::string place = numbered("S", k) + "a";
-            if (!still_on_plate(child, place)) continue;
-            co_await child.carry(place, "EatingColl", kCarrySteps);
-            co_await child.wait(0.5f);
-            break;
+        if (child.sees("Next")) {
+            co_await child.wait(1.8f);   // the grid comes back with its scroll
+            co_await child.tap("Next");  // the reward board
+            co_await collect_reward_board(child, 4.0f);
+            co_return;
         }
+        if (child.sees("Grid")) {
+            co_await pick_the_fruit_plate(child);
+            continue;
+        }
+        bool did = false;
+        co_await cut_a_line(child, did);
+        if (!did) co_await plate_a_slice(child, did);
+        if (!did) co_await feed_a_slice(child, did);
+        if (did) continue;
+        co_await child.wait(0.3f);
     }
-    co_await child.until([&] { return child.sees("Next"); }, 4.0f, "Next");
-    co_await child.wait(1.8f);
-    co_await child.tap("Next");
-    co_await collect_reward_board(child, 4.0f);
+    if (child.scene() == "CookingScene") child.fail("could not finish the fruit plate");
 }
 
 }  // namespace nestling::autoplay
