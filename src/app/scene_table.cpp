@@ -17,6 +17,7 @@
 #include "content/kitchen/cash_content.h"
 #include "content/kitchen/cooking_content.h"
 #include "content/kitchen/grocery_content.h"
+#include "content/mom/make_over_content.h"
 #include "content/mom/mom_hair_spa_content.h"
 #include "content/mom/mom_room_content.h"
 #include "content/mom/mom_spa_content.h"
@@ -58,6 +59,7 @@ const std::vector<SceneRow>& rows() {
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
         {"MomHairSpa", mom_hair_spa_content, {play_mom_hair_spa, 60.0f}, "SelectionScene", 20},
+        {"MomMakeOver", make_over_content, {play_make_over, 60.0f}, "SelectionScene", 20},
         {"MomRoomDecoration", mom_room_content, {play_mom_room, 60.0f}, "SelectionScene", 20},
         {"CookingScene", cooking_content, {play_cooking, 60.0f}, "SelectionScene", 20},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},

@@ -1,7 +1,9 @@
-// The wardrobe players, reading the screen as a child would: carries the item the guide's hand
-// points at onto the baby, taps a variant of the list that opens and closes it, and so on round
-// the wardrobe; once every item has been worn (or the guide points at random), Next and the
-// reward board's coins, which lead back to the hub.
+// The wardrobe players, reading the screen as a child would, then Next and the reward board's
+// coins, which lead back to the hub:
+//   the baby's wardrobe  carries the item the guide's hand points at onto the baby, taps a
+//                        variant of the list that opens and closes it, and so on round the
+//                        wardrobe until every item has been worn or the guide points at random
+//   the makeover         opens each category, blush first, and taps one of its variants
 #include <limits>
 #include <set>
 #include <string>
@@ -82,6 +84,39 @@ Play play_baby_dressing(Child& child) {
             continue;
         }
         ++idle;
+        co_await child.wait(kPause);
+    }
+}
+
+Play play_make_over(Child& child) {
+    static const std::vector<std::string> kCategories = {"Blush", "Shadow", "Brows", "Lips",
+                                                         "Earring", "Lens", "Necklace"};
+    co_await child.until([&] { return child.sees("Blush"); }, 3.0f, "the make-up");
+    for (const std::string& category : kCategories) {
+        if (child.scene() != "MomMakeOver") co_return;
+        if (!child.sees(category)) continue;
+        co_await child.tap(category);
+        co_await child.wait(kPause);
+        const std::string variant = category + "2";
+        if (child.sees(variant)) {
+            co_await child.tap(variant);
+            co_await child.wait(kPause);
+        }
+    }
+    while (child.scene() == "MomMakeOver") {
+        if (board_up(child)) {
+            co_await collect_reward_board(child, 1.0f);
+            continue;
+        }
+        if (child.sees("Next")) {
+            co_await child.tap("Next");
+            co_await child.wait(0.8f);
+            continue;
+        }
+        // Next shows once a blush is on.
+        co_await child.tap("Blush");
+        co_await child.wait(kPause);
+        if (child.sees("Blush1")) co_await child.tap("Blush1");
         co_await child.wait(kPause);
     }
 }

@@ -29,6 +29,7 @@ Play play_playing(Child& child);  // every toy, the owl, the frames, the drum, t
 // The mother's care.
 Play play_mom_spa(Child& child);
 Play play_mom_hair_spa(Child& child);
+Play play_make_over(Child& child);  // each kind of make-up, blush first, then the board
 Play play_mom_room(Child& child);  // a variant of each category, the light, Next, the board
 
 // The kitchen and the shop: notes caught until time is up, then off to the shop; there each

@@ -57,6 +57,7 @@ bool AdsOverlay::interstitial_shown() const {
 }
 
 void AdsOverlay::show_interstitial() {
+    next_house_ad(InterstitialPicture.get(), InterstitialText.get());
     show(Interstitial, true);
     start_routine(interstitial_run());
 }

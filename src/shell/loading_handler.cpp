@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/core/services.h"
 #include "platform/render/widgets.h"
+#include "progress/achievements/achivement_button.h"
 
 namespace nestling {
 
@@ -15,6 +16,7 @@ void LoadingHandeler_LW::on_disable() { engine().services().ads().HideMREC(); }
 
 void LoadingHandeler_LW::start() {
     engine().services().ads().HideBanner();
+    AchivementButton::Show(engine(), false);
     sceneName = GameManager::Instance(engine()).ScenetoLoad;
     if (!IsForCrossPromotion) {
         if (Image* s = slider.get()) s->set_fill_amount(0.0f);

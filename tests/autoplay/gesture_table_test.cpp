@@ -74,6 +74,8 @@ const std::vector<StepRow>& rows() {
         {"BathScene", "shower", "TowelHint", Rub{"towel", "", "Arrow", "Drops"}, "towel", 13},
         {"BabyDressing", "", "Guide1", Carries{{"Image2"}, "Baby"}, "dressed", 1},
         {"BabyDressing", "dressed", "ListClose", Taps{"ListClose"}, "list closed", 1},
+        {"MomMakeOver", "", "Hand1", Taps{"Blush"}, "list opened", 1},
+        {"MomMakeOver", "list opened", "Blush1", Taps{"Blush1"}, "blush", 1},
         {"BabyRoomDecoration", "", "TrashAnim", Carries{{"t1", "t2", "t3", "t4", "t5"}, "bin"},
          "trash", 5},
         {"BabyRoomDecoration", "trash", "dirt_cleanerHint",

@@ -67,7 +67,7 @@ constexpr int kGroundCoin = 0, kBricks = 1, kRock = 2, kGift = 5, kBee = 6;
 TEST_F(CrawlingRunner, StartsRunningWithTheTilesSideBySideAndTheCountsAtZero) {
     EXPECT_EQ(h.engine().time().time_scale(), 1.0f);
     EXPECT_EQ(run().PauseNumber, 0);
-    EXPECT_EQ(run().leftLimit, (Vec3{-12.0f, -2.2f, 0.0f}));
+    EXPECT_EQ(run().leftLimit, (Vec3{-12.0f, 0.0f, 0.0f}));
     EXPECT_EQ(run().offset, (Vec3{32.0f, 0.0f, 0.0f}));
     for (int i = 0; i < ScrollBackground::kTiles; ++i)
         EXPECT_EQ(run().BG[i]->get<SpriteRenderer>()->sprite.path,

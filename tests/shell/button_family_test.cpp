@@ -26,6 +26,7 @@ const std::map<std::string, std::string>& glyph_by_name() {
         {"CrossFull", "ui/close_glyph"}, {"Crosshalf", "ui/close_glyph"},
         {"CrossRate", "ui/close_glyph"}, {"CloseCredits", "ui/close_glyph"},
         {"GateClose", "ui/close_glyph"}, {"ThankYouClose", "ui/yes"},
+        {"CloseAchievements", "ui/close_glyph"},
         {"AcceptPrivacy", "ui/yes"},     {"RateYes", "ui/yes"},
         {"YesExit", "ui/yes"},           {"NoExit", "ui/no"},
     };
@@ -45,7 +46,10 @@ TEST_P(ButtonFamily, EveryActionButtonLooksLikeTheOthers) {
     h.open(GetParam());
     h.tick();
     int seen = 0;
-    for (const auto& root : h.engine().scenes().active()->roots())
+    std::vector<Object*> roots;
+    for (const auto& root : h.engine().scenes().active()->roots()) roots.push_back(root.get());
+    for (const auto& root : h.engine().persistent_roots()) roots.push_back(root.get());
+    for (Object* root : roots)
         visit(*root, [&](Object& o) {
             const auto it = glyph_by_name().find(o.name);
             if (it == glyph_by_name().end() || !o.get<Button>()) return;

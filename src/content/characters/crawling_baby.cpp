@@ -24,14 +24,19 @@ Sprite part(Assets& art, const std::string& path) {
     return s;
 }
 
-// A limb turning about `pivot` (frame pixels): a joint there, and the limb's picture on it
-// placed back over the frame.
+// A limb turning about `pivot` (frame pixels): a joint there, and the limb's picture on it at
+// its place in the frame. The picture is cropped to the limb: `crop` is its rectangle in the
+// frame (left, top, width, height), so that a turned limb draws no empty pixels.
+struct Crop {
+    float x, y, w, h;
+};
 void add_limb(Object& pose, const std::string& name, Assets& art, const std::string& path,
-              Vec2 pivot, int order) {
+              Vec2 pivot, Crop crop, int order) {
     Object& joint = pose.create_child(name + "Joint");
     joint.transform.set_local_position(local(pivot));
     Object& limb = joint.create_child(name);
-    limb.transform.set_local_position(local(kFrameCentre) - local(pivot));
+    limb.transform.set_local_position(local({crop.x + crop.w / 2, crop.y + crop.h / 2}) -
+                                      local(pivot));
     limb.add<SpriteRenderer>(part(art, path), order);
 }
 
@@ -57,15 +62,19 @@ Object& add_crawling_baby(Object& parent, const std::string& name, Assets& art, 
     Object& baby = parent.create_child(name);
     baby.transform.set_local_position({at.x, at.y, 0.0f});
     Object& pose = baby.create_child("Pose");
-    add_limb(pose, "FarLeg", art, "characters/baby_crawl_leg_far", {76, 132}, order);
-    add_limb(pose, "FarArm", art, "characters/baby_crawl_arm_far", {160, 128}, order);
+    add_limb(pose, "FarLeg", art, "characters/baby_crawl_leg_far", {76, 132}, {18, 110, 96, 106},
+             order);
+    add_limb(pose, "FarArm", art, "characters/baby_crawl_arm_far", {160, 128}, {132, 106, 50, 114},
+             order);
     Object& body = pose.create_child("Body");
     body.add<SpriteRenderer>(part(art, "characters/baby_crawl_body"), order + 1);
     Object& blink = body.create_child("BabyBlink");
     blink.add<SpriteRenderer>(part(art, "characters/baby_crawl_blink"), order + 2);
     blink.set_active(false);
-    add_limb(pose, "NearLeg", art, "characters/baby_crawl_leg_near", {92, 140}, order + 3);
-    add_limb(pose, "NearArm", art, "characters/baby_crawl_arm_near", {182, 134}, order + 3);
+    add_limb(pose, "NearLeg", art, "characters/baby_crawl_leg_near", {92, 140},
+             {34, 118, 98, 102}, order + 3);
+    add_limb(pose, "NearArm", art, "characters/baby_crawl_arm_near", {182, 134},
+             {160, 112, 60, 108}, order + 3);
     baby.add<Animator>().add_state("BabyCrawl", crawl_clip());
     return baby;
 }

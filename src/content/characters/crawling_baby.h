@@ -1,7 +1,7 @@
 #pragma once
 // The baby crawling to the right on hands and knees, in its mint romper (the
-// characters/baby_crawl_* pictures): its body and head, and the four limbs on joints at the
-// shoulders and hips, all under one child "Pose". The Animator's one state, "BabyCrawl", swings
+// characters/baby_crawl_* pictures): its body and head, and the four limbs (each a picture
+// cropped to it) on joints at the shoulders and hips, all under one child "Pose". The Animator's one state, "BabyCrawl", swings
 // the limbs in diagonal pairs, bobs the pose and blinks, in a loop of 3 s.
 //
 // The root carries nothing else, so a scene may put a body and colliders on it. Its origin is

@@ -14,8 +14,8 @@ namespace runner {
 
 // Draw orders, back to front. The interface starts below the things that come along and rises
 // over everything at the end of a run.
-inline constexpr int kSkyOrder = -20;
 inline constexpr int kTileOrder = -10;
+inline constexpr int kSkyOrder = -8;  // the sun and clouds over the tiles' sky
 inline constexpr int kBirdOrder = -5;
 inline constexpr int kCarrierOrder = 2;
 inline constexpr int kBabyOrder = 4;  // to kBabyOrder + 3

@@ -25,10 +25,10 @@
 namespace nestling::runner {
 namespace {
 
-// The tiles: 8 x 5.6 units, their bottom edge on the screen's, the first one off to the left
-// so that the one passing the left edge is always covered by the next.
+// The tiles: 8 x 10.4 units, sky and land, centred on the screen's middle line, the first one
+// off to the left so that the one passing the left edge is always covered by the next.
 constexpr float kTileWidth = 8.0f;
-constexpr float kTileY = -5.0f + 2.8f;
+constexpr float kTileY = 0.0f;
 constexpr float kFirstTileX = -12.0f;
 
 // The carrier (its picture 320 x 80 pixels): its wheels touch the ground 42 pixels below its
@@ -72,9 +72,6 @@ Object& sprite(Object& parent, const std::string& name, const Sprite& picture, V
 
 void add_backdrop(const Builder& b) {
     ScrollBackground& run = b.run;
-    Object& sky = b.scene.create("Sky");
-    // A little larger than the screen, so that the camera shake shows no edge.
-    sky.add<SpriteRenderer>(sized(b.art, "runner/sky", 17.0f), kSkyOrder);
     Object& land = b.scene.create("Landscape");
     for (int i = 0; i < ScrollBackground::kTiles; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -84,6 +81,18 @@ void add_backdrop(const Builder& b) {
         run.BG.push_back(tile.ref());
         run.spritesTestDriveBG.push_back(sized(b.art, "runner/tile" + n, kTileWidth));
     }
+    // The sun and the clouds stay where they are while the land goes by.
+    Object& sky = b.scene.create("Sky");
+    sprite(sky, "Sun", sized(b.art, "runner/sun", 1.5f), {4.0f, 3.1f}, kSkyOrder);
+    struct Cloud {
+        Vec2 at;
+        float width;
+    };
+    int n = 0;
+    for (const Cloud c : {Cloud{{-5.3f, 3.3f}, 2.6f}, Cloud{{0.6f, 3.9f}, 2.0f},
+                          Cloud{{2.6f, 2.4f}, 1.4f}})
+        sprite(sky, "Cloud" + std::to_string(++n), sized(b.art, "runner/cloud", c.width), c.at,
+               kSkyOrder);
 }
 
 void add_camera(const Builder& b) {

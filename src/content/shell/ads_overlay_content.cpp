@@ -22,7 +22,7 @@ std::vector<HouseAd> house_ads() {
         {"BathScene", "hub/icon_bath", "Bath time for the baby!"},
         {"HospitalScene", "hub/icon_hospital", "Visit the doctor with Mommy!"},
         {"MomSpa", "hub/icon_spa", "A spa day for Mommy!"},
-        {"MiniGameCash", "hub/icon_cash", "Catch the money, then go shopping!"},
+        {"MiniGameCash", "hub/icon_cash", "Catch money, then go shopping!"},
         {"BagPack", "hub/icon_bag_pack", "Pack the bags for a trip!"},
     };
 }
@@ -56,10 +56,13 @@ AdsOverlay& build_ads_overlay(Engine& e) {
     Object& inter = ui::image(c, "Interstitial", {0, 0}, {1280, 800}, kDim);
     Object& card = ui::image(inter, "InterstitialCard", {0, 0}, {760, 560}, palette::kCream);
     card.get<Image>()->corner_radius = 48;
-    ui::image(inter, "InterstitialPicture", {0, 60}, {300, 300}, palette::kWhite,
-              art.picture("emoji/baby"));
-    ui::text(inter, "InterstitialText", "Care for the baby in Nestling!", {0, -170}, {700, 70},
-             46, palette::kPlum);
+    Object& inter_disc = ui::image(inter, "InterstitialDisc", {0, 60}, {320, 320}, palette::kSky,
+                                   art.picture("ui/disc"));
+    Object& inter_picture = ui::image(inter_disc, "InterstitialPicture", {0, 10}, {220, 220},
+                                      palette::kWhite, art.picture("hub/icon_bath"));
+    inter_picture.get<Image>()->preserve_aspect = true;
+    Object& inter_words = ui::text(inter, "InterstitialText", "", {0, -170}, {700, 70}, 46,
+                                   palette::kPlum);
     const Vec2 corner{380 - kCloseDiameter / 2 + 10, 280 - kCloseDiameter / 2 + 10};
     Object& close =
         ui::action_button(inter, "InterstitialClose", ui::Action::Close, corner, kCloseDiameter);
@@ -82,6 +85,8 @@ AdsOverlay& build_ads_overlay(Engine& e) {
     overlay.BannerText = words.get<Text>()->ref<Text>();
     overlay.MRECPicture = mrec_icon.get<Image>()->ref<Image>();
     overlay.MRECText = mrec_words.get<Text>()->ref<Text>();
+    overlay.InterstitialPicture = inter_picture.get<Image>()->ref<Image>();
+    overlay.InterstitialText = inter_words.get<Text>()->ref<Text>();
     overlay.BannerAds = house_ads();
     overlay.MREC = mrec.ref();
     overlay.Interstitial = inter.ref();

@@ -50,7 +50,8 @@ void boot_content(Scene& s) {
     Assets& art = s.engine().services().assets();
     Object& c = ui::canvas(s, "Canvas", 0);
     ui::image(c, "Background", {0, 0}, {1280, 800}, palette::kSky);
-    ui::image(c, "Baby", {0, 110}, {260, 260}, palette::kWhite, art.picture("emoji/baby"));
+    ui::image(c, "Baby", {0, 110}, {208, 260}, palette::kWhite,
+              art.picture("characters/baby_swaddled"));
     ui::text(c, "Title", "Nestling", {0, -90}, {900, 140}, 120, palette::kPlum);
     Image& bar = progress_bar(c, {0, -250});
     s.create("LoadingController").add<LoadingScene>().Bar = bar.ref<Image>();

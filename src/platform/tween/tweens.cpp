@@ -46,6 +46,7 @@ Tween* Tweens::add(Object* o, Component* c, TweenProperty p, TweenAxis a, TweenV
     Tween& t = tweens_.emplace_back();
     t.id = next_id_++;
     t.object = o;
+    ids_of_[o].push_back(t.id);
     t.object_life = o->weak_from_this();
     if (c) {
         t.component = c;
@@ -209,13 +210,18 @@ void Tweens::resume(const Object& o) {
 }
 
 void Tweens::kill(const Object& o, bool complete) {
-    if (dead_ == tweens_.size()) return;  // scene teardown calls this for every object
+    // Scene teardown calls this for every object: by the object's own list, not a scan.
+    const auto it = ids_of_.find(&o);
+    if (it == ids_of_.end()) return;
     // Callbacks of completed tweens may add tweens (to this object too): those live on.
-    const std::size_t n = tweens_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (tweens_[i].dead || tweens_[i].object != &o) continue;
-        if (complete) complete_now(i);
-        else drop(tweens_[i]);
+    const std::vector<std::uint64_t> ids = it->second;
+    for (std::uint64_t id : ids) {
+        const auto at = std::lower_bound(
+            tweens_.begin(), tweens_.end(), id,
+            [](const Tween& t, std::uint64_t key) { return t.id < key; });
+        if (at == tweens_.end() || at->id != id || at->dead || at->object != &o) continue;
+        if (complete) complete_now(static_cast<std::size_t>(at - tweens_.begin()));
+        else drop(*at);
     }
 }
 
@@ -231,6 +237,10 @@ void Tweens::drop(Tween& t) {
     t.dead = true;
     t.on_complete = nullptr;
     ++dead_;
+    if (auto it = ids_of_.find(t.object); it != ids_of_.end()) {
+        std::erase(it->second, t.id);
+        if (it->second.empty()) ids_of_.erase(it);
+    }
 }
 
 void Tweens::complete_now(std::size_t index) {

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -124,6 +125,8 @@ private:
 
     Engine& engine_;
     std::vector<Tween> tweens_;  // in order of creation, so ordered by id
+    // The ids of each object's live tweens, in order of creation.
+    std::unordered_map<const Object*, std::vector<std::uint64_t>> ids_of_;
     std::uint64_t next_id_ = 1;
     std::size_t dead_ = 0;
     float scaled_delta_ = 0.0f;
