@@ -15,6 +15,7 @@
 #include "content/housework/bag_pack_content.h"
 #include "content/housework/suitcase_packing_content.h"
 #include "content/kitchen/cash_content.h"
+#include "content/kitchen/cooking_content.h"
 #include "content/kitchen/grocery_content.h"
 #include "content/mom/dressing_content.h"
 #include "content/mom/make_over_content.h"
@@ -62,6 +63,7 @@ const std::vector<SceneRow>& rows() {
         {"MomDressing", mom_dressing_content, {play_mom_dressing, 90.0f}, "SelectionScene", 20},
         {"MomMakeOver", make_over_content, {play_make_over, 60.0f}, "SelectionScene", 20},
         {"MomRoomDecoration", mom_room_content, {play_mom_room, 60.0f}, "SelectionScene", 20},
+        {"CookingScene", cooking_content, {play_cooking, 60.0f}, "SelectionScene", 20},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
         {"GroceryScene", grocery_content, {play_grocery, 90.0f}, "SelectionScene", 20,
          arrive_with_cash},

@@ -175,6 +175,24 @@ Play Child::pass_over(Vec2 grip, std::vector<Vec2> path, int motions) {
     release();
 }
 
+Play Child::sweep_down(std::string tool, std::string part, std::string along, float reach,
+                       int motions) {
+    const std::optional<Vec2> grip = where(tool);
+    const std::optional<Vec2> working = where(part);
+    const std::optional<Vec2> line = where(along);
+    if (!grip || !working || !line) {
+        fail("cannot see " + tool + ", " + part + " and " + along);
+        co_await ticks(1);
+        co_return;
+    }
+    // The finger holds the tool; the part goes where the finger goes, this far from it.
+    const Vec2 edge{working->x - grip->x, working->y - grip->y};
+    std::vector<Vec2> down;
+    down.push_back({line->x - edge.x, line->y + reach - edge.y});
+    down.push_back({line->x - edge.x, line->y - reach - edge.y});
+    co_await pass_over(*grip, std::move(down), motions);
+}
+
 Play Child::rub(Vec2 grip, Rub rub, std::function<bool()> done) {
     press(grip);
     co_await ticks(1);

@@ -91,6 +91,12 @@ public:
     // Passes a tool over things and lifts it: presses at `grip`, moves along `path` and lets go
     // (the release reaches the game on the next tick).
     Play pass_over(Vec2 grip, std::vector<Vec2> path, int motions);
+    // Draws a tool's working part down along a line: takes `tool` by its centre, brings `part`
+    // (the tool itself, or its child that does the work) to `reach` screen units above the
+    // middle of `along` and down to as far below it in `motions` moves, and lifts the tool.
+    // Fails if it does not see the three.
+    Play sweep_down(std::string tool, std::string part, std::string along, float reach,
+                    int motions);
 
     // A child's rub: strokes across the thing being cleaned, about two a second. One stroke is
     // one way, from one end of the rub to the other (the way back is the next stroke): a rub as

@@ -27,9 +27,13 @@ Play play_mom_room(Child& child) {
     for (const Pick& p : kPicks) {
         if (child.scene() != "MomRoomDecoration") co_return;
         co_await child.close_any(closers);
-        co_await child.tap(std::string(p.key) + "Category");
-        co_await child.wait(kPause);
-        co_await child.tap(std::string(p.key) + "Variant" + std::to_string(p.variant));
+        const std::string variant = std::string(p.key) + "Variant" + std::to_string(p.variant);
+        // A tap that an ad coming up took opens nothing: tap the category again.
+        for (int tries = 0; tries < 3 && !child.sees(variant); ++tries) {
+            co_await child.tap(std::string(p.key) + "Category");
+            co_await child.wait(kPause);
+        }
+        co_await child.tap(variant);
         co_await child.wait(0.7f);  // a floor or a wall slides in
     }
     co_await child.tap("LightSwitch");

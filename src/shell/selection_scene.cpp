@@ -63,9 +63,12 @@ void SelectionScene::start() {
     ads.ShowBanner();
     ads.ShowInterstitial("Selection");
     AchivementButton::Show(e, false);
-    // Every way out of the feeding scene lands here, the reward board's too, so its fed state
-    // ends here: the next visit starts with its first pass.
-    GameManager::Instance(e).feedcounter = false;
+    // Every way out of the feeding scene and the kitchen lands here, the reward board's too, so
+    // their visits end here: the next starts with the feeding's first pass, the kitchen's grid.
+    GameManager& gm = GameManager::Instance(e);
+    gm.feedcounter = false;
+    gm.LastFeed = 0;
+    gm.CookingNo = 0;
 
     std::vector<Ref<Object>> babies{Baby};
     babies.insert(babies.end(), Babies.begin(), Babies.end());

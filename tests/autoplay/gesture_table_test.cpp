@@ -36,7 +36,13 @@ struct Carries {
     std::vector<std::string> things;
     std::string to;
 };
-using Gesture = std::variant<Child::RubShown, Taps, Carries>;
+// Takes a tool and draws its working part down along a line, from `reach` screen units above
+// its middle to as far below; again and again, a child's pause apart.
+struct Sweep {
+    std::string tool, part, along;
+    float reach;
+};
+using Gesture = std::variant<Child::RubShown, Taps, Carries, Sweep>;
 
 struct StepRow {
     std::string scene;
@@ -93,6 +99,16 @@ const std::vector<StepRow>& rows() {
         // side: the 13th left entry is the 24th stroke.
         {"MomHairSpa", "shower", "DryerHint", Rub{"Dryer", "", "DryerHintRub", "HairAreaLeft"},
          "dryer", 24},
+        {"CookingScene", "", "ArrowToTap", Taps{"Dish1"}, "dish chosen", 1},
+        {"CookingScene", "knife ready", "WhiteLine1", Sweep{"Knife", "KnifeColl", "WhiteLine1", 110},
+         "cut line 1", 1},
+        {"CookingScene", "cut line 1", "WhiteLine2", Sweep{"Knife", "KnifeColl", "WhiteLine2", 110},
+         "cut line 2", 1},
+        {"CookingScene", "cut line 2", "WhiteLine3", Sweep{"Knife", "KnifeColl", "WhiteLine3", 110},
+         "cut line 3", 1},
+        {"CookingScene", "plate here", "ArrowToPlate", Carries{{"S1"}, ""}, "slice plated 1", 1},
+        {"CookingScene", "plate before mom", "ArrowToEatFruit", Carries{{"S1a"}, "EatingColl"},
+         "slice eaten 1", 1},
     };
     return table;
 }
@@ -160,6 +176,13 @@ Play carries(Child& child, Carries what, std::function<bool()> done, int& made) 
     }
 }
 
+Play sweeps(Child& child, Sweep s, int most, std::function<bool()> done, int& made) {
+    for (made = 0; made < most && !done(); ++made) {
+        co_await child.sweep_down(s.tool, s.part, s.along, s.reach, 30);
+        co_await child.wait(0.6f);
+    }
+}
+
 Play press_alone(Child& child, std::string tool) {
     const auto at = child.where(tool);
     if (!at) {
@@ -200,6 +223,8 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
                                                 most, manner.stroke_seconds, manner.width);
         } else if (const auto* carried = std::get_if<Carries>(&row.gesture)) {
             step.play = carries(step.child, *carried, ended, made);
+        } else if (const auto* sweep = std::get_if<Sweep>(&row.gesture)) {
+            step.play = sweeps(step.child, *sweep, most, ended, made);
         } else {
             step.play = taps(step.child, std::get<Taps>(row.gesture).what, most, ended, made);
         }

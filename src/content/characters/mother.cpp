@@ -73,6 +73,16 @@ Clip mom_happy_clip() {
             .length = 1.2f};
 }
 
+Clip mom_eating_clip() {
+    // Quick little chews, eyes shut with the taste, for as long as the bite lasts.
+    return {.tracks = {squash({1.03f, 0.97f}, 0.3f), eyes_shut("Blink", 0.0f, 0.5f, 0.6f)}};
+}
+
+Clip mom_drinking_clip() {
+    // A slow lean into the glass, eyes closed.
+    return {.tracks = {squash({0.99f, 1.02f}, 1.0f), eyes_shut("Blink", 0.0f, 0.9f, 1.0f)}};
+}
+
 Clip mom_in_bed_clip() { return {.tracks = {eyes_shut("Blink", 2.5f, 0.15f, 3.4f)}}; }
 
 Clip mom_with_baby_clip() {
@@ -126,6 +136,8 @@ Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, floa
     animator.add_state("MomIdle", mom_idle_clip());
     animator.add_state("MomTemIdle", mom_thermometer_clip());
     animator.add_state("MomyMenuIdle", mom_happy_clip());
+    animator.add_state("MomEating", mom_eating_clip());
+    animator.add_state("MomDrinkMilk", mom_drinking_clip());
     return mom;
 }
 

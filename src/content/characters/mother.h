@@ -5,6 +5,8 @@
 //   seated, expecting   "MomIdle"       breathing, blinking
 //                       "MomTemIdle"    holding still with the thermometer, slow blinks
 //                       "MomyMenuIdle"  happy: a bounce in her chair and quick blinks
+//                       "MomEating"     chewing happily, eyes shut with the taste
+//                       "MomDrinkMilk"  sipping: leaning in a little, eyes closed
 //   in bed, expecting   "MomInBedIdle"  resting, blinking
 //   in bed, with baby   "Momwithbaby"   mother and newborn blink, hearts rise over them
 //   standing            "MomCashIdle"   a cheerful sway from her feet, breathing, blinking
@@ -38,6 +40,8 @@ class Scene;
 Clip mom_idle_clip();
 Clip mom_thermometer_clip();
 Clip mom_happy_clip();
+Clip mom_eating_clip();
+Clip mom_drinking_clip();
 Clip mom_in_bed_clip();
 Clip mom_with_baby_clip();
 Clip mom_cash_clip();

@@ -35,8 +35,9 @@ constexpr Vec2 kCardSize{600, 760};
 constexpr Vec2 kListSize{560, 640};
 constexpr Vec2 kRowSize{560, 112};
 constexpr float kRowPitch = 122.0f;
-constexpr Vec2 kNoticeAt{0, 300};
-constexpr Vec2 kNoticeSize{660, 110};
+// At the very top, so that a reward board under it keeps its coins in view.
+constexpr Vec2 kNoticeAt{0, 350};
+constexpr Vec2 kNoticeSize{600, 90};
 
 // A family's achievement takes a few finished visits (each adds 10); the bath's, the first a
 // child meets, one.
@@ -163,7 +164,7 @@ AchivementUnlockNotification& add_notice(Object& layer, const std::string& name,
                                          const Sprite& picture) {
     Object& banner = ui::decor(layer, name, kNoticeAt, kNoticeSize, color);
     banner.get<Image>()->corner_radius = kNoticeSize.y / 2;
-    ui::decor(banner, name + "Picture", {-265, 0}, {86, 86}, {}, picture);
+    ui::decor(banner, name + "Picture", {-245, 0}, {72, 72}, {}, picture);
     banner.set_active(false);
     return banner.add<AchivementUnlockNotification>();
 }
@@ -172,7 +173,7 @@ void add_notices(Object& layer, AchievementUpdater& updater, Assets& art) {
     auto& unlocked = add_notice(layer, "AchievementUnlocked", palette::kSun,
                                 art.picture("ui/trophy"));
     unlocked.descriptionText =
-        ui::text(unlocked.object(), "UnlockText", "", {40, 0}, {500, 64}, 36, palette::kPlum)
+        ui::text(unlocked.object(), "UnlockText", "", {40, 0}, {460, 60}, 34, palette::kPlum)
             .get<Text>()
             ->ref<Text>();
     updater.achivementUnlockNotification = unlocked.object().ref();
@@ -181,11 +182,11 @@ void add_notices(Object& layer, AchievementUpdater& updater, Assets& art) {
                                 art.picture("emoji/star"));
     Object& p = progress.object();
     progress.descriptionText =
-        ui::text(p, "ProgressKey", "", {-50, 0}, {300, 64}, 36, palette::kPlum).get<Text>()->ref<Text>();
+        ui::text(p, "ProgressKey", "", {-40, 0}, {260, 60}, 34, palette::kPlum).get<Text>()->ref<Text>();
     progress.alreadyPoints =
-        ui::text(p, "ProgressBefore", "", {150, 0}, {90, 64}, 36, palette::kInk).get<Text>()->ref<Text>();
+        ui::text(p, "ProgressBefore", "", {130, 0}, {80, 60}, 34, palette::kInk).get<Text>()->ref<Text>();
     progress.addingPoints =
-        ui::text(p, "ProgressAdded", "", {245, 0}, {100, 64}, 36, palette::kGrass).get<Text>()->ref<Text>();
+        ui::text(p, "ProgressAdded", "", {220, 0}, {90, 60}, 34, palette::kGrass).get<Text>()->ref<Text>();
     updater.achivementUpdateNotification = p.ref();
 }
 

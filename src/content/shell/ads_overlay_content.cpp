@@ -22,7 +22,7 @@ std::vector<HouseAd> house_ads() {
         {"BathScene", "hub/icon_bath", "Bath time for the baby!"},
         {"HospitalScene", "hub/icon_hospital", "Visit the doctor with Mommy!"},
         {"MomSpa", "hub/icon_spa", "A spa day for Mommy!"},
-        {"MiniGameCash", "hub/icon_cash", "Catch the money, then go shopping!"},
+        {"MiniGameCash", "hub/icon_cash", "Catch money, then go shopping!"},
         {"BagPack", "hub/icon_bag_pack", "Pack the bags for a trip!"},
     };
 }

@@ -132,7 +132,7 @@ TextureCache::Decoded TextureCache::decode(const std::string& file, bool white) 
 
 Picture TextureCache::texture_from(const std::string& path, Decoded d) {
     if (!d.surface) {
-        log_.info("cannot load picture \"" + path + "\" " + d.error);
+        log_.warn("cannot load picture \"" + path + "\" " + d.error);
         return {};
     }
     Picture p = make_texture(d.surface);
@@ -149,7 +149,7 @@ Picture TextureCache::load(const std::string& path, bool white) {
     }
     const std::string file = resolve_ ? resolve_(path) : std::string();
     if (file.empty()) {
-        log_.info("no picture for \"" + path + "\"");
+        log_.warn("no picture for \"" + path + "\"");
         return {};
     }
     return texture_from(path, decode(file, white));
@@ -161,8 +161,13 @@ void TextureCache::request(const Sprite& sprite, bool white) {
     if (table.contains(sprite.path) || decoding_.contains({sprite.path, white})) return;
     const std::string file = resolve_ ? resolve_(sprite.path) : std::string();
     if (file.empty()) return;  // drawing it will say so
-    decoding_.emplace(std::pair{sprite.path, white},
-                      std::async(std::launch::async, decode, file, white));
+    decoding_.emplace(std::pair{sprite.path, white}, std::async(std::launch::async, [file, white] {
+                          Decoded d = decode(file, white);
+                          // SDL keeps an error buffer per thread it has seen: free this one's
+                          // before the worker ends, or every decoding thread leaks it.
+                          SDL_TLSCleanup();
+                          return d;
+                      }));
 }
 
 bool TextureCache::decoding() const {

@@ -1,0 +1,119 @@
+#include "content/kitchen/cooking_content.h"
+
+#include <array>
+#include <string>
+
+#include "content/characters/mother.h"
+#include "content/common/feedback_pool.h"
+#include "content/common/palette.h"
+#include "content/common/sound.h"
+#include "content/common/ui.h"
+#include "content/kitchen/cooking_parts.h"
+#include "content/progress/mini_game_hud.h"
+#include "platform/assets/assets.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/core/services.h"
+#include "platform/fx/animator.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/widgets.h"
+#include "scenes/kitchen/cooking_drag.h"
+#include "scenes/kitchen/cooking_scene.h"
+
+namespace nestling {
+namespace cooking {
+
+Sprite Builder::picture(const std::string& path) const {
+    Sprite s = art.picture(path);
+    s.pixels_per_unit = kPixelsPerCanvasUnit;
+    return s;
+}
+
+Object& Builder::sprite(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                        int order, bool canvas_units) const {
+    Object& o = parent.create_child(name);
+    o.transform.set_local_position({at.x, at.y, 0});
+    o.add<SpriteRenderer>(canvas_units ? picture(path) : art.picture(path), order);
+    return o;
+}
+
+Object& Builder::holder(Object& parent, const std::string& name, Vec2 at, float scale) const {
+    Object& o = parent.create_child(name);
+    o.transform.set_local_position({at.x, at.y, 0});
+    o.transform.set_local_scale({scale, scale, 1});
+    return o;
+}
+
+namespace {
+
+// Mom's size at the table, and where her shoes rest (hidden by the table).
+constexpr float kMomScale = 1.15f;
+// The seated picture's mouth above the point between her shoes, in world units at scale 1.
+constexpr float kMouthAboveFeet = 2.8f;
+// Her face, as big as a child's finger needs to bring food to it (canvas units).
+constexpr Vec2 kMouthArea{110.0f, 100.0f};
+
+}  // namespace
+
+void add_mom_at_table(const Builder& b) {
+    const float per_world = Canvas::kUnitsPerWorldUnit;
+    const Vec2 mouth_world{kMouth.x / per_world, kMouth.y / per_world};
+    const Vec2 feet{mouth_world.x, mouth_world.y - kMouthAboveFeet * kMomScale};
+    Object& mom = add_seated_mother(b.scene, "Mom", feet, kMomScale, kMomOrder);
+    mom.get<Animator>()->play("MomyMenuIdle");
+    b.holder(b.room, "chair", {kMouth.x, kMouth.y - 300.0f});  // the soup's spoon comes by it
+    b.sprite(b.room, "Table", "kitchen/table", {0, -215}, kTableOrder);
+
+    Object& mouth = b.room.create_child("EatingColl");
+    mouth.transform.set_local_position({kMouth.x, kMouth.y, 0});
+    mouth.add<BoxCollider2D>(kMouthArea).is_trigger = true;
+    mouth.add<EatingColl>().Mom = mom.ref();
+}
+
+}  // namespace cooking
+
+namespace {
+
+void add_sounds(Scene& s, CookingScene& k) {
+    Object& sounds = s.create("Sounds");
+    k.cutsound = add_sound(sounds, "cutsound", "sounds/kitchen_cut");
+    k.Knifesound = add_sound(sounds, "Knifesound", "sounds/kitchen_knife");
+    k.Letscut = add_sound(sounds, "Letscut", "voice/kitchen_lets_cut");
+    k.Eatsound = add_sound(sounds, "Eatsound", "sounds/kitchen_eat");
+    k.Drinksound = add_sound(sounds, "Drinksound", "sounds/drinking", true);
+    k.MilkPour = add_sound(sounds, "MilkPour", "sounds/water_pour");
+    k.FlourPour = add_sound(sounds, "FlourPour", "sounds/flour_pour");
+    add_sound(sounds, "SoonSound", "voice/kitchen_soon");
+    for (const char* line : {"mom_hungry", "mom_what_cook", "mom_yummy"})
+        k.MomExp.push_back(add_sound(sounds, line, std::string("voice/") + line));
+}
+
+}  // namespace
+
+void cooking_content(Scene& s) {
+    Assets& art = s.engine().services().assets();
+    // "Cooking" carries the controller: the stages find it by that name.
+    auto& kitchen = s.create("Cooking").add<CookingScene>();
+    static_cast<Feedback&>(kitchen) = add_feedback_pool(s);
+    add_sounds(s, kitchen);
+
+    Object& backdrop = ui::canvas(s, "Backdrop", -100);
+    ui::image(backdrop, "Kitchen", {0, 0}, {1280, 800}, palette::kWhite,
+              art.picture("rooms/kitchen"))
+        .get<Image>()
+        ->raycast_target = false;
+
+    Object& room = s.create("Room");
+    const float scale = 1.0f / Canvas::kUnitsPerWorldUnit;
+    room.transform.set_local_scale({scale, scale, 1});
+    const cooking::Builder b{s, art, kitchen, room};
+    cooking::add_mom_at_table(b);
+    cooking::add_fruit_panel(b);
+    cooking::add_dish_grid(b);
+    add_mini_game_hud(s, kitchen, cooking::kHudOrder);
+}
+
+}  // namespace nestling

@@ -1,0 +1,67 @@
+#pragma once
+// The pieces of the kitchen's content, built by cooking_content() in this order: the room
+// behind, mom in her chair, the table over her lap (world sprites under one object laid out in
+// canvas units, the screen's centre at 0, 0), the fruit plate's panel on the table, then the
+// dish grid and the heads-up layer on interface layers above.
+//
+// Mom sits on the left; the board stands in the middle of the table, the plate comes from the
+// right and is brought before her for eating; the grid stands on the right.
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
+
+namespace nestling {
+
+class Assets;
+class CookingScene;
+class Object;
+class Scene;
+
+namespace cooking {
+
+// World sprites under the room are laid out in canvas units (the room is scaled 1/80) and
+// drawn at the catalogue's 100 pixels to a world unit.
+inline constexpr float kPixelsPerCanvasUnit = 100.0f / 80.0f;
+
+// Draw orders, back to front. The knife is drawn at 5, 6, 7 while it cuts.
+inline constexpr int kMomOrder = 0;  // her eyelids at 1
+inline constexpr int kTableOrder = 2;
+inline constexpr int kBoardOrder = 3;
+inline constexpr int kFruitOrder = 4;
+inline constexpr int kKnifeOrder = 7;
+inline constexpr int kPlateOrder = 8;
+inline constexpr int kPlaceOrder = 9;
+inline constexpr int kArrowOrder = 20;
+inline constexpr int kGridOrder = 30;
+inline constexpr int kHudOrder = 50;
+
+// Mom's mouth, where she takes what she is given (canvas units).
+inline constexpr Vec2 kMouth{-470.0f, 128.0f};
+
+struct Builder {
+    Scene& scene;
+    Assets& art;
+    CookingScene& kitchen;
+    Object& room;  // world sprites in canvas units
+
+    // A picture drawn in canvas units.
+    Sprite picture(const std::string& path) const;
+    // A sprite child of `parent` at `at` (in the parent's units) with the draw order `order`;
+    // `canvas_units` draws its picture in canvas units, else at world size.
+    Object& sprite(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                   int order, bool canvas_units = true) const;
+    // An empty holder at `at` in `parent`, scaled by `scale`.
+    Object& holder(Object& parent, const std::string& name, Vec2 at, float scale = 1.0f) const;
+};
+
+// Mom in her chair behind the table, and the mouth target "EatingColl".
+void add_mom_at_table(const Builder& b);
+// The fruit plate's panel: board, fruits with their slices and masks, guide lines, knife, plate
+// with the slices' places, and its pointers.
+void add_fruit_panel(const Builder& b);
+// The dish grid on its layer, with its pointer and the "soon" bubble.
+void add_dish_grid(const Builder& b);
+
+}  // namespace cooking
+}  // namespace nestling
