@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/dressing_baby.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
 #include "content/common/sound.h"
@@ -41,19 +42,11 @@ constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 // The baby's drawing is 400 x 500 units; it is shown kBabyScale times that, centred here.
 constexpr Vec2 kBabyAt{-30.0f, -20.0f};
 constexpr float kBabyScale = 1.0f;
-// A point and a size of the baby's drawing in canvas units, from the baby's centre.
-constexpr Vec2 on_baby(float x, float y) {
-    return {(x - 200.0f) * kBabyScale, (250.0f - y) * kBabyScale};
-}
-constexpr Vec2 baby_size(float w, float h) { return {w * kBabyScale, h * kBabyScale}; }
 
-// Each category: its item's cell in the wardrobe, its piece's place on the baby (drawing
-// units: centre and size, as the pieces are drawn), its list's variants and their pictures.
+// Each category: its item's cell in the wardrobe, its list's variants and their pictures.
 struct Wardrobe {
     Category category;
-    const char* piece_name;  // the piece on the baby
-    Vec2 cell;               // canvas units
-    Vec2 piece_at, piece_size;
+    Vec2 cell;  // canvas units
     const char* variants;  // picture path prefix
     std::vector<int> shown;  // the variants of its list, in list order
     void (BabyDressing::*change)(int);
@@ -62,20 +55,20 @@ struct Wardrobe {
 // In the order of the wardrobe's cells, top left to bottom right.
 const std::array<Wardrobe, BabyDressing::kCategories>& wardrobe() {
     static const std::array<Wardrobe, BabyDressing::kCategories> table = {{
-        {Category::kDress, "Dress", {-507, 198}, {200, 347}, {260, 230}, "dressbaby/dress",
+        {Category::kDress, {-507, 198}, "dressbaby/dress",
          {1, 2, 3, 4, 5, 6, 7, 8}, &BabyDressing::DressChange},
-        {Category::kHat, "Hat", {-373, 198}, {200, 71}, {240, 130}, "headwear/",
+        {Category::kHat, {-373, 198}, "headwear/",
          {1, 2, 3, 4, 5, 6, 7, 8}, &BabyDressing::HatChange},
-        {Category::kGlasses, "Glasses", {-507, 92}, {200, 154}, {220, 80}, "glasses/",
+        {Category::kGlasses, {-507, 92}, "glasses/",
          {1, 2, 3, 4, 5, 6}, &BabyDressing::GlassesChange},
-        {Category::kSoother, "Soother", {-373, 92}, {200, 212}, {80, 70}, "pacifier/",
+        {Category::kSoother, {-373, 92}, "pacifier/",
          {1, 2, 3, 4, 5, 6}, &BabyDressing::SootherChange},
-        {Category::kBib, "Bib", {-507, -17}, {200, 296}, {150, 120}, "bib/",
+        {Category::kBib, {-507, -17}, "bib/",
          {1, 2, 3, 4, 5, 6, 7, 8}, &BabyDressing::BibChange},
-        {Category::kShoes, "Shoes", {-373, -17}, {200, 471}, {260, 70}, "shoes/Shoe",
+        {Category::kShoes, {-373, -17}, "shoes/Shoe",
          {1, 2, 3, 4, 5, 6}, &BabyDressing::ShoesChange},
         // The toy list starts with the baby's first toy, toy 9.
-        {Category::kToy, "Toy", {-440, -136}, {318, 352}, {120, 120}, "toy/toy",
+        {Category::kToy, {-440, -136}, "toy/toy",
          {9, 1, 2, 3, 4, 5, 6, 7, 8}, &BabyDressing::ToyChange},
     }};
     return table;
@@ -166,45 +159,23 @@ Ref<Object>& piece_field(BabyDressing& d, Category c) {
 }
 
 void add_baby(Builder& b, Object& room) {
-    Object& baby = ui::decor(room, "Baby", kBabyAt, baby_size(400, 500), palette::kWhite,
-                             b.art.picture("characters/baby_dressing"));
-    ui::decor(baby, "BabyBlink", {0, 0}, baby_size(400, 500), palette::kWhite,
-              b.art.picture("characters/baby_dressing_blink"))
-        .set_active(false);
-    // The pieces, drawn in this order: the onesie, the bib, the shoes, the soother, the
-    // glasses, the hat, the toy in the hand.
-    for (Category c : {Category::kDress, Category::kBib, Category::kShoes, Category::kSoother,
-                       Category::kGlasses, Category::kHat, Category::kToy}) {
-        const Wardrobe& w = *std::find_if(wardrobe().begin(), wardrobe().end(),
-                                          [c](const Wardrobe& x) { return x.category == c; });
-        Object& piece = ui::decor(baby, w.piece_name, on_baby(w.piece_at.x, w.piece_at.y),
-                                  baby_size(w.piece_size.x, w.piece_size.y), palette::kWhite);
-        piece.get<Image>()->preserve_aspect = true;
-        piece.set_active(false);
-        piece_field(b.dressing, c) = piece.ref();
-    }
+    BabyDressing& d = b.dressing;
+    DressingBaby rig = add_dressing_baby(room, "Baby", b.art, kBabyAt, kBabyScale);
+    d.UnicornBabby = rig.baby.ref();
+    d.Dress = rig.dress.ref();
+    d.Bib = rig.bib.ref();
+    d.Shoes = rig.shoes.ref();
+    d.soother = rig.soother.ref();
+    d.Glasses = rig.glasses.ref();
+    d.hat = rig.hat.ref();
+    d.toy = rig.toy.ref();
     // The target the items are dropped on: the baby's head and body.
-    Object& target = ui::decor(baby, "BabyCol", {0, 0}, baby_size(300, 440), kClear);
-    target.add<BoxCollider2D>(baby_size(300, 440)).is_trigger = true;
+    const Vec2 body{300.0f * kBabyScale, 440.0f * kBabyScale};
+    Object& target = ui::decor(rig.baby, "BabyCol", {0, 0}, body, kClear);
+    target.add<BoxCollider2D>(body).is_trigger = true;
     b.coll = &target.add<BabyDressingColl>();
     for (int n = 1; n <= BabyDressing::kCategories; ++n)
-        b.coll->DressingItems.push_back(piece_field(b.dressing, static_cast<Category>(n)));
-
-    auto& a = baby.add<Animator>();
-    // Eyes open for most of the breath, shut a moment at its end.
-    const Track blinking{TrackChannel::Visible,
-                         {{0.0f, {0.0f, 0.0f}}, {2.7f, {1.0f, 0.0f}}, {2.88f, {0.0f, 0.0f}}},
-                         KeyEase::Step,
-                         "BabyBlink",
-                         {}};
-    a.add_state("BabyDressUpIdel",
-                Clip{.tracks = {blinking, squash({1.015f, 0.985f}, 2.88f)}});
-    a.add_state("BabyDressUpHappy", Clip{.tracks = {repeat(bob(14.0f, 0.4f), 3),
-                                                    repeat(wiggle(3.0f, 0.4f), 3)},
-                                         .loop = false});
-    a.add_transition({"BabyDressUpHappy", "", "BabyDressUpIdel"});
-    a.default_state = "BabyDressUpIdel";
-    b.dressing.UnicornBabby = baby.ref();
+        b.coll->DressingItems.push_back(piece_field(d, static_cast<Category>(n)));
 }
 
 // The wardrobe and its seven items, the guide's pointers and the drag hints.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/dressing_mother.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
 #include "content/common/sound.h"
@@ -42,24 +43,6 @@ constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 // Her drawing is 260 x 500 units (that of characters/mom_standing), shown kMomScale times that.
 constexpr Vec2 kMomAt{-20.0f, -10.0f};
 constexpr float kMomScale = 1.2f;
-
-// A part of her frame (x, y, w, h, in drawing units) where a layer's picture is drawn.
-struct Box {
-    float x, y, w, h;
-};
-Vec2 centre_of(Box b) {
-    return {(b.x + b.w / 2 - 130.0f) * kMomScale, (250.0f - (b.y + b.h / 2)) * kMomScale};
-}
-Vec2 size_of(Box b) { return {b.w * kMomScale, b.h * kMomScale}; }
-
-constexpr Box kWhole{0, 0, 260, 500};
-constexpr Box kClothes{40, 160, 180, 240};
-constexpr Box kShoulders{44, 168, 172, 94};
-constexpr Box kHairBox{50, 18, 160, 220};
-constexpr Box kEyes{69.5f, 92, 121, 44};
-constexpr Box kCrownBox{90, 10, 80, 50};
-constexpr Box kBagBox{170, 282, 70, 70};
-constexpr Box kLids{96, 96, 68, 36};
 
 // The categories by their number, with their icon's place on the shelf, their variants and
 // the handler a variant calls.
@@ -132,39 +115,22 @@ const Shelf& of(Category c) {
 
 void add_mother(Builder& b, Object& room) {
     MomDressing& d = b.dressing;
-    Object& mom = ui::decor(room, "Mom", kMomAt, size_of(kWhole), kWhite,
-                            b.art.picture("characters/mom_dressing"));
-    auto layer = [&](const char* name, Box box, const std::string& picture,
-                     bool shown) -> Ref<Object> {
-        Object& o = ui::decor(mom, name, centre_of(box), size_of(box), kWhite,
-                              picture.empty() ? Sprite{} : b.art.picture(picture));
-        o.set_active(shown);
-        return o.ref();
-    };
-    d.OldShirt = layer("OldShirt", kClothes, "momdressing/shirt", true);
-    d.Dress = layer("Dress", kClothes, "", false);
-    d.skirt = layer("Shrug", kShoulders, "", false);
-    for (int v = 1; v <= of(Category::kBag).variants; ++v)
-        d.Bags.push_back(layer(("Bag" + std::to_string(v)).c_str(), kBagBox,
-                               "momdressing/bag" + std::to_string(v), false));
-    d.OldHair = layer("OldHair", kHairBox, "momdressing/hair_old", true);
-    d.Hair = layer("Hair", kHairBox, "", false);
-    d.Glasses = layer("Glasses", kEyes, "", false);
-    d.Hat = layer("Crown", kCrownBox, "", false);
-    layer("MomBlink", kLids, "momdressing/blink", false);
-
-    auto& a = mom.add<Animator>();
-    const Track blinking{TrackChannel::Visible,
-                         {{0.0f, {0.0f, 0.0f}}, {2.8f, {1.0f, 0.0f}}, {2.96f, {0.0f, 0.0f}}},
-                         KeyEase::Step,
-                         "MomBlink",
-                         {}};
-    a.add_state("MomDressIdle", Clip{.tracks = {blinking, squash({1.01f, 0.99f}, 2.96f)}});
-    d.Mom = mom.ref();
+    DressingMother rig = add_dressing_mother(room, "Mom", b.art, kMomAt, kMomScale,
+                                             "momdressing/bag", of(Category::kBag).variants);
+    d.Mom = rig.mom.ref();
+    d.OldShirt = rig.old_shirt.ref();
+    d.Dress = rig.dress.ref();
+    d.skirt = rig.shrug.ref();
+    for (Object* bag : rig.bags) d.Bags.push_back(bag->ref());
+    d.OldHair = rig.old_hair.ref();
+    d.Hair = rig.hair.ref();
+    d.Glasses = rig.glasses.ref();
+    d.Hat = rig.crown.ref();
 
     // The target the icons are dropped on: all of her.
-    Object& target = ui::decor(mom, "BabyCol", {0, 0}, size_of({40, 10, 180, 470}), kClear);
-    target.add<BoxCollider2D>(size_of({40, 10, 180, 470})).is_trigger = true;
+    const Vec2 figure = kMotherFigure.size(kMomScale);
+    Object& target = ui::decor(rig.mom, "BabyCol", {0, 0}, figure, kClear);
+    target.add<BoxCollider2D>(figure).is_trigger = true;
     b.col = &target.add<MomDressCol>();
     // By category number - 1; the shrug again at 6.
     b.col->DressingItems = {d.Hat, d.Hair, d.Glasses, d.skirt, d.Dress, d.Bags.front(), d.skirt};
@@ -214,7 +180,8 @@ void add_shelf(const Builder& b, Object& room) {
     hand.add<Animator>().add_state(
         "carry", Clip{.tracks = {move_by({to_mom.x, to_mom.y}, 1.6f), fade(1, 0, 1.6f)}});
     d.indication = hand.ref();
-    Object& glow = ui::decor(guide_layer, "ShirtHint", kMomAt + centre_of(kClothes), {260, 260},
+    Object& glow = ui::decor(guide_layer, "ShirtHint", kMomAt + kMotherClothes.centre(kMomScale),
+                             {260, 260},
                              {1.0f, 1.0f, 1.0f, 0.7f}, b.art.picture("dressing/shine"));
     glow.add<Animator>().add_state("pulse", Clip{.tracks = {squash({1.08f, 1.08f}, 1.2f)}});
     d.IndiShirt = glow.ref();
