@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/mother_face.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
 #include "content/common/sound.h"
@@ -29,32 +30,9 @@ constexpr int kRoomOrder = 10;
 constexpr int kHudOrder = 50;
 constexpr Color kWhite = palette::kWhite;
 
-// Her face's drawing units (those of the salon pictures): the close-up's frame is x 130..430,
-// y 60..420, shown kFaceScale canvas units to one, centred at kFaceAt.
+// Her face close up, kFaceScale canvas units to one of its drawing's, centred here.
 constexpr Vec2 kFaceAt{-300.0f, -10.0f};
 constexpr float kFaceScale = 1.7f;
-constexpr Vec2 kFaceCentre{280.0f, 240.0f};
-
-// A layer drawn over the rectangle (x, y, w, h) of her face's units, where its picture's
-// viewBox is.
-struct Box {
-    float x, y, w, h;
-};
-Vec2 centre_of(Box b) {
-    return {(b.x + b.w / 2 - kFaceCentre.x) * kFaceScale,
-            (kFaceCentre.y - (b.y + b.h / 2)) * kFaceScale};
-}
-Vec2 size_of(Box b) { return {b.w * kFaceScale, b.h * kFaceScale}; }
-
-constexpr Box kCheeks{196, 226, 168, 40};
-constexpr Box kUpperLids{218, 180, 124, 30};
-constexpr Box kClosedEyes{218, 180, 124, 50};
-constexpr Box kBrows{216, 158, 128, 28};
-constexpr Box kLips{252, 252, 56, 30};
-constexpr Box kIrisLeft{228, 188, 32, 40};
-constexpr Box kIrisRight{300, 188, 32, 40};
-constexpr Box kEars{172, 222, 216, 60};
-constexpr Box kNeck{220, 336, 120, 76};
 
 // The categories in the order of their buttons (the number each passes), with their variants'
 // pictures and the handler a variant calls.
@@ -119,49 +97,22 @@ void on_click(Object& button, MomMakeOver& mom, F action) {
     });
 }
 
-Object& layer(const Builder& b, Object& face, const std::string& name, Box box,
-              const std::string& picture = "") {
-    Object& o = ui::decor(face, name, centre_of(box), size_of(box), kWhite,
-                          picture.empty() ? Sprite{} : b.art.picture(picture));
-    return o;
-}
-
 void add_face(const Builder& b, Object& room) {
     MomMakeOver& m = b.mom;
-    Object& face = ui::decor(room, "Mom", kFaceAt, size_of({130, 60, 300, 360}), kWhite,
-                             b.art.picture("characters/mom_makeover_face"));
-    auto hidden = [&](const std::string& name, Box box) -> Ref<Object> {
-        Object& o = layer(b, face, name, box);
-        o.set_active(false);
-        return o.ref();
-    };
-    m.Blush = hidden("Blush", kCheeks);
-    m.OldLense1 = layer(b, face, "OldLense1", kIrisLeft, "makeover/iris_bare").ref();
-    m.OldLense2 = layer(b, face, "OldLense2", kIrisRight, "makeover/iris_bare").ref();
-    m.Lense1 = hidden("Lense1", kIrisLeft);
-    m.Lense2 = hidden("Lense2", kIrisRight);
-    m.Eyeshade = hidden("Eyeshade", kUpperLids);
-    m.EyeBrow = layer(b, face, "EyeBrow", kBrows, "makeover/brows1").ref();
-    m.OldLipstick = layer(b, face, "OldLipstick", kLips, "makeover/lips_bare").ref();
-    m.LipSticks = hidden("LipSticks", kLips);
-    m.Earings = hidden("Earings", kEars);
-    m.Neclace = hidden("Neclace", kNeck);
-    // Her closed eyes, shown by the blink: bare until the first eye shadow.
-    Object& lids = face.create_child("Lids");
-    lids.transform.set_rect(size_of({130, 60, 300, 360}));
-    m.OldCloseEye = layer(b, lids, "OldCloseEye", kClosedEyes, "makeover/lids_bare").ref();
-    Object& shaded = layer(b, lids, "CloseEyeShade", kClosedEyes);
-    shaded.set_active(false);
-    m.CloseEyeShade = shaded.ref();
-    lids.set_active(false);
-
-    auto& a = face.add<Animator>();
-    const Track blinking{TrackChannel::Visible,
-                         {{0.0f, {0.0f, 0.0f}}, {3.0f, {1.0f, 0.0f}}, {3.16f, {0.0f, 0.0f}}},
-                         KeyEase::Step,
-                         "Lids",
-                         {}};
-    a.add_state("MomMakeOverIdle", Clip{.tracks = {blinking, squash({1.01f, 0.99f}, 3.16f)}});
+    MotherFace face = add_mother_face(room, "Mom", b.art, kFaceAt, kFaceScale);
+    m.Blush = face.blush.ref();
+    m.OldLense1 = face.old_iris_left.ref();
+    m.OldLense2 = face.old_iris_right.ref();
+    m.Lense1 = face.lens_left.ref();
+    m.Lense2 = face.lens_right.ref();
+    m.Eyeshade = face.eye_shadow.ref();
+    m.EyeBrow = face.brows.ref();
+    m.OldLipstick = face.old_lips.ref();
+    m.LipSticks = face.lipstick.ref();
+    m.Earings = face.earrings.ref();
+    m.Neclace = face.necklace.ref();
+    m.OldCloseEye = face.old_closed_eyes.ref();
+    m.CloseEyeShade = face.closed_eyes_shaded.ref();
 }
 
 void add_categories(const Builder& b, Object& room) {
