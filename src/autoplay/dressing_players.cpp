@@ -106,8 +106,8 @@ Play play_mom_dressing(Child& child) {
 }
 
 Play play_make_over(Child& child) {
-    static const std::vector<std::string> kCategories = {"Blush", "Shadow", "Brows", "Lips",
-                                                         "Earring", "Lens", "Necklace"};
+    static const std::vector<std::string> kCategories = {"Blush",   "Shadow", "Brows",   "Lips",
+                                                         "Earring", "Lens",   "Necklace"};
     co_await child.until([&] { return child.sees("Blush"); }, 3.0f, "the make-up");
     for (const std::string& category : kCategories) {
         if (child.scene() != "MomMakeOver") co_return;

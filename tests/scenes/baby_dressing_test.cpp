@@ -34,9 +34,7 @@ struct BabyDressingScene : ::testing::Test {
     BabyDressing& dressing() { return *BabyDressing::instance.get(); }
     GameManager& gm() { return GameManager::Instance(h.engine()); }
     bool shown(const std::string& name) { return h.find(name) != nullptr; }
-    std::string picture(const std::string& name) {
-        return h.obj(name).get<Image>()->sprite.path;
-    }
+    std::string picture(const std::string& name) { return h.obj(name).get<Image>()->sprite.path; }
     int baby_sounds() {
         int n = 0;
         for (const PlayedSound& s : h.audio().played()) n += s.clip.rfind("sounds/babble", 0) == 0;
@@ -60,8 +58,8 @@ struct BabyDressingScene : ::testing::Test {
 
 TEST(ItemNumber, ReadsTheNumberAfterImageAndZeroForAnythingElse) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"Image1", 1}, {"Image7", 7}, {"Image12", 12}, {"Image", 0},
-        {"Imagex", 0}, {"Image3a", 0}, {"Img", 0},    {"", 0},
+        {"Image1", 1}, {"Image7", 7},  {"Image12", 12}, {"Image", 0},
+        {"Imagex", 0}, {"Image3a", 0}, {"Img", 0},      {"", 0},
     };
     for (const auto& [name, n] : cases) EXPECT_EQ(item_number(name), n) << name;
 }
@@ -142,16 +140,14 @@ TEST_F(BabyDressingScene, EachCategoryMovesTheGuideAndSetsItsFlag) {
     };
     const std::vector<Case> cases = {
         {Category::kBib, 4, &GameManager::pick6, nullptr, &BabyDressing::BibChange},
-        {Category::kDress, 1, &GameManager::pick1, &GameManager::pick1,
-         &BabyDressing::DressChange},
+        {Category::kDress, 1, &GameManager::pick1, &GameManager::pick1, &BabyDressing::DressChange},
         {Category::kHat, 2, &GameManager::pick2, &GameManager::pick2, &BabyDressing::HatChange},
         {Category::kGlasses, 3, &GameManager::pick3, &GameManager::pick3,
          &BabyDressing::GlassesChange},
         {Category::kSoother, 4, &GameManager::pick4, &GameManager::pick4,
          &BabyDressing::SootherChange},
         {Category::kToy, 0, &GameManager::pick1, nullptr, &BabyDressing::ToyChange},
-        {Category::kShoes, 0, &GameManager::pick5, &GameManager::pick5,
-         &BabyDressing::ShoesChange},
+        {Category::kShoes, 0, &GameManager::pick5, &GameManager::pick5, &BabyDressing::ShoesChange},
     };
     for (const Case& c : cases) {
         const int n = static_cast<int>(c.category);
@@ -162,8 +158,8 @@ TEST_F(BabyDressingScene, EachCategoryMovesTheGuideAndSetsItsFlag) {
         if (c.variant_flag) {
             EXPECT_TRUE(gm().*c.variant_flag) << n;
         }
-        const int flags = gm().pick1 + gm().pick2 + gm().pick3 + gm().pick4 + gm().pick5 +
-                          gm().pick6;
+        const int flags =
+            gm().pick1 + gm().pick2 + gm().pick3 + gm().pick4 + gm().pick5 + gm().pick6;
         EXPECT_EQ(flags, c.variant_flag ? 1 : 0) << "a variant of " << n << " sets one flag";
 
         gm() = GameManager{};
@@ -221,10 +217,11 @@ TEST_F(BabyDressingScene, VariantsChangeThePieceAndLightTheirRingTheToysOneFurth
 }
 
 TEST_F(BabyDressingScene, EveryVariantButTheSootherMakesTheBabyBabbleAndBounce) {
-    for (auto [change, babbles] :
-         std::vector<std::pair<void (BabyDressing::*)(int), bool>>{
-             {&BabyDressing::SootherChange, false}, {&BabyDressing::HatChange, true},
-             {&BabyDressing::BibChange, true}, {&BabyDressing::ToyChange, true}}) {
+    for (auto [change, babbles] : std::vector<std::pair<void (BabyDressing::*)(int), bool>>{
+             {&BabyDressing::SootherChange, false},
+             {&BabyDressing::HatChange, true},
+             {&BabyDressing::BibChange, true},
+             {&BabyDressing::ToyChange, true}}) {
         h.obj("Baby").get<Animator>()->play("BabyDressUpIdel");
         const int before = baby_sounds();
         (dressing().*change)(1);

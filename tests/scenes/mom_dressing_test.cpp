@@ -30,9 +30,7 @@ struct MomDressingScene : ::testing::Test {
     MomDressing& dressing() { return *MomDressing::instance.get(); }
     GameManager& gm() { return GameManager::Instance(h.engine()); }
     bool shown(const std::string& name) { return h.find(name) != nullptr; }
-    std::string picture(const std::string& name) {
-        return h.obj(name).get<Image>()->sprite.path;
-    }
+    std::string picture(const std::string& name) { return h.obj(name).get<Image>()->sprite.path; }
     std::vector<int> pointers() {
         std::vector<int> out;
         Object* guide = h.find("IndiObj");
@@ -50,8 +48,8 @@ struct MomDressingScene : ::testing::Test {
 
 TEST_F(MomDressingScene, StartsIdleWithTheGuideOnTheDress) {
     EXPECT_EQ(h.obj("Mom").get<Animator>()->current_state(), "MomDressIdle");
-    EXPECT_EQ(h.ads().calls(), (std::vector<RecordedCall>{{"HideBanner", ""},
-                                                          {"ShowInterstitial", "Mom DressUp"}}));
+    EXPECT_EQ(h.ads().calls(),
+              (std::vector<RecordedCall>{{"HideBanner", ""}, {"ShowInterstitial", "Mom DressUp"}}));
     EXPECT_EQ(pointers(), (std::vector<int>{0}));
     EXPECT_TRUE(shown("OldShirt"));
     EXPECT_TRUE(shown("OldHair"));

@@ -46,8 +46,8 @@ constexpr float kBabyScale = 1.0f;
 // Each category: its item's cell in the wardrobe, its list's variants and their pictures.
 struct Wardrobe {
     Category category;
-    Vec2 cell;  // canvas units
-    const char* variants;  // picture path prefix
+    Vec2 cell;               // canvas units
+    const char* variants;    // picture path prefix
     std::vector<int> shown;  // the variants of its list, in list order
     void (BabyDressing::*change)(int);
 };
@@ -55,21 +55,38 @@ struct Wardrobe {
 // In the order of the wardrobe's cells, top left to bottom right.
 const std::array<Wardrobe, BabyDressing::kCategories>& wardrobe() {
     static const std::array<Wardrobe, BabyDressing::kCategories> table = {{
-        {Category::kDress, {-507, 198}, "dressbaby/dress",
-         {1, 2, 3, 4, 5, 6, 7, 8}, &BabyDressing::DressChange},
-        {Category::kHat, {-373, 198}, "headwear/",
-         {1, 2, 3, 4, 5, 6, 7, 8}, &BabyDressing::HatChange},
-        {Category::kGlasses, {-507, 92}, "glasses/",
-         {1, 2, 3, 4, 5, 6}, &BabyDressing::GlassesChange},
-        {Category::kSoother, {-373, 92}, "pacifier/",
-         {1, 2, 3, 4, 5, 6}, &BabyDressing::SootherChange},
-        {Category::kBib, {-507, -17}, "bib/",
-         {1, 2, 3, 4, 5, 6, 7, 8}, &BabyDressing::BibChange},
-        {Category::kShoes, {-373, -17}, "shoes/Shoe",
-         {1, 2, 3, 4, 5, 6}, &BabyDressing::ShoesChange},
+        {Category::kDress,
+         {-507, 198},
+         "dressbaby/dress",
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         &BabyDressing::DressChange},
+        {Category::kHat,
+         {-373, 198},
+         "headwear/",
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         &BabyDressing::HatChange},
+        {Category::kGlasses,
+         {-507, 92},
+         "glasses/",
+         {1, 2, 3, 4, 5, 6},
+         &BabyDressing::GlassesChange},
+        {Category::kSoother,
+         {-373, 92},
+         "pacifier/",
+         {1, 2, 3, 4, 5, 6},
+         &BabyDressing::SootherChange},
+        {Category::kBib, {-507, -17}, "bib/", {1, 2, 3, 4, 5, 6, 7, 8}, &BabyDressing::BibChange},
+        {Category::kShoes,
+         {-373, -17},
+         "shoes/Shoe",
+         {1, 2, 3, 4, 5, 6},
+         &BabyDressing::ShoesChange},
         // The toy list starts with the baby's first toy, toy 9.
-        {Category::kToy, {-440, -136}, "toy/toy",
-         {9, 1, 2, 3, 4, 5, 6, 7, 8}, &BabyDressing::ToyChange},
+        {Category::kToy,
+         {-440, -136},
+         "toy/toy",
+         {9, 1, 2, 3, 4, 5, 6, 7, 8},
+         &BabyDressing::ToyChange},
     }};
     return table;
 }
@@ -77,13 +94,20 @@ const std::array<Wardrobe, BabyDressing::kCategories>& wardrobe() {
 // The pictures the wardrobe's items show: each category's first piece.
 const char* item_picture(Category c) {
     switch (c) {
-        case Category::kBib: return "bib/8";
-        case Category::kDress: return "dressbaby/dress1";
-        case Category::kHat: return "headwear/1";
-        case Category::kGlasses: return "glasses/1";
-        case Category::kSoother: return "pacifier/1";
-        case Category::kToy: return "toy/toy9";
-        case Category::kShoes: return "shoes/Shoe1";
+        case Category::kBib:
+            return "bib/8";
+        case Category::kDress:
+            return "dressbaby/dress1";
+        case Category::kHat:
+            return "headwear/1";
+        case Category::kGlasses:
+            return "glasses/1";
+        case Category::kSoother:
+            return "pacifier/1";
+        case Category::kToy:
+            return "toy/toy9";
+        case Category::kShoes:
+            return "shoes/Shoe1";
     }
     return "";
 }
@@ -107,8 +131,8 @@ constexpr std::array<Offer, 7> kOffers = {{
 
 // The guide's order: MainItems and the guide's children (see BabyDressing).
 constexpr std::array<Category, BabyDressing::kCategories> kGuided = {
-    Category::kDress, Category::kHat,   Category::kGlasses, Category::kSoother,
-    Category::kShoes, Category::kBib,   Category::kToy,
+    Category::kDress, Category::kHat, Category::kGlasses, Category::kSoother,
+    Category::kShoes, Category::kBib, Category::kToy,
 };
 
 constexpr float kItemSize = 112.0f;
@@ -134,26 +158,40 @@ void on_click(Object& button, BabyDressing& dressing, F action) {
 
 std::vector<Ref<Object>>& shines_of(BabyDressing& d, Category c) {
     switch (c) {
-        case Category::kBib: return d.bibShine;
-        case Category::kDress: return d.DressShine;
-        case Category::kHat: return d.HatShine;
-        case Category::kGlasses: return d.GlassesShine;
-        case Category::kSoother: return d.SootherShine;
-        case Category::kToy: return d.Toyshine;
-        case Category::kShoes: return d.ShoeShine;
+        case Category::kBib:
+            return d.bibShine;
+        case Category::kDress:
+            return d.DressShine;
+        case Category::kHat:
+            return d.HatShine;
+        case Category::kGlasses:
+            return d.GlassesShine;
+        case Category::kSoother:
+            return d.SootherShine;
+        case Category::kToy:
+            return d.Toyshine;
+        case Category::kShoes:
+            return d.ShoeShine;
     }
     return d.DressShine;
 }
 
 Ref<Object>& piece_field(BabyDressing& d, Category c) {
     switch (c) {
-        case Category::kBib: return d.Bib;
-        case Category::kDress: return d.Dress;
-        case Category::kHat: return d.hat;
-        case Category::kGlasses: return d.Glasses;
-        case Category::kSoother: return d.soother;
-        case Category::kToy: return d.toy;
-        case Category::kShoes: return d.Shoes;
+        case Category::kBib:
+            return d.Bib;
+        case Category::kDress:
+            return d.Dress;
+        case Category::kHat:
+            return d.hat;
+        case Category::kGlasses:
+            return d.Glasses;
+        case Category::kSoother:
+            return d.soother;
+        case Category::kToy:
+            return d.toy;
+        case Category::kShoes:
+            return d.Shoes;
     }
     return d.Dress;
 }
@@ -188,13 +226,11 @@ void add_wardrobe(const Builder& b, Object& room) {
     guide.transform.set_rect({1280, 800});
     b.dressing.IndicationObj = guide.ref();
     for (std::size_t i = 0; i < kGuided.size(); ++i) {
-        const Wardrobe& w = *std::find_if(wardrobe().begin(), wardrobe().end(), [&](auto& x) {
-            return x.category == kGuided[i];
-        });
+        const Wardrobe& w = *std::find_if(wardrobe().begin(), wardrobe().end(),
+                                          [&](auto& x) { return x.category == kGuided[i]; });
         const int n = static_cast<int>(w.category);
-        Object& item = ui::image(items, "Image" + std::to_string(n), w.cell,
-                                 {kItemSize, kItemSize}, palette::kWhite,
-                                 b.art.picture(item_picture(w.category)));
+        Object& item = ui::image(items, "Image" + std::to_string(n), w.cell, {kItemSize, kItemSize},
+                                 palette::kWhite, b.art.picture(item_picture(w.category)));
         item.tag = "Items";
         item.get<Image>()->preserve_aspect = true;
         item.add<Canvas>().sorting_order = kItemOrder + 1;
@@ -207,9 +243,8 @@ void add_wardrobe(const Builder& b, Object& room) {
         drag.set_enabled(armed);
         b.dressing.MainItems.push_back(item.ref());
 
-        Object& pointer = ui::decor(guide, "Guide" + std::to_string(i + 1),
-                                    w.cell + Vec2{24, 44}, {70, 70}, palette::kWhite,
-                                    b.art.picture("ui/point_down"));
+        Object& pointer = ui::decor(guide, "Guide" + std::to_string(i + 1), w.cell + Vec2{24, 44},
+                                    {70, 70}, palette::kWhite, b.art.picture("ui/point_down"));
         pointer.add<DownArrowEffect>();
         pointer.set_active(i == 0);
     }
@@ -232,8 +267,7 @@ void add_wardrobe(const Builder& b, Object& room) {
 void add_lists(const Builder& b) {
     BabyDressing& d = b.dressing;
     Object& layer = ui::canvas(b.scene, "DressingLists", kListOrder);
-    Object& grey = ui::image(layer, "GreyPanel", {-440, 30}, {420, 560},
-                             {1.0f, 1.0f, 1.0f, 0.55f});
+    Object& grey = ui::image(layer, "GreyPanel", {-440, 30}, {420, 560}, {1.0f, 1.0f, 1.0f, 0.55f});
     grey.get<Image>()->corner_radius = 34;
     grey.set_active(false);
     d.GreyPanel = grey.ref();
@@ -255,20 +289,19 @@ void add_lists(const Builder& b) {
             const int num = w.shown[static_cast<std::size_t>(k)];
             const float x = kVariantPitch * static_cast<float>(k % columns - 1);
             const float y = 190.0f - kVariantPitch * static_cast<float>(k / columns);
-            Object& cell = ui::image(list, "Variant" + std::to_string(n) + "_" +
-                                               std::to_string(num),
-                                     {x, y}, {kVariantSize, kVariantSize}, palette::kWhite);
+            Object& cell =
+                ui::image(list, "Variant" + std::to_string(n) + "_" + std::to_string(num), {x, y},
+                          {kVariantSize, kVariantSize}, palette::kWhite);
             cell.get<Image>()->corner_radius = 30;
             Object& shine = ui::decor(cell, "Shine" + std::to_string(num), {0, 0},
                                       {kVariantSize + 12, kVariantSize + 12}, palette::kWhite,
                                       b.art.picture("dressing/shine"));
             shine.set_active(false);
             shines.push_back(shine.ref());
-            Object& button = ui::button(cell, "Pick" + std::to_string(n) + "_" +
-                                                  std::to_string(num),
-                                        {0, 0}, {kVariantSize - 16, kVariantSize - 16},
-                                        palette::kWhite, "",
-                                        b.art.picture(w.variants + std::to_string(num)));
+            Object& button =
+                ui::button(cell, "Pick" + std::to_string(n) + "_" + std::to_string(num), {0, 0},
+                           {kVariantSize - 16, kVariantSize - 16}, palette::kWhite, "",
+                           b.art.picture(w.variants + std::to_string(num)));
             button.get<Image>()->preserve_aspect = true;
             buttons[button.name] = &button;
             on_click(button, d, [change = w.change, num](BabyDressing& bd) { (bd.*change)(num); });
@@ -289,8 +322,8 @@ void add_lists(const Builder& b) {
         b.coll->DressingScroller.push_back(list.ref());
     }
     for (const Offer& o : kOffers) {
-        const std::string name = "Pick" + std::to_string(static_cast<int>(o.category)) + "_" +
-                                 std::to_string(o.variant);
+        const std::string name =
+            "Pick" + std::to_string(static_cast<int>(o.category)) + "_" + std::to_string(o.variant);
         Object& lock = add_item_lock(d, *buttons.at(name), o.key, o.price);
         on_click(lock, d, [v = o.variant](BabyDressing& bd) { bd.LockedBrasletIndex(v); });
     }
@@ -329,8 +362,7 @@ void add_room_toys(const Builder& b, Object& room) {
 Object& add_panel(const Builder& b, Object& layer, const std::string& name,
                   const std::string& words, void (BabyDressing::*close)()) {
     Object& panel = ui::image(layer, name, {0, 0}, {1280, 800}, palette::kShade);
-    ui::image(panel, name + "Card", {0, 0}, {620, 420}, palette::kWhite,
-              b.art.picture("ui/panel"));
+    ui::image(panel, name + "Card", {0, 0}, {620, 420}, palette::kWhite, b.art.picture("ui/panel"));
     ui::text(panel, name + "Text", words, {0, 40}, {540, 140}, 44, palette::kPlum);
     Object& cross = ui::action_button(panel, name + "Close", ui::Action::Close, {0, -120});
     ui::on_click(cross, b.dressing, close);

@@ -27,9 +27,9 @@ void add_states(Object& baby) {
                          "BabyBlink",
                          {}};
     a.add_state("BabyDressUpIdel", Clip{.tracks = {blinking, squash({1.015f, 0.985f}, 2.88f)}});
-    a.add_state("BabyDressUpHappy", Clip{.tracks = {repeat(bob(14.0f, 0.4f), 3),
-                                                    repeat(wiggle(3.0f, 0.4f), 3)},
-                                         .loop = false});
+    a.add_state("BabyDressUpHappy",
+                Clip{.tracks = {repeat(bob(14.0f, 0.4f), 3), repeat(wiggle(3.0f, 0.4f), 3)},
+                     .loop = false});
     a.add_transition({"BabyDressUpHappy", "", "BabyDressUpIdel"});
     a.default_state = "BabyDressUpIdel";
 }
@@ -45,9 +45,9 @@ DressingBaby add_dressing_baby(Object& parent, const std::string& name, Assets& 
               art.picture("characters/baby_dressing_blink"))
         .set_active(false);
     auto slot = [&](Slot s) -> Object& {
-        Object& o = ui::decor(baby, s.name,
-                              {(s.centre.x - 200.0f) * scale, (250.0f - s.centre.y) * scale},
-                              s.size * scale, kWhite);
+        Object& o =
+            ui::decor(baby, s.name, {(s.centre.x - 200.0f) * scale, (250.0f - s.centre.y) * scale},
+                      s.size * scale, kWhite);
         o.get<Image>()->preserve_aspect = true;
         o.set_active(false);
         return o;

@@ -22,9 +22,8 @@ constexpr MotherBox kLids{96, 96, 68, 36};
 
 }  // namespace
 
-DressingMother add_dressing_mother(Object& parent, const std::string& name, Assets& art,
-                                   Vec2 at, float scale, const std::string& bag_pictures,
-                                   int bags) {
+DressingMother add_dressing_mother(Object& parent, const std::string& name, Assets& art, Vec2 at,
+                                   float scale, const std::string& bag_pictures, int bags) {
     Object& mom = ui::decor(parent, name, at, kWhole.size(scale), kWhite,
                             art.picture("characters/mom_dressing"));
     auto layer = [&](const std::string& layer_name, MotherBox box, const std::string& picture,
@@ -39,8 +38,8 @@ DressingMother add_dressing_mother(Object& parent, const std::string& name, Asse
     Object& shrug = layer("Shrug", kShoulders, "", false);
     std::vector<Object*> bag_layers;
     for (int v = 1; v <= bags; ++v)
-        bag_layers.push_back(&layer("Bag" + std::to_string(v), kBagBox,
-                                    bag_pictures + std::to_string(v), false));
+        bag_layers.push_back(
+            &layer("Bag" + std::to_string(v), kBagBox, bag_pictures + std::to_string(v), false));
     Object& old_hair = layer("OldHair", kHairBox, "momdressing/hair_old", true);
     Object& hair = layer("Hair", kHairBox, "", false);
     Object& glasses = layer("Glasses", kEyes, "", false);

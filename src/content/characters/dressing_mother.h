@@ -17,21 +17,20 @@ class Object;
 struct DressingMother {
     Object& mom;  // its Animator starts in "MomDressIdle"
     // The layers, drawn in this order.
-    Object& old_shirt;  // "OldShirt": her white shirt and shorts
-    Object& dress;      // "Dress"
-    Object& shrug;      // "Shrug": a short cardigan over her shoulders
+    Object& old_shirt;          // "OldShirt": her white shirt and shorts
+    Object& dress;              // "Dress"
+    Object& shrug;              // "Shrug": a short cardigan over her shoulders
     std::vector<Object*> bags;  // "Bag1".."BagN" in her right hand, one at a time
-    Object& old_hair;   // "OldHair": her bun
-    Object& hair;       // "Hair"
-    Object& glasses;    // "Glasses"
-    Object& crown;      // "Crown"
+    Object& old_hair;           // "OldHair": her bun
+    Object& hair;               // "Hair"
+    Object& glasses;            // "Glasses"
+    Object& crown;              // "Crown"
 };
 
 // The mother as a child of `parent`, centred at `at`, at `scale` canvas units to one unit of
 // her 260 x 500 drawing, with the bags' pictures `bag_pictures` (path prefix) 1..`bags`.
-DressingMother add_dressing_mother(Object& parent, const std::string& name, Assets& art,
-                                   Vec2 at, float scale, const std::string& bag_pictures,
-                                   int bags);
+DressingMother add_dressing_mother(Object& parent, const std::string& name, Assets& art, Vec2 at,
+                                   float scale, const std::string& bag_pictures, int bags);
 
 // A part of her drawing (x, y, w, h, in its units, y down) in canvas units from her centre.
 struct MotherBox {

@@ -72,8 +72,8 @@ MotherFace add_mother_face(Object& parent, const std::string& name, Assets& art,
                          "Lids",
                          {}};
     a.add_state("MomMakeOverIdle", Clip{.tracks = {blinking, squash({1.01f, 0.99f}, 3.16f)}});
-    return {face,     blush,  old_left, old_right, lens_left, lens_right, shadow,
-            brows,    old_lips, lipstick, earrings, necklace, bare_lids,  shaded_lids};
+    return {face,  blush,    old_left, old_right, lens_left, lens_right, shadow,
+            brows, old_lips, lipstick, earrings,  necklace,  bare_lids,  shaded_lids};
 }
 
 }  // namespace nestling

@@ -15,17 +15,17 @@ class Assets;
 class Object;
 
 struct MotherFace {
-    Object& face;  // its Animator starts in "MomMakeOverIdle"
-    Object& blush;                      // "Blush"
-    Object& old_iris_left, &old_iris_right;  // "OldLense1", "OldLense2": her own irises
-    Object& lens_left, &lens_right;     // "Lense1", "Lense2"
-    Object& eye_shadow;                 // "Eyeshade": over her open eyes' lids
-    Object& brows;                      // "EyeBrow": shown, with her own brows
-    Object& old_lips, &lipstick;        // "OldLipstick": her own lips; "LipSticks"
-    Object& earrings;                   // "Earings"
-    Object& necklace;                   // "Neclace"
-    Object& old_closed_eyes;            // "OldCloseEye": bare closed lids, in "Lids"
-    Object& closed_eyes_shaded;         // "CloseEyeShade": closed lids with shadow, in "Lids"
+    Object& face;                            // its Animator starts in "MomMakeOverIdle"
+    Object& blush;                           // "Blush"
+    Object &old_iris_left, &old_iris_right;  // "OldLense1", "OldLense2": her own irises
+    Object &lens_left, &lens_right;          // "Lense1", "Lense2"
+    Object& eye_shadow;                      // "Eyeshade": over her open eyes' lids
+    Object& brows;                           // "EyeBrow": shown, with her own brows
+    Object &old_lips, &lipstick;             // "OldLipstick": her own lips; "LipSticks"
+    Object& earrings;                        // "Earings"
+    Object& necklace;                        // "Neclace"
+    Object& old_closed_eyes;                 // "OldCloseEye": bare closed lids, in "Lids"
+    Object& closed_eyes_shaded;              // "CloseEyeShade": closed lids with shadow, in "Lids"
 };
 
 // The face as a child of `parent`, centred at `at`, at `scale` canvas units to one unit of its

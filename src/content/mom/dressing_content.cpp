@@ -56,17 +56,41 @@ struct Shelf {
 };
 const std::array<Shelf, MomDressing::kCategories>& shelf() {
     static const std::array<Shelf, MomDressing::kCategories> table = {{
-        {Category::kDress, {-507, 198}, "dress/dress", 6, &MomDressing::DressChange,
+        {Category::kDress,
+         {-507, 198},
+         "dress/dress",
+         6,
+         &MomDressing::DressChange,
          &MomDressing::DressShine},
-        {Category::kCrown, {-373, 198}, "Crown/", 6, &MomDressing::HatChange,
+        {Category::kCrown,
+         {-373, 198},
+         "Crown/",
+         6,
+         &MomDressing::HatChange,
          &MomDressing::HatShine},
-        {Category::kGlasses, {-507, 92}, "Galsses/", 6, &MomDressing::GlassesChange,
+        {Category::kGlasses,
+         {-507, 92},
+         "Galsses/",
+         6,
+         &MomDressing::GlassesChange,
          &MomDressing::Glassesshine},
-        {Category::kBag, {-373, 92}, "momdressing/bag", 6, &MomDressing::BagsChange,
+        {Category::kBag,
+         {-373, 92},
+         "momdressing/bag",
+         6,
+         &MomDressing::BagsChange,
          &MomDressing::BagShine},
-        {Category::kShrug, {-507, -17}, "shrug/shrug", 5, &MomDressing::SkirtChange,
+        {Category::kShrug,
+         {-507, -17},
+         "shrug/shrug",
+         5,
+         &MomDressing::SkirtChange,
          &MomDressing::PantShine},
-        {Category::kHair, {-373, -17}, "hairMom/hair", 5, &MomDressing::HairChange,
+        {Category::kHair,
+         {-373, -17},
+         "hairMom/hair",
+         5,
+         &MomDressing::HairChange,
          &MomDressing::HairShine},
     }};
     return table;
@@ -154,9 +178,8 @@ void add_shelf(const Builder& b, Object& room) {
     for (std::size_t i = 0; i < kGuided.size(); ++i) {
         const Shelf& s = of(kGuided[i]);
         const int n = static_cast<int>(s.category);
-        Object& icon = ui::image(icons, "Image" + std::to_string(n), s.cell,
-                                 {kItemSize, kItemSize}, kWhite,
-                                 b.art.picture(std::string(s.pictures) + "1"));
+        Object& icon = ui::image(icons, "Image" + std::to_string(n), s.cell, {kItemSize, kItemSize},
+                                 kWhite, b.art.picture(std::string(s.pictures) + "1"));
         icon.get<Image>()->preserve_aspect = true;
         icon.add<Canvas>().sorting_order = kItemOrder + 1;
         auto& box = icon.add<BoxCollider2D>(Vec2{kItemSize * 0.6f, kItemSize * 0.6f});
@@ -167,9 +190,8 @@ void add_shelf(const Builder& b, Object& room) {
         drag.set_enabled(armed);
         d.MainItems.push_back(icon.ref());
 
-        Object& pointer = ui::decor(guide, "Pointer" + std::to_string(i + 1),
-                                    s.cell + Vec2{24, 44}, {70, 70}, kWhite,
-                                    b.art.picture("ui/point_down"));
+        Object& pointer = ui::decor(guide, "Pointer" + std::to_string(i + 1), s.cell + Vec2{24, 44},
+                                    {70, 70}, kWhite, b.art.picture("ui/point_down"));
         pointer.add<DownArrowEffect>();
         pointer.set_active(i == 0);
     }
@@ -181,8 +203,7 @@ void add_shelf(const Builder& b, Object& room) {
         "carry", Clip{.tracks = {move_by({to_mom.x, to_mom.y}, 1.6f), fade(1, 0, 1.6f)}});
     d.indication = hand.ref();
     Object& glow = ui::decor(guide_layer, "ShirtHint", kMomAt + kMotherClothes.centre(kMomScale),
-                             {260, 260},
-                             {1.0f, 1.0f, 1.0f, 0.7f}, b.art.picture("dressing/shine"));
+                             {260, 260}, {1.0f, 1.0f, 1.0f, 0.7f}, b.art.picture("dressing/shine"));
     glow.add<Animator>().add_state("pulse", Clip{.tracks = {squash({1.08f, 1.08f}, 1.2f)}});
     d.IndiShirt = glow.ref();
 }
@@ -214,12 +235,12 @@ void add_lists(const Builder& b) {
             ring.get<Image>()->raycast_target = false;
             ring.get<Image>()->set_enabled(false);
             (d.*s.shines).push_back(ring.ref());
-            Object& cell = ui::image(list, id + "Cell", at, {kVariantSize - 12, kVariantSize - 12},
-                                     kWhite);
+            Object& cell =
+                ui::image(list, id + "Cell", at, {kVariantSize - 12, kVariantSize - 12}, kWhite);
             cell.get<Image>()->corner_radius = 28;
-            Object& button = ui::button(cell, id, {0, 0}, {kVariantSize - 24, kVariantSize - 24},
-                                        kWhite, "",
-                                        b.art.picture(s.pictures + std::to_string(num)));
+            Object& button =
+                ui::button(cell, id, {0, 0}, {kVariantSize - 24, kVariantSize - 24}, kWhite, "",
+                           b.art.picture(s.pictures + std::to_string(num)));
             button.get<Image>()->preserve_aspect = true;
             buttons[id] = &button;
             on_click(button, d, [change = s.change, num](MomDressing& md) { (md.*change)(num); });
@@ -232,8 +253,8 @@ void add_lists(const Builder& b) {
         b.col->DressingScroller.push_back(list.ref());
     }
     for (const Offer& o : kOffers) {
-        const std::string id = "Wear" + std::to_string(static_cast<int>(o.category)) + "_" +
-                               std::to_string(o.variant);
+        const std::string id =
+            "Wear" + std::to_string(static_cast<int>(o.category)) + "_" + std::to_string(o.variant);
         Object& lock = add_item_lock(d, *buttons.at(id), o.key, o.price);
         on_click(lock, d, [v = o.variant](MomDressing& md) { md.LockedBrasletIndex(v); });
     }

@@ -129,8 +129,8 @@ void add_categories(const Builder& b, Object& room) {
         const Vec2 at{c % 2 == 0 ? 40.0f : 150.0f, 230.0f - 110.0f * static_cast<float>(c / 2)};
         Object& button = ui::button(room, cat.name, at, {104, 104}, kWhite);
         button.get<Image>()->corner_radius = 52;
-        Object& icon = ui::decor(button, std::string(cat.name) + "Icon", {0, 0}, {84, 84},
-                                 kWhite, b.art.picture(std::string(cat.pictures) + "2"));
+        Object& icon = ui::decor(button, std::string(cat.name) + "Icon", {0, 0}, {84, 84}, kWhite,
+                                 b.art.picture(std::string(cat.pictures) + "2"));
         icon.get<Image>()->preserve_aspect = true;
         on_click(button, m, [number](MomMakeOver& mm) { mm.GridSelectionMakeUp(number); });
 
@@ -149,8 +149,8 @@ void add_categories(const Builder& b, Object& room) {
             (m.*cat.shines).push_back(ring.ref());
             Object& cell = ui::image(list, id + "Cell", {x, y}, {104, 104}, kWhite);
             cell.get<Image>()->corner_radius = 28;
-            Object& pick = ui::button(cell, id, {0, 0}, {90, 90}, kWhite, "",
-                                      b.art.picture(picture));
+            Object& pick =
+                ui::button(cell, id, {0, 0}, {90, 90}, kWhite, "", b.art.picture(picture));
             pick.get<Image>()->preserve_aspect = true;
             buttons[id] = &pick;
             on_click(pick, m, [change = cat.change, v](MomMakeOver& mm) { (mm.*change)(v); });
@@ -161,14 +161,14 @@ void add_categories(const Builder& b, Object& room) {
     for (int v = 1; v <= categories()[1].variants; ++v)
         m.CloseShades.push_back(b.art.picture("makeover/lids" + std::to_string(v)));
     for (const Offer& o : kOffers) {
-        const std::string id = std::string(categories()[static_cast<std::size_t>(o.category - 1)]
-                                               .name) +
-                               std::to_string(o.variant);
+        const std::string id =
+            std::string(categories()[static_cast<std::size_t>(o.category - 1)].name) +
+            std::to_string(o.variant);
         add_item_lock(m, *buttons.at(id), o.key, o.price);
     }
 
-    Object& hand1 = ui::decor(room, "Hand1", {250, 120}, {90, 90}, kWhite,
-                              b.art.picture("ui/point_left"));
+    Object& hand1 =
+        ui::decor(room, "Hand1", {250, 120}, {90, 90}, kWhite, b.art.picture("ui/point_left"));
     hand1.add<LeftArrowEffect>();
     hand1.set_active(false);
     m.Hand1 = hand1.ref();

@@ -133,14 +133,22 @@ void BabyDressing::board_opened() {
 
 Object* BabyDressing::piece(int n) const {
     switch (n) {
-        case kBib: return Bib.get();
-        case kDress: return Dress.get();
-        case kHat: return hat.get();
-        case kGlasses: return Glasses.get();
-        case kSoother: return soother.get();
-        case kToy: return toy.get();
-        case kShoes: return Shoes.get();
-        default: return nullptr;
+        case kBib:
+            return Bib.get();
+        case kDress:
+            return Dress.get();
+        case kHat:
+            return hat.get();
+        case kGlasses:
+            return Glasses.get();
+        case kSoother:
+            return soother.get();
+        case kToy:
+            return toy.get();
+        case kShoes:
+            return Shoes.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -178,8 +186,7 @@ void BabyDressing::change(Category c, int num) {
     if (Object* lit = entry(shines, num - 1 + r.highlight_shift)) lit->set_active(true);
     Object* on_baby = piece(c);
     if (on_baby) on_baby->set_active(true);
-    set_picture(on_baby,
-                engine().services().assets().picture(r.variants + std::to_string(num)));
+    set_picture(on_baby, engine().services().assets().picture(r.variants + std::to_string(num)));
     show(IndicationObj, false);
     IndicationSequence = r.guide;
     if (r.variant_flag) GameManager::Instance(engine()).*r.variant_flag = true;

@@ -50,16 +50,16 @@ public:
     // and the toy, which the guide never reaches (content arms them from the start). Each has
     // a collider and a BabyDressDrag, switched on when the guide reaches it.
     std::vector<Ref<Object>> MainItems;
-    Ref<Object> IndicationObj;     // the guide: child i points at MainItems[i]
-    Ref<Object> indication;        // the drag hint, hidden by the first dress
-    Ref<Object> HatIndi;           // the hint on the baby, hidden by the first drop
-    Ref<Object> Scrollers;         // the panel of the variant lists, hidden at first
+    Ref<Object> IndicationObj;         // the guide: child i points at MainItems[i]
+    Ref<Object> indication;            // the drag hint, hidden by the first dress
+    Ref<Object> HatIndi;               // the hint on the baby, hidden by the first drop
+    Ref<Object> Scrollers;             // the panel of the variant lists, hidden at first
     std::vector<Ref<Object>> Scoller;  // the lists in it, by category number - 1
-    Ref<Object> GreyPanel;         // dims the room while a list is open
+    Ref<Object> GreyPanel;             // dims the room while a list is open
     Ref<Object> Dress, hat, Glasses, soother, Bib, Shoes, toy;  // the pieces on the baby
     // The highlight frames of each list's variant buttons.
-    std::vector<Ref<Object>> DressShine, HatShine, GlassesShine, SootherShine, bibShine,
-        ShoeShine, Toyshine;
+    std::vector<Ref<Object>> DressShine, HatShine, GlassesShine, SootherShine, bibShine, ShoeShine,
+        Toyshine;
     std::vector<Ref<Object>> ToyCLick;  // the room's toys; each wiggles when tapped
     Ref<Object> UnlockPanel, VideoPanel;
     std::vector<Ref<AudioSource>> babsounds;  // the baby's voice (7)

@@ -131,17 +131,22 @@ void MomDressing::put_first_piece(int n) {
     Assets& art = engine().services().assets();
     Object* piece = entry(col->DressingItems, n - 1);
     switch (c) {
-        case kHair: show(OldHair, false); break;
+        case kHair:
+            show(OldHair, false);
+            break;
         case kShrug:
             piece = entry(col->DressingItems, static_cast<int>(kShrugPiece));
             if (piece) piece->set_active(true);
             break;
-        case kDress: show(OldShirt, false); break;
+        case kDress:
+            show(OldShirt, false);
+            break;
         case kBag:
             FalseObjectbag();
             if (piece) piece->set_active(true);
             break;
-        default: break;
+        default:
+            break;
     }
     if (r.variants) set_picture(piece, art.picture(r.variants + std::to_string(1)));
     IndicationSequence = r.guide;
@@ -151,11 +156,23 @@ void MomDressing::put_first_piece(int n) {
 void MomDressing::put_on(Category c, int num) {
     Object* piece = nullptr;
     switch (c) {
-        case kCrown: piece = Hat.get(); break;
-        case kHair: piece = Hair.get(); show(OldHair, false); break;
-        case kGlasses: piece = Glasses.get(); break;
-        case kShrug: piece = skirt.get(); break;
-        case kDress: piece = Dress.get(); show(OldShirt, false); break;
+        case kCrown:
+            piece = Hat.get();
+            break;
+        case kHair:
+            piece = Hair.get();
+            show(OldHair, false);
+            break;
+        case kGlasses:
+            piece = Glasses.get();
+            break;
+        case kShrug:
+            piece = skirt.get();
+            break;
+        case kDress:
+            piece = Dress.get();
+            show(OldShirt, false);
+            break;
         case kBag:
             FalseObjectbag();
             if (Object* bag = entry(Bags, num - 1)) bag->set_active(true);

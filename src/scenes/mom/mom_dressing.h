@@ -53,8 +53,8 @@ public:
 
     int IndicationSequence = 0;
     int counterBtn = 0;  // not read
-    bool pick1 = false, pick2 = false, pick3 = false, pick4 = false, pick5 = false,
-         pick6 = false, Check1 = false;  // not read
+    bool pick1 = false, pick2 = false, pick3 = false, pick4 = false, pick5 = false, pick6 = false,
+         Check1 = false;  // not read
 
     MomDressing();
 

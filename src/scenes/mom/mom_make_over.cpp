@@ -192,9 +192,7 @@ void MomMakeOver::NextBtn() {
     ParticlesPlay();
 }
 
-void MomMakeOver::board_opened() {
-    engine().services().ads().ShowInterstitial(kInterstitial);
-}
+void MomMakeOver::board_opened() { engine().services().ads().ShowInterstitial(kInterstitial); }
 
 void MomMakeOver::LockedItems(Object& tapped, int price) {
     SoundsPlay();

@@ -33,9 +33,9 @@ public:
     static constexpr float kTalkPause = 6.0f;
     static constexpr const char* kInterstitial = "Mom MakeOver";
 
-    Ref<Object> GridSelection;          // the panel of the lists
+    Ref<Object> GridSelection;           // the panel of the lists
     std::vector<Ref<Object>> Scrollers;  // a list per category, by category - 1
-    Ref<Object> Hand1, Hand2;           // at the category buttons; at the open list
+    Ref<Object> Hand1, Hand2;            // at the category buttons; at the open list
     // The make-up layers on her face; all but EyeBrow hidden at first.
     Ref<Object> Blush, Eyeshade, CloseEyeShade, EyeBrow, LipSticks, Earings, Lense1, Lense2,
         Neclace;
