@@ -8,12 +8,12 @@
 
 #include "content/showcase/generated_pictures.h"
 #include "content/showcase/showcase.h"
+#include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/core/services.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/render/camera.h"
-#include "platform/assets/assets.h"
-#include "platform/core/services.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "platform/sdl/bundled_files.h"
@@ -33,7 +33,8 @@ void StartToFirstFrame(benchmark::State& state) {
         engine.scenes().add_extra("Showcase", build_showcase);
         engine.scenes().load("Showcase");
         engine.tick();
-        HeadlessScreen screen(engine, [&](const std::string& p) { return assets.file_for(p); }, font);
+        HeadlessScreen screen(
+            engine, [&](const std::string& p) { return assets.file_for(p); }, font);
         benchmark::DoNotOptimize(screen.draw());
     }
 }
@@ -52,8 +53,7 @@ struct Crowd {
             pictures.push_back(generated_sprite(circle_picture(size)));
             pictures.push_back(generated_sprite(star_picture(size)));
         }
-        for (Sprite& p : pictures)
-            p.pixels_per_unit = 80.0f;
+        for (Sprite& p : pictures) p.pixels_per_unit = 80.0f;
         for (int i = 0; i < 300; ++i) {
             Object& o = s.create("Sprite" + std::to_string(i));
             const float x = -7.5f + 15.0f * static_cast<float>(i % 20) / 19.0f;
@@ -92,8 +92,7 @@ void draw_crowd(benchmark::State& state, bool worst_case) {
     engine.tick();
     HeadlessScreen screen(engine, {}, bundled_font_file());
     screen.draw();  // textures and texts made once, as in a running scene
-    for (auto _ : state)
-        benchmark::DoNotOptimize(screen.draw());
+    for (auto _ : state) benchmark::DoNotOptimize(screen.draw());
 }
 
 void FrameOf300SpritesAnd50Texts(benchmark::State& state) { draw_crowd(state, false); }

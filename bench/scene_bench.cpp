@@ -54,7 +54,8 @@ struct Game {
     AppServices services;  // before the engine: it outlives it
     Engine engine{1};
     bool quit = false;
-    HeadlessScreen screen{engine, [this](const std::string& p) { return services.assets->file_for(p); },
+    HeadlessScreen screen{engine,
+                          [this](const std::string& p) { return services.assets->file_for(p); },
                           bundled_font_file()};
 };
 
@@ -134,20 +135,23 @@ void measure(const std::string& scene, const std::filesystem::path& data) {
                          .hub_choice = testing::first_built_game(),
                          .tick = tick});
     const char* name = scene.c_str();
-    std::printf("%s tick: median %.4f ms, p99 %.4f ms over %zu ticks"
-                " (budget: median below 0.2 ms)\n",
-                name, percentile(ticks, 0.5), percentile(ticks, 0.99), ticks.size());
-    std::printf("%s idle tick: median %.4f ms over %zu ticks\n", name, median(idle),
-                idle.size());
-    std::printf("%s load (build and pictures): cold %.1f ms, warm %.1f ms, medians of %d"
-                " (budget: warm below 20 ms)\n",
-                name, median(colds), median(warms), kLoadRuns);
-    std::printf("%s first frame after a direct change: median %.1f ms of %d"
-                " (budget: below 8 ms)\n",
-                name, median(changes), kLoadRuns);
-    std::printf("%s frame: median %.2f ms, p99 %.2f ms over %zu frames"
-                " (budget: median below 4 ms, p99 below 8 ms)\n",
-                name, percentile(frames, 0.5), percentile(frames, 0.99), frames.size());
+    std::printf(
+        "%s tick: median %.4f ms, p99 %.4f ms over %zu ticks"
+        " (budget: median below 0.2 ms)\n",
+        name, percentile(ticks, 0.5), percentile(ticks, 0.99), ticks.size());
+    std::printf("%s idle tick: median %.4f ms over %zu ticks\n", name, median(idle), idle.size());
+    std::printf(
+        "%s load (build and pictures): cold %.1f ms, warm %.1f ms, medians of %d"
+        " (budget: warm below 20 ms)\n",
+        name, median(colds), median(warms), kLoadRuns);
+    std::printf(
+        "%s first frame after a direct change: median %.1f ms of %d"
+        " (budget: below 8 ms)\n",
+        name, median(changes), kLoadRuns);
+    std::printf(
+        "%s frame: median %.2f ms, p99 %.2f ms over %zu frames"
+        " (budget: median below 4 ms, p99 below 8 ms)\n",
+        name, percentile(frames, 0.5), percentile(frames, 0.99), frames.size());
 }
 
 // The way a child enters a game: the loading screen holds it while its bar fills, then lets it
@@ -180,7 +184,8 @@ void through_loading(const char* scene, const std::filesystem::path& data) {
 }  // namespace nestling
 
 int main() {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "nestling-scene-bench";
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / "nestling-scene-bench";
     std::filesystem::remove_all(data);
     // Every scene of the table that has a player, then every built game the hub opens, entered
     // as a child enters it.

@@ -52,13 +52,16 @@ int run_headless_app(Engine& engine, AppServices& s, const Options& o, const boo
     std::unique_ptr<HeadlessScreen> screen;
     std::unique_ptr<ShotRecorder> shots;
     auto need_screen = [&] {
-        if (!screen) screen = std::make_unique<HeadlessScreen>(engine, picture_resolver(*s.assets), bundled_font_file());
+        if (!screen)
+            screen = std::make_unique<HeadlessScreen>(engine, picture_resolver(*s.assets),
+                                                      bundled_font_file());
         return screen.get();
     };
     if (!o.shots_dir.empty()) {
         need_screen();
         shots = std::make_unique<ShotRecorder>(engine, o.shots_dir);
-        engine.on_step_finished([r = shots.get()](const std::string& step) { r->step_finished(step); });
+        engine.on_step_finished(
+            [r = shots.get()](const std::string& step) { r->step_finished(step); });
     }
     auto take_due_shots = [&] {
         if (shots && shots->due()) shots->save(screen->draw());
@@ -67,16 +70,15 @@ int run_headless_app(Engine& engine, AppServices& s, const Options& o, const boo
     const std::uint64_t bound =
         o.ticks.value_or(demo ? std::numeric_limits<std::uint64_t>::max() : kHeadlessTickBound);
     const std::uint64_t ran = run_headless(
-        engine, {bound,
-                 [&] { return quit || (demo && demo->state() != autoplay::Demo::State::playing); },
-                 [&] {
-                     if (demo) demo->after_tick();
-                     if (s.device->screenshot_requested())
-                         s.device->save_screenshot(need_screen()->draw());
-                     if (!shots) return;
-                     shots->after_tick();
-                     take_due_shots();
-                 }});
+        engine,
+        {bound, [&] { return quit || (demo && demo->state() != autoplay::Demo::State::playing); },
+         [&] {
+             if (demo) demo->after_tick();
+             if (s.device->screenshot_requested()) s.device->save_screenshot(need_screen()->draw());
+             if (!shots) return;
+             shots->after_tick();
+             take_due_shots();
+         }});
     if (shots) {
         shots->settle_now();
         take_due_shots();
@@ -89,11 +91,13 @@ int run_headless_app(Engine& engine, AppServices& s, const Options& o, const boo
 int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> window,
                    const Options& o, const bool& quit, autoplay::Demo* demo) {
     engine.log().info("window: " + window->description());
-    FrameRenderer frame(engine, window->renderer(), picture_resolver(*s.assets), bundled_font_file());
+    FrameRenderer frame(engine, window->renderer(), picture_resolver(*s.assets),
+                        bundled_font_file());
     std::unique_ptr<ShotRecorder> shots;
     if (!o.shots_dir.empty()) {
         shots = std::make_unique<ShotRecorder>(engine, o.shots_dir);
-        engine.on_step_finished([r = shots.get()](const std::string& step) { r->step_finished(step); });
+        engine.on_step_finished(
+            [r = shots.get()](const std::string& step) { r->step_finished(step); });
     }
     std::uint64_t ticks = 0;
     auto demo_failed = [&] { return demo && demo->state() == autoplay::Demo::State::failed; };
@@ -132,7 +136,8 @@ int run_app(const Options& o) {
         std::string error;
         window = SdlWindow::open({o.width, o.height, o.fullscreen}, error);
         if (!window) {
-            std::fprintf(stderr, "nestling: no display (%s); run it with --headless\n", error.c_str());
+            std::fprintf(stderr, "nestling: no display (%s); run it with --headless\n",
+                         error.c_str());
             return 2;
         }
     }
@@ -157,8 +162,7 @@ int run_app(const Options& o) {
     std::unique_ptr<autoplay::Demo> demo;
     if (o.demo)
         demo = std::make_unique<autoplay::Demo>(
-            engine, scene_players(),
-            autoplay::Demo::Options{.rounds = !o.headless, .say = say});
+            engine, scene_players(), autoplay::Demo::Options{.rounds = !o.headless, .say = say});
     engine.scenes().load(start);
     return o.headless ? run_headless_app(engine, services, o, quit, demo.get())
                       : run_window_app(engine, services, std::move(window), o, quit, demo.get());

@@ -16,11 +16,15 @@ void wire_services(Engine& engine, AppServices& s, const Options& o, bool& quit)
     s.assets = std::make_unique<Assets>(Assets::of_this_program(), log);
     for (const std::string& missing : s.assets->check()) log.warn("missing asset: " + missing);
     auto sound_file = [a = s.assets.get()](const std::string& clip) { return a->sound(clip); };
-    if (o.headless) s.audio = std::make_unique<RecordingAudio>(engine.time(), sound_file, &log);
-    else s.audio = std::make_unique<SdlAudio>(sound_file, log);
+    if (o.headless)
+        s.audio = std::make_unique<RecordingAudio>(engine.time(), sound_file, &log);
+    else
+        s.audio = std::make_unique<SdlAudio>(sound_file, log);
     s.audio->set_muted(o.mute);
-    s.device = std::make_unique<SdlDevice>(log, [&quit] { quit = true; }, SdlDevice::default_pictures_dir());
-    s.ads = std::make_unique<AdsManager>(engine, AdsManager::Options{o.ads, o.offline}, build_ads_overlay);
+    s.device = std::make_unique<SdlDevice>(
+        log, [&quit] { quit = true; }, SdlDevice::default_pictures_dir());
+    s.ads = std::make_unique<AdsManager>(engine, AdsManager::Options{o.ads, o.offline},
+                                         build_ads_overlay);
 
     Services& services = engine.services();
     services.store_ptr = s.store.get();

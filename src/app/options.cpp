@@ -36,17 +36,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const OptionEn
     ParsedOptions r;
     Options& o = r.options;
     o.data_dir = default_data_dir(env);
-    const std::vector<std::pair<std::string, bool*>> switches{{"--headless", &o.headless},
-                                                              {"--demo", &o.demo},
-                                                              {"--fullscreen", &o.fullscreen},
-                                                              {"--mute", &o.mute},
-                                                              {"--offline", &o.offline},
-                                                              {"--verbose", &o.verbose},
-                                                              {"--help", &o.help},
-                                                              {"--version", &o.version},
-                                                              {"-h", &o.help}};
-    const std::vector<std::string> with_value{"--scene", "--shots", "--data-dir",
-                                              "--size",  "--seed",  "--ticks", "--ads"};
+    const std::vector<std::pair<std::string, bool*>> switches{
+        {"--headless", &o.headless}, {"--demo", &o.demo},       {"--fullscreen", &o.fullscreen},
+        {"--mute", &o.mute},         {"--offline", &o.offline}, {"--verbose", &o.verbose},
+        {"--help", &o.help},         {"--version", &o.version}, {"-h", &o.help}};
+    const std::vector<std::string> with_value{"--scene", "--shots", "--data-dir", "--size",
+                                              "--seed",  "--ticks", "--ads"};
     for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
         const std::string& a = args[i];
         auto sw =

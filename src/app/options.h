@@ -18,9 +18,9 @@ struct Options {
     bool mute = false;
     std::uint64_t seed = 1;
     std::optional<std::uint64_t> ticks;  // stop after this many ticks
-    bool ads = true;       // --ads house (default) or --ads off
-    bool offline = false;  // behave as with no network: rewarded ads cannot be had
-    bool verbose = false;  // developer log lines on stderr too
+    bool ads = true;                     // --ads house (default) or --ads off
+    bool offline = false;                // behave as with no network: rewarded ads cannot be had
+    bool verbose = false;                // developer log lines on stderr too
     bool help = false;
     bool version = false;
 };

@@ -22,7 +22,8 @@ std::FILE* open_run_log(const fs::path& dir) {
     const fs::path log = dir / RunFiles::kLogName;
     std::error_code ec;
     fs::remove(numbered(log, RunFiles::kRunLogs - 1), ec);
-    for (int n = RunFiles::kRunLogs - 2; n >= 0; --n) fs::rename(numbered(log, n), numbered(log, n + 1), ec);
+    for (int n = RunFiles::kRunLogs - 2; n >= 0; --n)
+        fs::rename(numbered(log, n), numbered(log, n + 1), ec);
     return std::fopen(log.c_str(), "we");
 }
 
@@ -30,7 +31,8 @@ std::string check_shots_dir(const fs::path& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (!ec && !fs::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
-    if (!ec && ::access(dir.c_str(), W_OK | X_OK) != 0) ec = std::error_code(errno, std::generic_category());
+    if (!ec && ::access(dir.c_str(), W_OK | X_OK) != 0)
+        ec = std::error_code(errno, std::generic_category());
     return ec ? "cannot write screenshots to " + dir.string() + " (" + ec.message() + ")" : "";
 }
 

@@ -23,12 +23,12 @@
 #include "content/mom/mom_room_content.h"
 #include "content/mom/mom_spa_content.h"
 #include "content/runner/runner_content.h"
-#include "content/showcase/kit_demo_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
 #include "content/shell/main_menu_content.h"
 #include "content/shell/selection_content.h"
 #include "content/shell/splash_content.h"
+#include "content/showcase/kit_demo_content.h"
 #include "content/showcase/showcase.h"
 #include "state/build_list.h"
 #include "state/game_manager.h"
@@ -65,7 +65,11 @@ const std::vector<SceneRow>& rows() {
         {"MomRoomDecoration", mom_room_content, {play_mom_room, 60.0f}, "SelectionScene", 20},
         {"CookingScene", cooking_content, {play_cooking, 60.0f}, "SelectionScene", 20},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
-        {"GroceryScene", grocery_content, {play_grocery, 90.0f}, "SelectionScene", 20,
+        {"GroceryScene",
+         grocery_content,
+         {play_grocery, 90.0f},
+         "SelectionScene",
+         20,
          arrive_with_cash},
         {"BagPack", bag_pack_content, {play_bag_pack, 30.0f}, "BagPacking"},
         {"BagPacking", suitcase_packing_content, {play_suitcase, 40.0f}, "SelectionScene", 20},

@@ -243,8 +243,8 @@ Play Child::rub_as_shown(RubShown shown, std::function<bool()> done, int most_st
     const std::optional<Vec2> tool = where(shown.tool), over = where(shown.over);
     const std::optional<Vec2> part = shown.part.empty() ? tool : where(shown.part);
     if (!tool || !part || !over) {
-        fail("cannot see " + shown.tool + (shown.part.empty() ? "" : ", " + shown.part) +
-             " and " + shown.over);
+        fail("cannot see " + shown.tool + (shown.part.empty() ? "" : ", " + shown.part) + " and " +
+             shown.over);
         co_await ticks(1);
     }
     const float mid = (sway.left.x + sway.right.x) / 2.0f;
@@ -255,8 +255,11 @@ Play Child::rub_as_shown(RubShown shown, std::function<bool()> done, int most_st
     const Vec2 hold = *tool - *part;
     // About a stroke's time to bring the tool over. (Named: a braced list inside co_await trips
     // GCC 12.)
-    const Rub as_shown{.from = near + hold, .to = far + hold, .stroke_seconds = stroke_seconds,
-                       .most_strokes = most_strokes, .reach_seconds = kChildStrokeSeconds};
+    const Rub as_shown{.from = near + hold,
+                       .to = far + hold,
+                       .stroke_seconds = stroke_seconds,
+                       .most_strokes = most_strokes,
+                       .reach_seconds = kChildStrokeSeconds};
     co_await rub(*tool, as_shown, std::move(done));
 }
 

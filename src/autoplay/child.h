@@ -104,7 +104,7 @@ public:
     // so a step that counts entries counts strokes.
     static constexpr float kChildStrokeSeconds = 0.5f;
     struct Rub {
-        Vec2 from, to;  // the two ends of the rub, screen points
+        Vec2 from, to;                               // the two ends of the rub, screen points
         float stroke_seconds = kChildStrokeSeconds;  // one stroke, one way
         int most_strokes = 40;
         float reach_seconds = 0.0f;  // from the grip to `from`; 0 starts the first stroke at once

@@ -39,8 +39,7 @@ std::set<std::string> wanted(const Child& child) {
 }
 
 // A product on the shelf in view that the list asks for.
-std::optional<Seen> on_the_shelf(const Child& child, const std::set<std::string>& list,
-                                 Vec2 bag) {
+std::optional<Seen> on_the_shelf(const Child& child, const std::set<std::string>& list, Vec2 bag) {
     for (const Seen& s : child.seen_starting_with("")) {
         if (s.name.rfind("Slot", 0) == 0 || !list.count(child.picture(s.name))) continue;
         if (std::hypot(s.at.x - bag.x, s.at.y - bag.y) < kInBag) continue;

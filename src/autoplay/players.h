@@ -31,7 +31,7 @@ Play play_mom_spa(Child& child);
 Play play_mom_hair_spa(Child& child);
 Play play_mom_dressing(Child& child);
 Play play_make_over(Child& child);  // each kind of make-up, blush first, then the board
-Play play_mom_room(Child& child);  // a variant of each category, the light, Next, the board
+Play play_mom_room(Child& child);   // a variant of each category, the light, Next, the board
 
 // The kitchen and the shop: notes caught until time is up, then off to the shop; there each
 // product of the list found on the shelf and put in the bag, then the board's coins.

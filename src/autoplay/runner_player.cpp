@@ -23,7 +23,7 @@ constexpr float kInTheAir = 8.0f;    // the baby is off its carrier
 // How far ahead of the baby a thing is when the child taps Jump for it.
 constexpr float kHopFrom = 130.0f, kHopTo = 260.0f;      // over a thing on the path
 constexpr float kCatchFrom = 380.0f, kCatchTo = 480.0f;  // up to a coin in the sky
-constexpr float kBeeAhead = 900.0f;  // a bee in the sky this near: no jumping
+constexpr float kBeeAhead = 900.0f;                      // a bee in the sky this near: no jumping
 
 struct Thing {
     const char* name;
@@ -53,9 +53,9 @@ bool jump_now(const Child& child, Vec2 baby, bool enough) {
             const bool hop = !high && ahead > kHopFrom && ahead < kHopTo;
             if (high && (!kind.prize || enough) && ahead > -100.0f && ahead < kBeeAhead)
                 return false;
-            if (enough ? kind.prize && hop : kind.prize ? high && ahead > kCatchFrom &&
-                                                              ahead < kCatchTo
-                                                        : hop)
+            if (enough       ? kind.prize && hop
+                : kind.prize ? high && ahead > kCatchFrom && ahead < kCatchTo
+                             : hop)
                 want = true;
         }
     }

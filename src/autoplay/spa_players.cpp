@@ -17,8 +17,7 @@ namespace nestling::autoplay {
 namespace {
 
 // A stroke each way at a child's pace: a leg in this many pointer motions.
-constexpr int kMotionsALeg =
-    static_cast<int>(Child::kChildStrokeSeconds * Child::kTicksPerSecond);
+constexpr int kMotionsALeg = static_cast<int>(Child::kChildStrokeSeconds * Child::kTicksPerSecond);
 constexpr float kPause = 0.3f;
 
 // The screen points of what it sees by `prefix`, left to right.
@@ -108,7 +107,8 @@ Play rinse(Child& child) {
 // The towel across her middle, as the hand over her shows.
 Play dry(Child& child) {
     const Child::RubShown across{"Towel", "", "TowelHintRub", "WaterDrop"};
-    co_await child.rub_as_shown(across, [&] { return !child.sees("TowelInHand"); }, 12);
+    co_await child.rub_as_shown(
+        across, [&] { return !child.sees("TowelInHand"); }, 12);
     co_await child.until([&] { return !child.sees("TowelHint"); }, 1.0f, "her dried");
 }
 
@@ -183,7 +183,8 @@ Play rinse_hair(Child& child) {
 // The dryer from one side of her hair to the other and back, as the hand over her shows.
 Play dry_hair(Child& child) {
     const Child::RubShown side_to_side{"Dryer", "", "DryerHintRub", "HairAreaLeft"};
-    co_await child.rub_as_shown(side_to_side, [&] { return !child.sees("DryerBlowing"); }, 30);
+    co_await child.rub_as_shown(
+        side_to_side, [&] { return !child.sees("DryerBlowing"); }, 30);
     co_await child.until([&] { return child.sees("Next"); }, 1.0f, "her hair dried");
 }
 

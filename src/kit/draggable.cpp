@@ -14,9 +14,15 @@ namespace nestling {
 void Draggable::take_offset(const PointerEvent& e) {
     const Transform& t = object().transform;
     switch (settings.offset_from) {
-        case OffsetFrom::WorldPosition: offset = t.position() - e.world; break;
-        case OffsetFrom::LocalPosition: offset = t.local_position() - e.world; break;
-        case OffsetFrom::Nothing: offset = {}; break;
+        case OffsetFrom::WorldPosition:
+            offset = t.position() - e.world;
+            break;
+        case OffsetFrom::LocalPosition:
+            offset = t.local_position() - e.world;
+            break;
+        case OffsetFrom::Nothing:
+            offset = {};
+            break;
     }
 }
 
@@ -34,7 +40,8 @@ void Draggable::follow_flat(Vec3 p) {
 
 void Draggable::take_home_order(int& home) {
     if (!settings.raise_order) return;
-    if (auto order = sorting_order_of(object())) home = *order;
+    if (auto order = sorting_order_of(object()))
+        home = *order;
     else
         engine().log().content_error("draggable \"" + object().name +
                                      "\" has neither a sprite nor an interface layer of its own");
@@ -44,8 +51,10 @@ void Draggable::play_press_sound() {
     if (settings.press_sound.empty()) return;
     Object* o = engine().find(settings.press_sound);
     if (!o) return;
-    if (auto* sound = o->get<AudioSource>()) sound->play();
-    else engine().log().content_error("\"" + settings.press_sound + "\" has no sound");
+    if (auto* sound = o->get<AudioSource>())
+        sound->play();
+    else
+        engine().log().content_error("\"" + settings.press_sound + "\" has no sound");
 }
 
 void Draggable::pause_tweens() {
@@ -64,8 +73,10 @@ void Draggable::show_held(bool held) {
                 engine().log().content_error("pointer \"" + settings.pointer + "\" has no picture");
     if (!settings.armed_while_held.empty())
         if (Object* area = engine().find(settings.armed_while_held)) {
-            if (auto* c = area->get<Collider>()) c->set_enabled(held);
-            else engine().log().content_error("\"" + area->name + "\" has no collider to arm");
+            if (auto* c = area->get<Collider>())
+                c->set_enabled(held);
+            else
+                engine().log().content_error("\"" + area->name + "\" has no collider to arm");
         }
 }
 

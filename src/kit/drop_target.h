@@ -35,10 +35,19 @@ public:
     class Who {
     public:
         // The name of the target's own object.
-        Who& own_name(std::string name) { own_name_ = std::move(name); return *this; }
+        Who& own_name(std::string name) {
+            own_name_ = std::move(name);
+            return *this;
+        }
         // The name, or the tag, of the other object.
-        Who& other_name(std::string name) { other_name_ = std::move(name); return *this; }
-        Who& other_tag(std::string tag) { other_tag_ = std::move(tag); return *this; }
+        Who& other_name(std::string name) {
+            other_name_ = std::move(name);
+            return *this;
+        }
+        Who& other_tag(std::string tag) {
+            other_tag_ = std::move(tag);
+            return *this;
+        }
 
         bool matches(const Object& own, const Object& other) const;
 

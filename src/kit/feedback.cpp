@@ -11,7 +11,8 @@ namespace {
 template <class T>
 T* pick(Engine& engine, const std::vector<Ref<T>>& set) {
     if (set.empty()) return nullptr;
-    return set[static_cast<std::size_t>(engine.random().range(0, static_cast<int>(set.size())))].get();
+    return set[static_cast<std::size_t>(engine.random().range(0, static_cast<int>(set.size())))]
+        .get();
 }
 
 }  // namespace

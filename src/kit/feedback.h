@@ -13,9 +13,9 @@ class Engine;
 class ParticleSystem;
 
 struct Feedback {
-    std::vector<Ref<AudioSource>> SoundsArray;   // click sounds (4)
-    std::vector<Ref<AudioSource>> TaskArray;     // task voice lines (5)
-    std::vector<Ref<AudioSource>> Appreciation;  // praise voice lines (5)
+    std::vector<Ref<AudioSource>> SoundsArray;       // click sounds (4)
+    std::vector<Ref<AudioSource>> TaskArray;         // task voice lines (5)
+    std::vector<Ref<AudioSource>> Appreciation;      // praise voice lines (5)
     std::vector<Ref<ParticleSystem>> TaskParticles;  // celebrations (6, fewer in a few scenes)
 
     void SoundsPlay(Engine& engine) const;

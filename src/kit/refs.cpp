@@ -12,7 +12,9 @@ namespace nestling {
 Object* child(Object* o, std::size_t index) {
     if (!o) return nullptr;
     Object* c = o->child(index);
-    if (!c) o->engine().log().content_error("\"" + o->name + "\" has no child " + std::to_string(index));
+    if (!c)
+        o->engine().log().content_error("\"" + o->name + "\" has no child " +
+                                        std::to_string(index));
     return c;
 }
 
@@ -21,13 +23,16 @@ void show_child(Object* o, std::size_t index, bool shown) {
 }
 
 void tint(Object* o, Color c) {
-    if (o && !set_tint(*o, c)) o->engine().log().content_error("\"" + o->name + "\" has no picture");
+    if (o && !set_tint(*o, c))
+        o->engine().log().content_error("\"" + o->name + "\" has no picture");
 }
 
 void set_alpha(Object* o, float alpha) {
     if (!o) return;
-    if (auto c = tint_of(*o)) set_tint(*o, {c->r, c->g, c->b, alpha});
-    else o->engine().log().content_error("\"" + o->name + "\" has no picture to fade");
+    if (auto c = tint_of(*o))
+        set_tint(*o, {c->r, c->g, c->b, alpha});
+    else
+        o->engine().log().content_error("\"" + o->name + "\" has no picture to fade");
 }
 
 void set_fill(const Ref<Image>& bar, float amount) {

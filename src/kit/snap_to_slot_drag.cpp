@@ -55,8 +55,8 @@ bool SnapToSlotDrag::place_sprites(const std::string& first, const std::string& 
     if (!item || !place) return false;
     const Vec3 p = item->transform.position();
     const Vec3 q = place->transform.position();
-    const bool inside = p.x > q.x - kWindow && p.y > q.y - kWindow && p.x < q.x + kWindow &&
-                        p.y < q.y + kWindow;
+    const bool inside =
+        p.x > q.x - kWindow && p.y > q.y - kWindow && p.x < q.x + kWindow && p.y < q.y + kWindow;
     if (!inside) return false;
     destroy();
     set_tint(*item, kClear);

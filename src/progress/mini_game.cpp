@@ -46,7 +46,8 @@ void MiniGame::NextBtn() {
 
 void MiniGame::go_next() {
     engine().scenes().load(settings.next_scene);
-    if (settings.next_placement) engine().services().ads().ShowInterstitial(settings.next_placement);
+    if (settings.next_placement)
+        engine().services().ads().ShowInterstitial(settings.next_placement);
 }
 
 void MiniGame::Home() {

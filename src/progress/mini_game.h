@@ -85,9 +85,9 @@ protected:
     struct Settings {
         const char* next_scene = kHub;         // where Next leads
         const char* next_placement = nullptr;  // the interstitial requested as Next leaves
-        bool next_opens_board = false;  // the first Next opens the board, later ones leave
-        bool click_on_buttons = true;   // Next and Home play a click sound
-        bool coins_every_frame = false;  // the counter refreshed in update(), not a sequence
+        bool next_opens_board = false;         // the first Next opens the board, later ones leave
+        bool click_on_buttons = true;          // Next and Home play a click sound
+        bool coins_every_frame = false;        // the counter refreshed in update(), not a sequence
         // The achievement of the scene's family (achievement_keys), reported when its board
         // opens; every finished game also counts towards the milestones.
         const char* achievement = nullptr;
@@ -123,8 +123,10 @@ public:
 
 protected:
     void publish(bool live) override {
-        if (live) instance = this->template ref<Self>();
-        else if (instance.get() == this) instance.reset();
+        if (live)
+            instance = this->template ref<Self>();
+        else if (instance.get() == this)
+            instance.reset();
     }
 };
 

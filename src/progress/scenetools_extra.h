@@ -20,15 +20,15 @@ class Text;
 class ScenetoolsExtra : public Behaviour {
 public:
     static constexpr int kCoins = 5;
-    static constexpr int kPayPerCoin = 4;         // saved coins per tap: 20 a board
-    static constexpr int kCounterPerCoin = 2;     // GameManager.CoinCounter per tap
-    static constexpr int kCounterDone = 9;        // the board is done above this count
+    static constexpr int kPayPerCoin = 4;      // saved coins per tap: 20 a board
+    static constexpr int kCounterPerCoin = 2;  // GameManager.CoinCounter per tap
+    static constexpr int kCounterDone = 9;     // the board is done above this count
     static constexpr float kNextLevelDelay = 2.0f;
     static constexpr int kVibrateMs = 40;
 
-    int count = 0;        // coins tapped on this board
-    bool check = false;   // the board is still open
-    Ref<Text> CoinsAre;   // the board's coin counter
+    int count = 0;                        // coins tapped on this board
+    bool check = false;                   // the board is still open
+    Ref<Text> CoinsAre;                   // the board's coin counter
     std::vector<Ref<AudioSource>> Appre;  // [0] the coin-tap sound
 
     void start() override;

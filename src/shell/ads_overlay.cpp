@@ -38,9 +38,8 @@ void AdsOverlay::next_house_ad(Image* picture, Text* words) {
     const std::string here = engine().scenes().active_name();
     const std::string& opening = GameManager::Instance(engine()).ScenetoLoad;
     const HouseAd* ad = &BannerAds[next_ad_++ % BannerAds.size()];
-    for (std::size_t tries = 0; tries < BannerAds.size() && (ad->scene == here ||
-                                                             ad->scene == opening);
-         ++tries)
+    for (std::size_t tries = 0;
+         tries < BannerAds.size() && (ad->scene == here || ad->scene == opening); ++tries)
         ad = &BannerAds[next_ad_++ % BannerAds.size()];
     if (picture) picture->sprite = engine().services().assets().picture(ad->picture);
     if (words) words->text = ad->words;

@@ -4,10 +4,10 @@
 // message. It draws above everything a scene holds, its celebrations included. It runs on real
 // time, so a paused game (time scale 0) still closes its ads.
 //
-// The banner, the medium rectangle and the interstitial offer the game's own mini-games, a different one each
-// time they are shown, never the one being played or opened. It takes
-// the taps that land on it and does nothing with them, so a child's tap there never reaches the
-// game under it; scenes keep the strip it covers free of anything a child must touch.
+// The banner, the medium rectangle and the interstitial offer the game's own mini-games, a
+// different one each time they are shown, never the one being played or opened. It takes the taps
+// that land on it and does nothing with them, so a child's tap there never reaches the game under
+// it; scenes keep the strip it covers free of anything a child must touch.
 #include <functional>
 #include <string>
 #include <vector>

@@ -36,8 +36,9 @@ void LoadingHandeler_LW::start_background_load() {
     const bool known = by_index ? !sm.name_at(sceneIndex).empty() : sm.has(sceneName);
     if (!known) {
         // A target the build lacks would leave the bar empty on a screen with no way out.
-        engine().log().warn("Loading: no scene " + (by_index ? std::to_string(sceneIndex) : sceneName) +
-                            ", going to " + kFallbackScene);
+        engine().log().warn("Loading: no scene " +
+                            (by_index ? std::to_string(sceneIndex) : sceneName) + ", going to " +
+                            kFallbackScene);
         sceneToLoad = sm.load_async(kFallbackScene);
         return;
     }

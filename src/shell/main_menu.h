@@ -34,7 +34,7 @@ public:
     Ref<Object> Mom;
     Ref<Object> Credits;  // the credits panel, for the grown-ups: who made the art and sounds
     Ref<GrownUpsGate> Gate;
-    Ref<Object> ThankYou;   // said when there is no address to open
+    Ref<Object> ThankYou;         // said when there is no address to open
     Ref<Object> VisitSiteButton;  // on the privacy page; shown when an address is configured
 
     void start() override;

@@ -14,7 +14,8 @@ namespace nestling {
 void RewardedAdAdapter::start() {
     Object* parent = object().parent();
     Button* entry = parent ? parent->get<Button>() : nullptr;
-    if (!entry) engine().log().content_error("lock \"" + object().name + "\" has no button on its parent");
+    if (!entry)
+        engine().log().content_error("lock \"" + object().name + "\" has no button on its parent");
     CurrBtn = entry ? entry->ref<Button>() : Ref<Button>();
     if (auto* own = object().get<Button>()) own->add_listener([this] { CallRewardedAd(); });
     const bool open = engine().services().store().get_int(object().name, 0) == 1;
@@ -29,8 +30,10 @@ void RewardedAdAdapter::CallRewardedAd() {
     const std::string key = object().name;
     engine().services().ads().ShowRewarded(
         [self, store, key] {
-            if (RewardedAdAdapter* lock = self.get()) lock->OnComp();
-            else store->set_int(key, 1);  // the unlock is kept even if nobody sees it now
+            if (RewardedAdAdapter* lock = self.get())
+                lock->OnComp();
+            else
+                store->set_int(key, 1);  // the unlock is kept even if nobody sees it now
         },
         PlacementName);
 }

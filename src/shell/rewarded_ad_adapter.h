@@ -16,7 +16,7 @@ class ParticleSystem;
 class RewardedAdAdapter : public Behaviour {
 public:
     std::string PlacementName;
-    Ref<Button> CurrBtn;  // the entry's own button, on the overlay's parent
+    Ref<Button> CurrBtn;             // the entry's own button, on the overlay's parent
     Ref<ParticleSystem> OpenEffect;  // moved to the lock and played as it opens
     Ref<AudioSource> OpenSound;
 

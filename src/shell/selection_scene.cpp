@@ -15,10 +15,10 @@
 #include "platform/tween/tweens.h"
 #include "progress/achievements/achivement_button.h"
 #include "progress/coin_counter.h"
-#include "state/game_manager.h"
 #include "shell/grown_ups_gate.h"
 #include "shell/popup_handler.h"
 #include "shell/splash.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {

@@ -20,8 +20,8 @@ TEST(Options, DefaultsAndEveryFlag) {
     EXPECT_EQ(none.options.data_dir, "/home/kid/.local/share/nestling");
 
     const ParsedOptions all = parse_options(
-        {"--headless", "--demo", "--scene", "Showcase", "--shots", "out", "--size", "640x400", "--fullscreen",
-         "--data-dir", "d", "--mute", "--seed", "42", "--ticks", "300"},
+        {"--headless", "--demo", "--scene", "Showcase", "--shots", "out", "--size", "640x400",
+         "--fullscreen", "--data-dir", "d", "--mute", "--seed", "42", "--ticks", "300"},
         kEnv);
     ASSERT_TRUE(all.error.empty()) << all.error;
     const Options& o = all.options;

@@ -96,9 +96,10 @@ TEST(Child, ARubStrokesOneWayAtATimeAtItsPaceUntilDoneThenLifts) {
                              [&](Vec2 p) { return p.x == to.x && p.y == to.y; });
     };
     // Half a second a stroke: 30 pointer moves; a tenth of a second to reach it.
-    Play play = child.rub(grip, {.from = from, .to = to, .stroke_seconds = 0.5f,
-                                 .most_strokes = 10, .reach_seconds = 0.1f},
-                          [&] { return at_to() >= 3; });
+    Play play = child.rub(
+        grip,
+        {.from = from, .to = to, .stroke_seconds = 0.5f, .most_strokes = 10, .reach_seconds = 0.1f},
+        [&] { return at_to() >= 3; });
     run(h, child, play, 400);
     EXPECT_TRUE(play.done());
     ASSERT_EQ(touches.downs.size(), 1u);
@@ -164,9 +165,10 @@ TEST(Child, ARubStopsAtItsMostStrokes) {
     testing::Harness h;
     Child child(h.engine());
     int checks = 0;
-    Play play = child.rub({100, 100}, {.from = {100, 100}, .to = {200, 100},
-                                       .stroke_seconds = 0.1f, .most_strokes = 4},
-                          [&] { return ++checks, false; });
+    Play play =
+        child.rub({100, 100},
+                  {.from = {100, 100}, .to = {200, 100}, .stroke_seconds = 0.1f, .most_strokes = 4},
+                  [&] { return ++checks, false; });
     run(h, child, play, 100);
     EXPECT_TRUE(play.done());
     EXPECT_EQ(checks, 4);

@@ -22,9 +22,8 @@ namespace nestling {
 namespace {
 
 using autoplay::Demo;
-using testing::Played;
 using testing::play_scene;
-
+using testing::Played;
 
 struct WholeDemo : ::testing::Test {
     testing::Harness h;
@@ -130,10 +129,10 @@ TEST_F(WholeDemo, APersonsTouchInTheAttractModeHandsThemTheMenu) {
     const std::size_t before = h.scenes_visited().size();
     run(20.0f);
     EXPECT_EQ(demo.state(), Demo::State::complete);
-    EXPECT_EQ(std::vector<std::string>(h.scenes_visited().begin() + before,
-                                       h.scenes_visited().end()),
-              std::vector<std::string>{"MainMenu"});  // and nothing plays on by itself
-    EXPECT_FALSE(demo.hand_over("MainMenu"));  // later touches are the game's
+    EXPECT_EQ(
+        std::vector<std::string>(h.scenes_visited().begin() + before, h.scenes_visited().end()),
+        std::vector<std::string>{"MainMenu"});  // and nothing plays on by itself
+    EXPECT_FALSE(demo.hand_over("MainMenu"));   // later touches are the game's
 }
 
 TEST_F(WholeDemo, APlayerThatDoesNotFinishInItsBoundFailsTheDemo) {

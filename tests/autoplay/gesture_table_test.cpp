@@ -87,8 +87,8 @@ const std::vector<StepRow>& rows() {
         {"BabyRoomDecoration", "window", "Stick1Hint", Carries{{"Stick1", "Stick2", "Stick3"}, ""},
          "crib", 3},
         {"BabyFeeding", "food", "CupcakeHint", Taps{"Cupcake"}, "snack", 3},
-        {"BabyFeeding", "snack", "TissuePaperHint",
-         Rub{"TissuePaper", "", "WipeHint", "Dirt2"}, "clean", 10},
+        {"BabyFeeding", "snack", "TissuePaperHint", Rub{"TissuePaper", "", "WipeHint", "Dirt2"},
+         "clean", 10},
         {"PlayingScene", "", "Toy1", Taps{"Toy1"}, "first toy", 1},
         {"PlayingScene", "", "Drum", Taps{"Drum"}, "drum", 1},
         {"PlayingScene", "first toy", "Next", Taps{"Next"}, "board", 1},
@@ -100,8 +100,8 @@ const std::vector<StepRow>& rows() {
         {"MomHairSpa", "shower", "DryerHint", Rub{"Dryer", "", "DryerHintRub", "HairAreaLeft"},
          "dryer", 24},
         {"CookingScene", "", "ArrowToTap", Taps{"Dish1"}, "dish chosen", 1},
-        {"CookingScene", "knife ready", "WhiteLine1", Sweep{"Knife", "KnifeColl", "WhiteLine1", 110},
-         "cut line 1", 1},
+        {"CookingScene", "knife ready", "WhiteLine1",
+         Sweep{"Knife", "KnifeColl", "WhiteLine1", 110}, "cut line 1", 1},
         {"CookingScene", "cut line 1", "WhiteLine2", Sweep{"Knife", "KnifeColl", "WhiteLine2", 110},
          "cut line 2", 1},
         {"CookingScene", "cut line 2", "WhiteLine3", Sweep{"Knife", "KnifeColl", "WhiteLine3", 110},
@@ -204,7 +204,7 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
         rub ? std::vector<Manner>{kChildsPace, kSlowAndNarrow} : std::vector<Manner>{kChildsPace};
     for (const Manner& manner : manners) {
         SCOPED_TRACE(::testing::Message() << manner.stroke_seconds << " s a stroke, "
-                                        << manner.width << " of the hint's width");
+                                          << manner.width << " of the hint's width");
         Step step;
         step.reach(row);
         if (::testing::Test::HasFatalFailure()) return;
@@ -215,12 +215,13 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
             step.play = press_alone(step.child, rub->tool);
             step.run([&] { return step.play.done(); }, 3.0f);
             EXPECT_FALSE(ended()) << "a press alone ended the step";
-            step.play = step.child.rub_as_shown(*rub,
-                                                [&] {
-                                                    if (!ended()) ++made;
-                                                    return ended();
-                                                },
-                                                most, manner.stroke_seconds, manner.width);
+            step.play = step.child.rub_as_shown(
+                *rub,
+                [&] {
+                    if (!ended()) ++made;
+                    return ended();
+                },
+                most, manner.stroke_seconds, manner.width);
         } else if (const auto* carried = std::get_if<Carries>(&row.gesture)) {
             step.play = carries(step.child, *carried, ended, made);
         } else if (const auto* sweep = std::get_if<Sweep>(&row.gesture)) {
@@ -235,13 +236,12 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, GestureTable, ::testing::ValuesIn(rows()),
-                         [](const auto& info) {
-                             std::string name = info.param.scene + "_" + info.param.ends;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Steps, GestureTable, ::testing::ValuesIn(rows()), [](const auto& info) {
+    std::string name = info.param.scene + "_" + info.param.ends;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 }  // namespace
 }  // namespace nestling

@@ -12,8 +12,7 @@ namespace {
 TEST(CashPlayer, CatchesEnoughCashForAWholeShoppingList) {
     testing::Harness h;
     register_game_scenes(h.engine().scenes());
-    const testing::Played p =
-        testing::play_scene(h.engine(), "MiniGameCash", {.until_scenes = 2});
+    const testing::Played p = testing::play_scene(h.engine(), "MiniGameCash", {.until_scenes = 2});
     EXPECT_EQ(p.failure, "");
     EXPECT_GE(GameManager::Instance(h.engine()).cashamount, 400);
 }

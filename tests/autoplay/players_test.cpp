@@ -9,8 +9,8 @@
 
 #include "app/scene_table.h"
 #include "scenes/baby/baby_bath.h"
-#include "state/game_manager.h"
 #include "state/build_list.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 #include "support/play_scene.h"
 
@@ -59,15 +59,15 @@ TEST(BathPlayer, TakesEveryStepInOrderAndPutsThreeToysInTheTub) {
     std::vector<std::string> steps;
     h.engine().on_step_finished([&](const std::string& s) { steps.push_back(s); });
     int toys = 0;
-    const testing::Played p = play_scene(h.engine(), "BathScene",
-                                         {.until_scenes = 2, .tick = [&] {
-                                              h.tick();
-                                              if (BabyBath* b = BabyBath::instance.get())
-                                                  toys = b->Toycount;
-                                          }});
+    const testing::Played p =
+        play_scene(h.engine(), "BathScene", {.until_scenes = 2, .tick = [&] {
+                                                 h.tick();
+                                                 if (BabyBath* b = BabyBath::instance.get())
+                                                     toys = b->Toycount;
+                                             }});
     EXPECT_EQ(p.failure, "");
-    EXPECT_EQ(steps, (std::vector<std::string>{"germs", "soap", "shower", "towel", "toys",
-                                               "board"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"germs", "soap", "shower", "towel", "toys", "board"}));
     EXPECT_EQ(toys, 3);
 }
 

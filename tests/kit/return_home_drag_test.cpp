@@ -65,7 +65,7 @@ TEST_F(ReturnHome, FollowsWithTheOffsetAndSpringsHomeEvenFromOffScreen) {
     h.press(h.screen_of_world({1.25f, -0.75f}));
     h.move(h.screen_of_world({3.25f, 0.25f}));
     EXPECT_EQ(obj().transform.position(), (Vec3{3.0f, 0.0f, 0.0f}));  // no jump to the finger
-    h.move({-400, 1300});  // far off the screen
+    h.move({-400, 1300});                                             // far off the screen
     EXPECT_LT(obj().transform.position().x, -8.0f);
     h.release();
     EXPECT_EQ(obj().transform.local_position(), kToolHome);

@@ -116,7 +116,9 @@ TEST_F(Achievements, QuickReportsShowTheirNoticesOneByOneOldestFirst) {
     add("b", 1.0f);
     add("b", 2.0f);
     add("b", 3.0f);
-    struct Seen { std::string before, added; };
+    struct Seen {
+        std::string before, added;
+    };
     for (const Seen& s : {Seen{"0", "+1"}, Seen{"1", "+2"}, Seen{"3", "+3"}}) {
         for (int t = 0; t < 20 && !shown("AchievementProgress"); ++t) h->tick();  // 0.1 s apart
         ASSERT_TRUE(shown("AchievementProgress")) << s.added;
@@ -141,7 +143,7 @@ TEST_F(Achievements, AClaimPaysOnceStaysClaimedAcrossARestartAndTheCounterNeverG
     AchievementItem& apples = row(1);
     ASSERT_TRUE(apples.claimBtn->active_self());
     EXPECT_FLOAT_EQ(apples.progressSlider->fill_amount(), 1.0f);
-    EXPECT_EQ(apples.curentProgress->text, "10");  // a completed row shows its target
+    EXPECT_EQ(apples.curentProgress->text, "10");           // a completed row shows its target
     EXPECT_EQ(row(3).progressSlider->fill_amount(), 1.0f);  // a target of 0 shows full
 
     const int coins = h->store().get_int("TotalCoins");

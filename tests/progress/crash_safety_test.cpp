@@ -35,7 +35,8 @@ void say(int fd, const std::string& line) {
     auto coins = [&] { return h.store().get_int("TotalCoins"); };
     for (;;) {
         h.open("KitDemo");
-        for (auto [key, price] : {std::pair{"Lock_KitDemo_Crown", 10}, std::pair{"Lock_KitDemo_Dress", 30}}) {
+        for (auto [key, price] :
+             {std::pair{"Lock_KitDemo_Crown", 10}, std::pair{"Lock_KitDemo_Dress", 30}}) {
             if (h.store().get_int(key) == 1 || coins() < price || !h.find(key)) continue;
             say(fd, "B " + std::string(key) + " " + std::to_string(coins() - price));
             h.tap(key);
@@ -61,7 +62,8 @@ struct Told {
 Told read_all(int fd, Told t) {
     std::string all;
     char buf[4096];
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) all.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+        all.append(buf, static_cast<std::size_t>(n));
     std::istringstream in(all);
     for (std::string line; std::getline(in, line);) {
         std::istringstream l(line);
@@ -111,7 +113,7 @@ TEST(CrashSafety, AKillAtAnyMomentLosesNoCommittedWrite) {
         told.committed = coins;  // the next round goes on from what is saved
         told.pending = -1;
     }
-    EXPECT_GT(told.committed, 0);  // the child got far enough to save something
+    EXPECT_GT(told.committed, 0);       // the child got far enough to save something
     EXPECT_FALSE(told.bought.empty());  // and to buy something
 }
 

@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "content/common/ui.h"
-#include "content/showcase/kit_demo_content.h"
 #include "content/progress/item_lock.h"
-#include "scenes/showcase/kit_demo.h"
+#include "content/showcase/kit_demo_content.h"
 #include "platform/input/input.h"
 #include "progress/gift_lock.h"
 #include "progress/selling_controller.h"
+#include "scenes/showcase/kit_demo.h"
 #include "support/harness.h"
 
 namespace nestling {

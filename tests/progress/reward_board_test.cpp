@@ -24,7 +24,8 @@ struct Board : ::testing::Test {
     testing::Harness h;
     void SetUp() override {
         for (std::string_view name : kBuildList)
-            h.engine().scenes().add_to_build(std::string(name), [](Scene& s) { add_reward_board(s); });
+            h.engine().scenes().add_to_build(std::string(name),
+                                             [](Scene& s) { add_reward_board(s); });
     }
     // Opens `scene` with `coins` saved and its board switched on and dropped into view.
     void open_board(const std::string& scene, int coins = 0) {

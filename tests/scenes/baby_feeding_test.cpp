@@ -32,8 +32,8 @@ TEST_F(BabyFeedingScene, TheFirstPassSpeaksHidesNextAndPointsAtTheGridAfterAMome
     EXPECT_EQ(BabyFeeding::instance.get(), h.obj("FeedingController").get<BabyFeeding>());
     EXPECT_EQ(h.find("Next"), nullptr);
     EXPECT_NE(h.find("VoiceOver"), nullptr);
-    EXPECT_EQ(h.ads().calls(), (std::vector<RecordedCall>{{"ShowBanner", ""},
-                                                          {"ShowInterstitial", "BabyFeeding"}}));
+    EXPECT_EQ(h.ads().calls(),
+              (std::vector<RecordedCall>{{"ShowBanner", ""}, {"ShowInterstitial", "BabyFeeding"}}));
     h.seconds(1.3f);
     EXPECT_EQ(h.find("handindi"), nullptr);
     h.seconds(0.15f);

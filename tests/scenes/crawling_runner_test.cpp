@@ -52,7 +52,8 @@ struct CrawlingRunner : ::testing::Test {
     void untouchable() { h.obj("BabyCollider").get<Collider>()->set_enabled(false); }
     int hearts_lit() {
         int n = 0;
-        for (auto* heart : {&run().Heart1, &run().Heart2, &run().Heart3}) n += alpha(*heart) == 1.0f;
+        for (auto* heart : {&run().Heart1, &run().Heart2, &run().Heart3})
+            n += alpha(*heart) == 1.0f;
         return n;
     }
     int stars_lit() {

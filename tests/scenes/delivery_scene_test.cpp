@@ -25,9 +25,7 @@ struct Delivery : ::testing::Test {
     DeliveryScene& ds() { return *h.obj("DeliveryController").get<DeliveryScene>(); }
     bool shown(const std::string& name) { return h.find(name) != nullptr; }
     int played(const std::string& clip) { return h.audio().play_count(clip); }
-    bool playing(const std::string& sound) {
-        return h.obj(sound).get<AudioSource>()->is_playing();
-    }
+    bool playing(const std::string& sound) { return h.obj(sound).get<AudioSource>()->is_playing(); }
 };
 
 TEST_F(Delivery, StartsWithTheOpenCurtainItsPointerAndTheMotherInBed) {

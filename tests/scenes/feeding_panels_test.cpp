@@ -54,7 +54,7 @@ TEST_F(FeedingPanels, TheFlourIsPouredInOneTimedSequenceAndParkedBeforeTheJugCan
     h.seconds(0.2f);  // 3.55
     EXPECT_FLOAT_EQ(turn(h, "FlourPack"), 0.0f);
     EXPECT_EQ(h.obj("waterJug").get<FeedingDrag>(), nullptr);  // not before it is parked
-    h.seconds(0.4f);  // 3.95
+    h.seconds(0.4f);                                           // 3.95
     EXPECT_EQ(at("FlourPack"), (Vec3{1035, -123, 0}));
     h.tick();
     EXPECT_NE(h.obj("waterJug").get<FeedingDrag>(), nullptr);
@@ -72,7 +72,7 @@ TEST_F(FeedingPanels, TheJugIsParkedWhileTheSpoonAlreadyComes) {
     EXPECT_EQ(h.obj("WaterLayer").transform.local_scale(), (Vec3{1, 1, 1}));
     h.seconds(0.2f);
     EXPECT_NE(at("waterJug"), (Vec3{1035, -126, 0}));  // still on its way
-    EXPECT_NE(at("Spoon").x, -800.0f);                  // and the spoon moves already
+    EXPECT_NE(at("Spoon").x, -800.0f);                 // and the spoon moves already
     h.seconds(0.5f);
     EXPECT_EQ(at("waterJug"), (Vec3{1035, -126, 0}));
     EXPECT_EQ(at("Spoon"), (Vec3{-150, -93, 0}));
@@ -178,7 +178,7 @@ TEST_F(FeedingPanels, TheBottlesWaterTiltsBackTwoTenthsLaterAndTheCapGoesOnAsItL
     h.seconds(3.4f - 2 * tick);
     EXPECT_FLOAT_EQ(turn(h, "WaterFeeder"), 50.0f);
     EXPECT_EQ(fill("WaterFeederLayer"), 1.0f);
-    h.seconds(0.2f);  // 3.6
+    h.seconds(0.2f);                           // 3.6
     EXPECT_NE(turn(h, "WaterFeeder"), 50.0f);  // on its way back (ease-out back overshoots)
     EXPECT_NE(turn(h, "WaterFeeder"), 0.0f);
     h.seconds(0.2f);  // 3.8: tilted back, and as it leaves the cap goes on
@@ -293,9 +293,9 @@ TEST_F(FeedingPanels, EveryStepTakesTheGestureItsHintShowsAtAChildsPace) {
     h.tick();
     h.drag(h.screen_of("Feeder"), box("FeederDrink"), 60);
     h.seconds(3.0f);
-    EXPECT_EQ(steps, (std::vector<std::string>{"food", "flour", "water", "stir", "cereal",
-                                               "clean", "food", "cap", "powder", "bottle_water",
-                                               "shake", "milk"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"food", "flour", "water", "stir", "cereal", "clean", "food",
+                                        "cap", "powder", "bottle_water", "shake", "milk"}));
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ struct FeedingPlay : ::testing::Test {
     // wipes every smear once); lets go unless told to hold on.
     void wipe(int strokes, bool let_go = true) {
         std::vector<Vec2> path{left_of_face()};
-        for (int i = 0; i < strokes; ++i) path.push_back(i % 2 == 0 ? right_of_face()
-                                                                     : left_of_face());
+        for (int i = 0; i < strokes; ++i)
+            path.push_back(i % 2 == 0 ? right_of_face() : left_of_face());
         carry("TissuePaper", path, let_go);
     }
 };

@@ -140,10 +140,10 @@ TEST_F(Hospital, AWrongInstrumentOnATargetChangesNothing) {
         const char* target;
         Vec3 aside;
     };
-    for (const Wrong w : {Wrong{"thermometer", "BpCollider", {-0.5f, 0, 0}},
-                          Wrong{"thermometer", "GelCol", {0, -0.3f, 0}},
-                          Wrong{"Gel", "BpCollider", {-0.5f, 0, 0}},
-                          Wrong{"Gel", "ThermoColl", {0, 0.5f, 0}}}) {
+    for (const Wrong w :
+         {Wrong{"thermometer", "BpCollider", {-0.5f, 0, 0}},
+          Wrong{"thermometer", "GelCol", {0, -0.3f, 0}}, Wrong{"Gel", "BpCollider", {-0.5f, 0, 0}},
+          Wrong{"Gel", "ThermoColl", {0, 0.5f, 0}}}) {
         Object& o = h.obj(w.instrument);
         const Vec3 home = o.transform.position();
         o.transform.set_position(world(w.target) + w.aside);
@@ -422,8 +422,10 @@ TEST_F(Hospital, TapToGelSpreadsBlobByBlobAndTheFourthTapLetsTheNextStepOn) {
         Object& blob = scene.create("TapGel" + std::to_string(i));
         blob.add<SpriteRenderer>();
         blob.transform.set_local_scale({0, 0, 0});
-        (i == 0 ? c.GelImage : i == 1 ? c.GelImage1 : i == 2 ? c.GelImage2 : c.GelImage3) =
-            blob.ref();
+        (i == 0   ? c.GelImage
+         : i == 1 ? c.GelImage1
+         : i == 2 ? c.GelImage2
+                  : c.GelImage3) = blob.ref();
     }
     scene.create("Arrow3").add<SpriteRenderer>();
     Object& row = scene.create("StepButtons");

@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "content/showcase/kit_demo_content.h"
-#include "scenes/showcase/kit_demo.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "scenes/showcase/kit_demo.h"
 #include "support/harness.h"
 
 namespace nestling {

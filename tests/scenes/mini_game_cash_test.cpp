@@ -80,8 +80,8 @@ TEST_F(CashGame, ANoteIsNamedByItsCountAndFallsUnderTheSceneObjectFromItsRow) {
         const char* name;
         float x_spread, y, z;
     };
-    for (Row r : {Row{"money1", 2, 5, 6}, Row{"moneymoney42", 5, 7, 7},
-                  Row{"moneymoneymoney1", 6, 7, 7}}) {
+    for (Row r :
+         {Row{"money1", 2, 5, 6}, Row{"moneymoney42", 5, 7, 7}, Row{"moneymoneymoney1", 6, 7, 7}}) {
         Object& note = h.obj(r.name);
         EXPECT_EQ(note.parent(), &h.obj("MiniGameCash")) << r.name;
         EXPECT_EQ(note.transform.local_scale(), (Vec3{1.5f, 1.5f, 1.5f}));

@@ -69,8 +69,8 @@ struct MomHairSpaScene : ::testing::Test {
     // until `rinsed` are gone.
     void rinse(int rinsed) {
         for (const Ref<Object>& s : spa().Bubbles) {
-            for (int dabs = 0; dabs < 6 && s->get<Collider>()->enabled() &&
-                               gm().showercounter < rinsed; ++dabs) {
+            for (int dabs = 0;
+                 dabs < 6 && s->get<Collider>()->enabled() && gm().showercounter < rinsed; ++dabs) {
                 move_part("ShowerColl", box_centre(*s));
                 move_part("ShowerColl", beside(box_centre(*s)));
             }
@@ -88,8 +88,8 @@ struct MomHairSpaScene : ::testing::Test {
 TEST_F(MomHairSpaScene, StartsWithTheShampooReadyAndTheOtherToolsWaiting) {
     EXPECT_EQ(MomHairSpa::instance.get(), &spa());
     EXPECT_EQ(gm().showercounter, 0);
-    EXPECT_EQ(h.ads().calls(), (std::vector<RecordedCall>{{"HideBanner", ""},
-                                                          {"ShowInterstitial", "Mom HairSpa"}}));
+    EXPECT_EQ(h.ads().calls(),
+              (std::vector<RecordedCall>{{"HideBanner", ""}, {"ShowInterstitial", "Mom HairSpa"}}));
     EXPECT_TRUE(armed("Shampo"));
     EXPECT_NE(h.find("ShampoHint"), nullptr);
     EXPECT_NE(h.find("BarBg"), nullptr);

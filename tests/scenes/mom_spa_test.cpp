@@ -26,8 +26,8 @@ struct MomSpaScene : ::testing::Test {
     void SetUp() override {
         // At their build positions: the reward board leads on by the scene's position.
         for (std::string_view name : kBuildList)
-            h.engine().scenes().add_to_build(std::string(name),
-                                             name == "MomSpa" ? mom_spa_content : [](Scene&) {});
+            h.engine().scenes().add_to_build(
+                std::string(name), name == "MomSpa" ? mom_spa_content : [](Scene&) {});
         h.open("MomSpa");
         h.tick(2);  // the drag the first step added has started
     }
@@ -154,7 +154,7 @@ TEST_F(MomSpaScene, TheSoapBarReads27Of32AtTheLastPatchAndIsEmptiedByTheStepsEnd
         ASSERT_EQ(bar(), spa().Barfill);
         ASSERT_TRUE(armed("Soap"));
     }
-    EXPECT_EQ(gm().Soapcounter, 27);  // the patches met in the same tick count no more
+    EXPECT_EQ(gm().Soapcounter, 27);          // the patches met in the same tick count no more
     EXPECT_EQ(spa().Barfill, 27.0f / 32.0f);  // never full
     EXPECT_EQ(bar(), 0.0f);
     EXPECT_FALSE(bar_shown());

@@ -22,11 +22,9 @@ TEST(BackKey, LeadsWhereTheHomeButtonOnScreenDoes) {
         std::string scene, after;
     };
     const Case cases[] = {
-        {"BathScene", "SelectionScene"},
-        {"HospitalScene", "SelectionScene"},
+        {"BathScene", "SelectionScene"},    {"HospitalScene", "SelectionScene"},
         {"MiniGameCash", "SelectionScene"},  // its Home button, not its replay
-        {"SelectionScene", "MainMenu"},
-        {unbuilt_scene(), "SelectionScene"},  // coming soon
+        {"SelectionScene", "MainMenu"},     {unbuilt_scene(), "SelectionScene"},  // coming soon
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

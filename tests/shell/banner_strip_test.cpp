@@ -81,9 +81,7 @@ TEST_P(BannerStrip, HoldsNothingToTouchWhileTheBannerShows) {
     std::set<std::string> touched;
     int ticks = 0;
     testing::play_scene(h.engine(), scene,
-                        {.until_scenes = 2,
-                         .hub_choice = testing::first_built_game(),
-                         .tick = [&] {
+                        {.until_scenes = 2, .hub_choice = testing::first_built_game(), .tick = [&] {
                              Engine& e = h.engine();
                              e.tick();
                              if (++ticks % kProbeEvery != 0 || e.input().held()) return;

@@ -19,16 +19,25 @@ namespace {
 // Button names by the action they stand for, and the glyph each must show.
 const std::map<std::string, std::string>& glyph_by_name() {
     static const std::map<std::string, std::string> m = {
-        {"Home", "ui/home_glyph"},       {"HomeMain", "ui/home_glyph"},
-        {"BoardHome", "ui/home_glyph"},  {"PopUpHome", "ui/home_glyph"},
-        {"Next", "ui/next_glyph"},       {"BoardNext", "ui/next_glyph"},
-        {"NotEnoughClose", "ui/close_glyph"}, {"InterstitialClose", "ui/close_glyph"},
-        {"CrossFull", "ui/close_glyph"}, {"Crosshalf", "ui/close_glyph"},
-        {"CrossRate", "ui/close_glyph"}, {"CloseCredits", "ui/close_glyph"},
-        {"GateClose", "ui/close_glyph"}, {"ThankYouClose", "ui/yes"},
+        {"Home", "ui/home_glyph"},
+        {"HomeMain", "ui/home_glyph"},
+        {"BoardHome", "ui/home_glyph"},
+        {"PopUpHome", "ui/home_glyph"},
+        {"Next", "ui/next_glyph"},
+        {"BoardNext", "ui/next_glyph"},
+        {"NotEnoughClose", "ui/close_glyph"},
+        {"InterstitialClose", "ui/close_glyph"},
+        {"CrossFull", "ui/close_glyph"},
+        {"Crosshalf", "ui/close_glyph"},
+        {"CrossRate", "ui/close_glyph"},
+        {"CloseCredits", "ui/close_glyph"},
+        {"GateClose", "ui/close_glyph"},
+        {"ThankYouClose", "ui/yes"},
         {"CloseAchievements", "ui/close_glyph"},
-        {"AcceptPrivacy", "ui/yes"},     {"RateYes", "ui/yes"},
-        {"YesExit", "ui/yes"},           {"NoExit", "ui/no"},
+        {"AcceptPrivacy", "ui/yes"},
+        {"RateYes", "ui/yes"},
+        {"YesExit", "ui/yes"},
+        {"NoExit", "ui/no"},
     };
     return m;
 }

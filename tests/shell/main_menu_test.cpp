@@ -6,10 +6,10 @@
 #include "app/scene_table.h"
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
-#include "state/game_manager.h"
 #include "shell/grown_ups_gate.h"
 #include "shell/main_menu.h"
 #include "shell/popup_handler.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {

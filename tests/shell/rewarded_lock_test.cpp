@@ -3,9 +3,9 @@
 
 #include "content/common/ui.h"
 #include "content/shell/ads_overlay_content.h"
+#include "platform/core/services.h"
 #include "platform/fx/particle_presets.h"
 #include "progress/scenetools_extra.h"
-#include "platform/core/services.h"
 #include "shell/ads_manager.h"
 #include "shell/ads_overlay.h"
 #include "shell/rewarded_ad_adapter.h"

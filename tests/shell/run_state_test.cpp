@@ -1,8 +1,8 @@
 // The run state, the overlay canvas and the small ad hooks.
 #include <gtest/gtest.h>
 
-#include "content/common/ui.h"
 #include "app/scene_table.h"
+#include "content/common/ui.h"
 #include "platform/render/widgets.h"
 #include "shell/ad_hooks.h"
 #include "shell/boot_bar.h"
@@ -35,7 +35,11 @@ TEST(OverlayCanvas, SortingOrderFollowsTheSceneEvents) {
     Object& overlay = ui::persistent_canvas(h.engine(), "Overlay", 0);
     auto& dd = overlay.add<Dont_Destroy>();
     dd.canvas = overlay.ref();
-    struct Case { const char* scene; const char* event; int order; };
+    struct Case {
+        const char* scene;
+        const char* event;
+        int order;
+    };
     for (const Case c : {Case{"Loading", "SetOrderAfter", 11}, Case{"MainMenu", "SetOrderAfter", 5},
                          Case{"MainMenu", "SetOrder", 200}}) {
         h.open(c.scene);

@@ -5,9 +5,9 @@
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
 #include "progress/coin_counter.h"
-#include "state/game_manager.h"
-#include "shell/selection_scene.h"
 #include "shell/grown_ups_gate.h"
+#include "shell/selection_scene.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {

@@ -21,7 +21,10 @@ void boot(testing::Harness& h) {
 }
 
 TEST(StoreRecovery, ADamagedFileIsMovedAsideAndTheGameStartsClean) {
-    struct Case { const char* what; bool cut; };
+    struct Case {
+        const char* what;
+        bool cut;
+    };
     for (const Case c : {Case{"garbage", false}, Case{"cut in half", true}}) {
         SCOPED_TRACE(c.what);
         testing::TempDir dir;

@@ -128,8 +128,7 @@ void Harness::drag(Vec2 from, Vec2 to, int steps) {
     release();
 }
 
-void Harness::carry_world(Vec2 from, const std::vector<Vec2>& waypoints, int motions,
-                          bool let_go) {
+void Harness::carry_world(Vec2 from, const std::vector<Vec2>& waypoints, int motions, bool let_go) {
     Vec2 at = from;
     press(screen_of_world(at));
     for (Vec2 to : waypoints) {

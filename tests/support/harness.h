@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
-#include "platform/assets/assets.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/store/store.h"
 #include "support/fakes/recording_ads.h"

@@ -8,8 +8,7 @@ std::string Monkey::Report::summary() const {
     return std::to_string(ticks_in_scene) + " ticks in the scene, " +
            std::to_string(ticks_elsewhere) + " elsewhere; " + std::to_string(taps) + " taps, " +
            std::to_string(drags) + " drags, " + std::to_string(backs) + " backs, " +
-           std::to_string(pauses) + " pauses; opened again " + std::to_string(reopened) +
-           " times";
+           std::to_string(pauses) + " pauses; opened again " + std::to_string(reopened) + " times";
 }
 
 Vec2 Monkey::anywhere() {

@@ -14,7 +14,7 @@ class Monkey {
 public:
     // What a run did, for the test's report.
     struct Report {
-        int ticks_in_scene = 0;  // ticks spent in the scene under test
+        int ticks_in_scene = 0;   // ticks spent in the scene under test
         int ticks_elsewhere = 0;  // ticks after it had been left, until it was open again
         int taps = 0, drags = 0, backs = 0, pauses = 0;
         int reopened = 0;  // times the scene was left and opened again

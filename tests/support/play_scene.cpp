@@ -11,9 +11,9 @@
 #include "platform/core/time.h"
 #include "platform/store/store.h"
 #include "progress/coin_counter.h"
+#include "shell/selection_scene.h"
 #include "state/build_list.h"
 #include "state/game_manager.h"
-#include "shell/selection_scene.h"
 
 namespace nestling::testing {
 
@@ -69,8 +69,7 @@ autoplay::Players register_stub_games(SceneManager& scenes,
     for (std::string_view name : kBuildList) {
         const SceneRow* row = scene_row(name);
         const bool stub = !row || (games.count(name) && !keep.count(name));
-        scenes.add_to_build(std::string(name),
-                            stub ? coming_soon_content : row->content);
+        scenes.add_to_build(std::string(name), stub ? coming_soon_content : row->content);
         if (stub) players.add(std::string(name), players.fallback());
     }
     return players;

@@ -15,7 +15,7 @@
 namespace nestling {
 class Engine;
 class Store;
-}
+}  // namespace nestling
 
 namespace nestling::testing {
 

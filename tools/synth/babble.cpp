@@ -25,19 +25,24 @@ constexpr std::array<Formants, 5> kVowels{{
 }};
 
 enum class Onset { none, b, d, g, m, w, h };
-constexpr std::array<Onset, 6> kOnsets{Onset::b, Onset::d, Onset::g, Onset::m, Onset::b,
-                                       Onset::none};
+constexpr std::array<Onset, 6> kOnsets{Onset::b, Onset::d, Onset::g,
+                                       Onset::m, Onset::b, Onset::none};
 
 // Where the resonances start when the lips or tongue let go of each consonant.
 Formants locus(Onset onset, const Formants& vowel) {
     switch (onset) {
         case Onset::b:
-        case Onset::m: return {{300.0f, 900.0f, vowel.frequency[2]}};
-        case Onset::d: return {{300.0f, 2200.0f, 3300.0f}};
-        case Onset::g: return {{300.0f, 1900.0f, 2300.0f}};
-        case Onset::w: return {{350.0f, 700.0f, vowel.frequency[2]}};  // rounded lips opening
+        case Onset::m:
+            return {{300.0f, 900.0f, vowel.frequency[2]}};
+        case Onset::d:
+            return {{300.0f, 2200.0f, 3300.0f}};
+        case Onset::g:
+            return {{300.0f, 1900.0f, 2300.0f}};
+        case Onset::w:
+            return {{350.0f, 700.0f, vowel.frequency[2]}};  // rounded lips opening
         case Onset::none:
-        case Onset::h: break;
+        case Onset::h:
+            break;
     }
     return vowel;
 }
@@ -45,11 +50,11 @@ Formants locus(Onset onset, const Formants& vowel) {
 struct Syllable {
     Onset onset;
     Formants vowel;
-    float start, length;   // seconds
-    float f0_from, f0_to;  // pitch glide over the syllable
-    float vibrato = 0.012f;  // depth of the pitch wobble, a fraction of the pitch
-    float breath = 0.04f;    // noise in the voice
-    float peak_at = 0.3f;    // where the loudness peaks, a fraction of the length
+    float start, length;        // seconds
+    float f0_from, f0_to;       // pitch glide over the syllable
+    float vibrato = 0.012f;     // depth of the pitch wobble, a fraction of the pitch
+    float breath = 0.04f;       // noise in the voice
+    float peak_at = 0.3f;       // where the loudness peaks, a fraction of the length
     float transition = 0.045f;  // consonant to vowel, seconds
 };
 
@@ -79,7 +84,7 @@ std::vector<float> sing(const Syllable& s, Noise& noise) {
     constexpr int kHarmonics = 12;
     constexpr std::array<float, 3> kLevels{1.0f, 0.6f, 0.3f};
     constexpr std::array<float, 3> kQ{6.0f, 10.0f, 14.0f};
-    constexpr float kNasal = 0.06f;  // the closed "m" before the mouth opens
+    constexpr float kNasal = 0.06f;   // the closed "m" before the mouth opens
     constexpr float kBreath = 0.05f;  // the "h" before the voice starts
     std::array<Sine, kHarmonics> harmonics;
     std::array<Filter, 3> tract;

@@ -19,9 +19,9 @@ inline int samples_for(float seconds) { return static_cast<int>(seconds * kSampl
 class Noise {
 public:
     explicit Noise(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {}
-    float white();                          // uniform in -1..1
-    float uniform(float lo, float hi);      // uniform in lo..hi
-    int pick(int n);                        // uniform in 0..n-1
+    float white();                      // uniform in -1..1
+    float uniform(float lo, float hi);  // uniform in lo..hi
+    int pick(int n);                    // uniform in 0..n-1
 
 private:
     std::uint32_t state_;

@@ -44,8 +44,8 @@ std::vector<float> knock(const Knock& shape, float pitch, std::uint32_t seed, fl
         const float t = static_cast<float>(i) * kSecondsPerSample;
         const float f = shape.frequency * pitch * (0.7f + 0.3f * std::exp(-t / 0.01f));
         const float body = tone.next(f) * attack_decay(t, 0.0008f, shape.decay);
-        const float hit = grain.next(noise.white(), f * 1.5f, 1.2f).band *
-                          attack_decay(t, 0.0003f, 0.003f);
+        const float hit =
+            grain.next(noise.white(), f * 1.5f, 1.2f).band * attack_decay(t, 0.0003f, 0.003f);
         out[i] = body + shape.noise * hit;
     }
     return out;

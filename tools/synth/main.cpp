@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
     if (argc < 3) {
         std::string names;
         for (const std::string& name : recipe_names()) names += " " + name;
-        std::fprintf(stderr, "usage: nestling_synth OUT.wav RECIPE [name=number ...]\n"
-                             "recipes:%s\n", names.c_str());
+        std::fprintf(stderr,
+                     "usage: nestling_synth OUT.wav RECIPE [name=number ...]\n"
+                     "recipes:%s\n",
+                     names.c_str());
         return 2;
     }
     const std::string out = argv[1], recipe = argv[2];

@@ -77,17 +77,18 @@ void add_bottle(const Builder& b, Object& panel) {
     a.set_enabled(false);
     f.Feeder = bottle.ref();
 
-    Object& water = b.decor(bottle, "WaterFeederLayer", "feeding/bottle_water", kContents,
-                            kContentsSize);
+    Object& water =
+        b.decor(bottle, "WaterFeederLayer", "feeding/bottle_water", kContents, kContentsSize);
     water.get<Image>()->fill_method = FillMethod::Vertical;
     water.get<Image>()->set_fill_amount(0.0f);
     f.WaterFeederLayer = water.ref();
-    Object& powder = b.decor(bottle, "MilkPowderLayer", "feeding/bottle_powder", {0, -156},
-                             {168, 70});
+    Object& powder =
+        b.decor(bottle, "MilkPowderLayer", "feeding/bottle_powder", {0, -156}, {168, 70});
     powder.transform.set_local_scale({0, 0, 1});
     f.MilkPowderLayer = powder.ref();
     b.decor(bottle, "FeederMilk", "feeding/bottle_milk", kContents, kContentsSize)
-        .get<Image>()->color.a = 0.0f;
+        .get<Image>()
+        ->color.a = 0.0f;
     b.decor(bottle, "BottleGlass", "feeding/bottle_glass", {0, 0}, kBottleSize);
     Object& hint = b.decor(bottle, "FeederHint", "emoji/point_up", {105, -40}, {96, 96});
     hint.add<DownArrowEffect>();
@@ -102,10 +103,10 @@ void add_bottle(const Builder& b, Object& panel) {
     Object& lines = b.decor(bottle, "ShakeLines", "emoji/sparkles", {95, 120}, {70, 70});
     lines.set_active(false);
 
-    Object& drinking = b.decor(bottle, "FeederDrinking", "feeding/bottle_drinking", kDrinkingAt,
-                               {300, 300});
-    Object& milk = b.decor(drinking, "MilkFinal", "feeding/bottle_drinking_milk", {0, 0},
-                           {300, 300});
+    Object& drinking =
+        b.decor(bottle, "FeederDrinking", "feeding/bottle_drinking", kDrinkingAt, {300, 300});
+    Object& milk =
+        b.decor(drinking, "MilkFinal", "feeding/bottle_drinking_milk", {0, 0}, {300, 300});
     milk.get<Image>()->fill_method = FillMethod::Horizontal;
     f.MilkFinalLAyer = milk.ref();
     b.decor(drinking, "DrinkGlass", "feeding/bottle_drinking_glass", {0, 0}, {300, 300});

@@ -49,9 +49,14 @@ Clip stirring() {
         turning.keys.push_back({0.3f * static_cast<float>(i), {i % 2 == 0 ? 1.0f : -1.0f, 1.0f}});
     Track swirl{TrackChannel::Alpha,
                 {{0.0f, {0, 0}}, {0.3f, {0.9f, 0}}, {2.1f, {0.9f, 0}}, {kStirSeconds, {0, 0}}},
-                KeyEase::Linear, "StirSwirl", {}};
-    Track thickening{TrackChannel::Alpha, {{0.3f, {0, 0}}, {kStirSeconds, {1, 0}}},
-                     KeyEase::Linear, "Cereal", {}};
+                KeyEase::Linear,
+                "StirSwirl",
+                {}};
+    Track thickening{TrackChannel::Alpha,
+                     {{0.3f, {0, 0}}, {kStirSeconds, {1, 0}}},
+                     KeyEase::Linear,
+                     "Cereal",
+                     {}};
     // The flour and the water go into the cereal.
     Track no_flour = fade(1.0f, 0.0f, kStirSeconds, "FlourLayer");
     Track no_water = fade(0.8f, 0.0f, kStirSeconds, "WaterLayer");
@@ -105,8 +110,8 @@ void add_feeding_spoon(const Builder& b, Object& panel) {
     BabyFeeding& f = b.feeding;
     // At half scale, so that its trip from the bowl to (60, 472) ends at the mouth.
     Object& place = b.holder(panel, "FeedingSpoonPlace", kFeedingSpoonPlaceAt, kFeedingSpoonScale);
-    Object& spoon = ui::button(place, "EatingSpoon", kFeedingSpoonHome, {116, 340},
-                               palette::kWhite, "", b.art.picture("feeding/baby_spoon"));
+    Object& spoon = ui::button(place, "EatingSpoon", kFeedingSpoonHome, {116, 340}, palette::kWhite,
+                               "", b.art.picture("feeding/baby_spoon"));
     spoon.get<Image>()->preserve_aspect = true;
     ui::on_click(spoon, f, &BabyFeeding::TapSpoon);
     Object& hint = b.decor(spoon, "EatingSpoonHint", "emoji/point_up", {120, -60}, {150, 150});
@@ -114,8 +119,8 @@ void add_feeding_spoon(const Builder& b, Object& panel) {
     b.decor(spoon, "Spoonful", "feeding/spoonful", {0, 114}, {92, 68});  // on its head
     // It nods "take a spoonful", and after its first nod its hint shows.
     auto& a = spoon.add<Animator>();
-    a.add_state("Nod", Clip{.tracks = {squash({1.06f, 1.06f}, 0.8f)},
-                            .events = {{0.6f, "Indication"}}});
+    a.add_state("Nod",
+                Clip{.tracks = {squash({1.06f, 1.06f}, 0.8f)}, .events = {{0.6f, "Indication"}}});
     Ref<BabyFeeding> to = f.ref<BabyFeeding>();
     a.bind_event("Indication", [to] {
         if (BabyFeeding* bf = to.get()) bf->Indication();

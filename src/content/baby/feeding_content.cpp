@@ -34,8 +34,8 @@ Object& Builder::holder(Object& parent, const std::string& name, Vec2 at, float 
     return o;
 }
 
-Object& Builder::movable(Object& parent, const std::string& name, const std::string& path,
-                         Vec2 at, Vec2 size) const {
+Object& Builder::movable(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                         Vec2 size) const {
     Object& o = ui::image(parent, name, at, size, palette::kWhite, art.picture(path));
     o.add<Canvas>().sorting_order = kSceneOrder;
     return o;

@@ -61,11 +61,11 @@ void add_snack(const Builder& b, Object& holder, std::size_t i) {
                                palette::kWhite, "", b.art.picture(food.picture));
     snack.get<Image>()->preserve_aspect = true;
     ui::on_click(snack, b.feeding, kBites[i]);
-    Object& shine = b.decor(snack, std::string(kSnackNames[i]) + "Shine", "emoji/sparkles",
-                            {52, 52}, {44, 44});
+    Object& shine =
+        b.decor(snack, std::string(kSnackNames[i]) + "Shine", "emoji/sparkles", {52, 52}, {44, 44});
     shine.add<Blink2>();
-    Object& hint = b.decor(snack, std::string(kSnackNames[i]) + "Hint", "emoji/point_up",
-                           {62, -78}, {80, 80});
+    Object& hint =
+        b.decor(snack, std::string(kSnackNames[i]) + "Hint", "emoji/point_up", {62, -78}, {80, 80});
     hint.add<ScaleBtnEffect>();
     hint.set_active(false);
     snack.set_active(false);
@@ -90,8 +90,8 @@ void add_snacks_and_grid(const Builder& b) {
         Object& button = ui::button(grid, food.button, food.at, {kFoodPicture, kFoodPicture},
                                     palette::kWhite, "", b.art.picture(food.picture));
         button.get<Image>()->preserve_aspect = true;
-        Object& done = b.decor(button, std::string(food.button) + "Done", "ui/yes", {38, -38},
-                               {48, 48});
+        Object& done =
+            b.decor(button, std::string(food.button) + "Done", "ui/yes", {38, -38}, {48, 48});
         done.set_active(false);
         const int t = static_cast<int>(i) + 1;
         if (t <= BabyFeeding::kSnacks)

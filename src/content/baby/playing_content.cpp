@@ -56,18 +56,15 @@ struct Toy {
 
 // Each toy's own little play, once per tap.
 Clip yoyo() {
-    return {.tracks = {repeat({TrackChannel::Offset,
-                               {{0, {0, 0}}, {0.35f, {0, -60}}, {0.7f, {0, 0}}}},
-                              2)},
+    return {.tracks = {repeat(
+                {TrackChannel::Offset, {{0, {0, 0}}, {0.35f, {0, -60}}, {0.7f, {0, 0}}}}, 2)},
             .loop = false};
 }
 Clip teddy() {
-    return {.tracks = {repeat(wiggle(12.0f, 0.5f), 3), squash({1.1f, 0.92f}, 1.5f)},
-            .loop = false};
+    return {.tracks = {repeat(wiggle(12.0f, 0.5f), 3), squash({1.1f, 0.92f}, 1.5f)}, .loop = false};
 }
 Clip train() {
-    return {.tracks = {{TrackChannel::Offset,
-                        {{0, {0, 0}}, {0.7f, {45, 0}}, {1.4f, {0, 0}}}},
+    return {.tracks = {{TrackChannel::Offset, {{0, {0, 0}}, {0.7f, {45, 0}}, {1.4f, {0, 0}}}},
                        repeat(bob(6.0f, 0.35f), 4)},
             .loop = false};
 }
@@ -139,8 +136,8 @@ Object& add_frame(Object& room, Assets& art, PlayingScene& play, int n, Vec2 at,
     const std::string k = std::to_string(n);
     Object& border = ui::decor(room, "FrameBorder" + k, at, {kFrameSize, kFrameSize},
                                palette::kWhite, art.picture("playtime/frame"));
-    Object& picture = picture_button(border, art, "Frame" + k, {0, 2},
-                                     {kFramePicture, kFramePicture}, first);
+    Object& picture =
+        picture_button(border, art, "Frame" + k, {0, 2}, {kFramePicture, kFramePicture}, first);
     on_click(picture, play, [change](PlayingScene& p) { (p.*change)(); });
     return picture;
 }
@@ -184,8 +181,8 @@ Clip drum_clip() {
 // `turn` degrees onto the drum; drawn over the drum in a layer of its own.
 void add_held_stick(Object& baby, Assets& art, const std::string& name, Vec2 grip, float turn) {
     const Vec2 size{30, 88};
-    Object& stick = ui::decor(baby, name, grip, size, palette::kWhite,
-                              art.picture("playtime/stick"));
+    Object& stick =
+        ui::decor(baby, name, grip, size, palette::kWhite, art.picture("playtime/stick"));
     stick.transform.set_rect(size, {0.5f, 0.5f}, {0.5f, 0.05f});  // turns about its grip
     stick.transform.set_local_position({grip.x, grip.y, 0});
     stick.transform.set_local_rotation(turn);
@@ -203,8 +200,8 @@ void add_baby(Object& room, Assets& art, Scene& s, PlayingScene& play) {
 
     auto& a = *baby.get<Animator>();
     // Calm before anything is tapped: breathing slowly, blinking now and then.
-    a.add_state("UnicornIdle", {.tracks = {blink("BabyBlink", 0.16f, 3.04f),
-                                           squash({1.015f, 0.985f}, 3.2f)}});
+    a.add_state("UnicornIdle",
+                {.tracks = {blink("BabyBlink", 0.16f, 3.04f), squash({1.015f, 0.985f}, 3.2f)}});
     a.add_state("UnicornDrum", drum_clip());
     a.default_state = "UnicornIdle";
     baby.add<UnicornExpression>();
@@ -221,8 +218,8 @@ void add_drum(Object& room, Assets& art, PlayingScene& play) {
     on_click(drum, play, [](PlayingScene& p) { p.DrumPlay(); });
     play.Drum = drum.ref();
     auto stick = [&](const char* name, Vec2 at, float turn) {
-        Object& o = ui::decor(room, name, at, {28, 112}, palette::kWhite,
-                              art.picture("playtime/stick"));
+        Object& o =
+            ui::decor(room, name, at, {28, 112}, palette::kWhite, art.picture("playtime/stick"));
         o.transform.set_local_rotation(turn);
         return o.ref();
     };
@@ -259,10 +256,10 @@ void playing_content(Scene& s) {
               art.picture("playtime/room"));
 
     Object& room = ui::canvas(s, "Room", kRoomOrder);
-    play.Frame1 = add_frame(room, art, play, 1, {-237, 170}, "frame1/1", &PlayingScene::Frame1Change)
-                      .ref();
-    play.Frame2 = add_frame(room, art, play, 2, {461, 125}, "frame2/p1", &PlayingScene::Frame2Change)
-                      .ref();
+    play.Frame1 =
+        add_frame(room, art, play, 1, {-237, 170}, "frame1/1", &PlayingScene::Frame1Change).ref();
+    play.Frame2 =
+        add_frame(room, art, play, 2, {461, 125}, "frame2/p1", &PlayingScene::Frame2Change).ref();
     add_owl(room, art, play);
     add_baby(room, art, s, play);
     add_drum(room, art, play);

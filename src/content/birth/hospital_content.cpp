@@ -37,9 +37,9 @@ constexpr float kMomFeet = 2.05f;  // her shoes, below the picture's centre, in 
 Vec2 on_mom(Vec2 px) {
     return kMomCentre + Vec2{(px.x - 180.0f) / 100.0f, (220.0f - px.y) / 100.0f} * kMomScale;
 }
-const Vec2 kArm = on_mom({108, 228});    // the free arm, below the sleeve
+const Vec2 kArm = on_mom({108, 228});  // the free arm, below the sleeve
 const Vec2 kMouth = on_mom({180, 146});
-const Vec2 kBelly = on_mom({182, 270});  // the centre of the round belly
+const Vec2 kBelly = on_mom({182, 270});    // the centre of the round belly
 const Vec2 kTubeCap = on_mom({247, 248});  // where the tube squeezes, the belly's upper right
 
 // A child's rubs, in world units either side of the middle of the rub, one stroke each way in
@@ -100,7 +100,7 @@ Holder holding(Vec2 at, Vec3 spot, float scale) {
 
 // The instrument's pivot at each of its spots on the mother.
 const Vec2 kThermometerAtMouth = kMouth - Vec2{0.0f, 0.77f};  // its tip (1.1 up) at the lips
-const Vec2 kTubeAtBelly = kTubeCap + Vec2{0.0f, 0.61f};  // its cap (1.02 down) on the belly
+const Vec2 kTubeAtBelly = kTubeCap + Vec2{0.0f, 0.61f};       // its cap (1.02 down) on the belly
 
 const Holder kCuffHolder = holding(kArm, HospitalScene::kCuffOnArm, 1.0f);
 const Holder kThermometerHolder =
@@ -130,10 +130,10 @@ struct Builder {
                  float scale, Vec2 bob) {
         Object& o = sprite(&parent, name, picture, flat(local), kHintOrder);
         o.transform.set_local_scale({scale, scale, 1});
-        o.add<Animator>().add_state(
-            "Bob", {.tracks = {{TrackChannel::Offset,
-                                {{0.0f, {0, 0}}, {0.45f, bob}, {0.9f, {0, 0}}},
-                                KeyEase::Smooth}}});
+        o.add<Animator>().add_state("Bob",
+                                    {.tracks = {{TrackChannel::Offset,
+                                                 {{0.0f, {0, 0}}, {0.45f, bob}, {0.9f, {0, 0}}},
+                                                 KeyEase::Smooth}}});
         o.set_active(false);
         return o;
     }
@@ -199,8 +199,8 @@ void add_blood_pressure(Builder& b, Object& room, BpCollider& arm) {
 
     // "Arrow1" points at the bulb from its left; it turns with the cuff, so it is turned back
     // by as much as the cuff will be on the arm.
-    Object& pointer = b.sprite(&cuff, "Arrow1", "emoji/point_right", flat(kBulb - Vec2{1.6f, 0}),
-                               kHintOrder);
+    Object& pointer =
+        b.sprite(&cuff, "Arrow1", "emoji/point_right", flat(kBulb - Vec2{1.6f, 0}), kHintOrder);
     pointer.transform.set_local_scale({1.6f, 1.6f, 1});
     pointer.transform.set_local_rotation(39.7f);
     pointer.get<SpriteRenderer>()->color.a = 0.0f;
@@ -268,8 +268,8 @@ void add_gel(Builder& b, Object& room, Gelcol& belly, GellColider*& rubbing) {
     belly.GelObj = holder.ref();
 
     // The spread gel on the belly grows from nothing to its picture's size (scale 80).
-    Object& spread = b.sprite(&room, "gelend2", "props/gel_blob", flat(to_canvas(kBelly)),
-                              kSpreadGelOrder);
+    Object& spread =
+        b.sprite(&room, "gelend2", "props/gel_blob", flat(to_canvas(kBelly)), kSpreadGelOrder);
     spread.transform.set_local_scale({0, 0, GellColider::kFullScale});
     spread.get<SpriteRenderer>()->color = {1, 1, 1, 0};
 
@@ -328,7 +328,8 @@ void add_ultrasound(Builder& b, Object& room, Gelcol& belly) {
     beat.set_active(false);
     auto& scan = baby.add<Animator>();
     scan.add_state("Scan", {.tracks = {{TrackChannel::Alpha, {{0.0f, {1, 0}}}, KeyEase::Step},
-                                       bob(0.05f, 1.6f), squash({1.3f, 1.3f}, 0.8f, "Heartbeat")},
+                                       bob(0.05f, 1.6f),
+                                       squash({1.3f, 1.3f}, 0.8f, "Heartbeat")},
                             .length = 1.6f});
     scan.set_enabled(false);
     belly.BabyImage = baby.ref();
@@ -388,8 +389,8 @@ Object& add_bar(Builder& b, Object& hud, const std::string& name, const char* ic
                 Ref<Image>& fill) {
     Object& frame =
         ui::decor(hud, name, {190, 250}, {300, 46}, {}, b.art.picture("props/bar_frame"));
-    Object& inside = ui::decor(frame, name + "Fill", {0, 0}, {300, 46}, {},
-                               b.art.picture("props/bar_fill"));
+    Object& inside =
+        ui::decor(frame, name + "Fill", {0, 0}, {300, 46}, {}, b.art.picture("props/bar_fill"));
     Image& image = *inside.get<Image>();
     image.fill_method = FillMethod::Horizontal;
     image.set_fill_amount(0.0f);

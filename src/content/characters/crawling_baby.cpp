@@ -71,8 +71,8 @@ Object& add_crawling_baby(Object& parent, const std::string& name, Assets& art, 
     Object& blink = body.create_child("BabyBlink");
     blink.add<SpriteRenderer>(part(art, "characters/baby_crawl_blink"), order + 2);
     blink.set_active(false);
-    add_limb(pose, "NearLeg", art, "characters/baby_crawl_leg_near", {92, 140},
-             {34, 118, 98, 102}, order + 3);
+    add_limb(pose, "NearLeg", art, "characters/baby_crawl_leg_near", {92, 140}, {34, 118, 98, 102},
+             order + 3);
     add_limb(pose, "NearArm", art, "characters/baby_crawl_arm_near", {182, 134},
              {160, 112, 60, 108}, order + 3);
     baby.add<Animator>().add_state("BabyCrawl", crawl_clip());

@@ -1,8 +1,9 @@
 #pragma once
 // The baby crawling to the right on hands and knees, in its mint romper (the
 // characters/baby_crawl_* pictures): its body and head, and the four limbs (each a picture
-// cropped to it) on joints at the shoulders and hips, all under one child "Pose". The Animator's one state, "BabyCrawl", swings
-// the limbs in diagonal pairs, bobs the pose and blinks, in a loop of 3 s.
+// cropped to it) on joints at the shoulders and hips, all under one child "Pose". The Animator's
+// one state, "BabyCrawl", swings the limbs in diagonal pairs, bobs the pose and blinks, in a loop
+// of 3 s.
 //
 // The root carries nothing else, so a scene may put a body and colliders on it. Its origin is
 // the centre of the picture frame; the hands and knees rest kFeetBelow under it.
@@ -23,7 +24,6 @@ struct CrawlingBaby {
 };
 
 // The baby as a child of `parent` at a local point, drawn from `order` to `order` + 3.
-Object& add_crawling_baby(Object& parent, const std::string& name, Assets& art, Vec2 at,
-                          int order);
+Object& add_crawling_baby(Object& parent, const std::string& name, Assets& art, Vec2 at, int order);
 
 }  // namespace nestling

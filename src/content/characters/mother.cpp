@@ -19,7 +19,9 @@ namespace {
 Track eyes_shut(std::string target, float at, float shut, float period) {
     return {TrackChannel::Visible,
             {{0.0f, {0, 0}}, {at, {1, 0}}, {at + shut, {0, 0}}, {period, {0, 0}}},
-            KeyEase::Step, std::move(target), {}};
+            KeyEase::Step,
+            std::move(target),
+            {}};
 }
 
 // Where the seated picture's shoes rest, above its centre: the point she breathes about.
@@ -27,8 +29,8 @@ constexpr float kSeatedFeet = 2.05f;
 // The standing picture's centre above the soles of her shoes.
 constexpr float kStandingFeet = 2.4f;
 
-Object& picture(Object& parent, const std::string& name, Assets& art, const char* path,
-                Vec2 at, int order, bool shown = true) {
+Object& picture(Object& parent, const std::string& name, Assets& art, const char* path, Vec2 at,
+                int order, bool shown = true) {
     Object& o = parent.create_child(name);
     o.transform.set_local_position({at.x, at.y, 0});
     o.add<SpriteRenderer>(art.picture(path), order);
@@ -88,7 +90,9 @@ Clip mom_in_bed_clip() { return {.tracks = {eyes_shut("Blink", 2.5f, 0.15f, 3.4f
 Clip mom_with_baby_clip() {
     Track hearts_alpha{TrackChannel::Alpha,
                        {{0.0f, {0, 0}}, {0.5f, {1, 0}}, {2.2f, {1, 0}}, {3.0f, {0, 0}}},
-                       KeyEase::Linear, "Hearts", {}};
+                       KeyEase::Linear,
+                       "Hearts",
+                       {}};
     return {.tracks = {eyes_shut("Blink", 1.8f, 0.15f, 3.0f),
                        eyes_shut("BabyBlink", 0.4f, 0.6f, 3.0f),  // sleepy
                        move_by({0.0f, 0.8f}, 3.0f, "Hearts"), std::move(hearts_alpha)}};
@@ -116,7 +120,9 @@ Clip mom_happy_hop_clip() {
     constexpr float kHop = 0.12f, kCycle = 3.5f;
     Track hop{TrackChannel::Offset,
               {{0.0f, {0, 0}}, {0.25f, {0, kHop}}, {0.5f, {0, 0}}, {kCycle, {0, 0}}},
-              KeyEase::Smooth, "", {}};
+              KeyEase::Smooth,
+              "",
+              {}};
     return {.tracks = {std::move(hop), eyes_shut("Blink", 2.2f, 0.14f, kCycle)}};
 }
 
@@ -130,8 +136,8 @@ Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, floa
     Assets& art = assets_of(scene);
     Object& mom = root(scene, name, feet, scale);
     picture(mom, "Body", art, "characters/mom_pregnant_seated", {0, kSeatedFeet}, order);
-    picture(mom, "Blink", art, "characters/mom_pregnant_seated_blink", {0, kSeatedFeet},
-            order + 1, false);
+    picture(mom, "Blink", art, "characters/mom_pregnant_seated_blink", {0, kSeatedFeet}, order + 1,
+            false);
     auto& animator = mom.add<Animator>();
     animator.add_state("MomIdle", mom_idle_clip());
     animator.add_state("MomTemIdle", mom_thermometer_clip());
@@ -152,10 +158,9 @@ Object& add_standing_mother(Scene& scene, const std::string& name, Vec2 feet, fl
     return mom;
 }
 
-Object& add_mother_in_bed(Scene& scene, const std::string& name, Vec2 at, float scale,
-                          int order) {
-    Object& mom = in_bed(scene, name, "characters/mom_in_bed", "characters/mom_in_bed_eyelids",
-                         at, scale, order);
+Object& add_mother_in_bed(Scene& scene, const std::string& name, Vec2 at, float scale, int order) {
+    Object& mom = in_bed(scene, name, "characters/mom_in_bed", "characters/mom_in_bed_eyelids", at,
+                         scale, order);
     mom.add<Animator>().add_state("MomInBedIdle", mom_in_bed_clip());
     return mom;
 }
@@ -199,8 +204,7 @@ Object& add_mother_at_the_salon(Object& parent, const std::string& name, Assets&
     add_cutout(mom, "OldHair", art, kPlainHair, kSalonFrame, order + 2);
     add_cutout(mom, "HairLeft", art, kStyledHair, kSalonFrame, order + 2).set_active(false);
     // The same hair, swept the other way.
-    add_cutout(mom, "HairRight", art, kStyledHair, kSalonFrame, order + 2, true)
-        .set_active(false);
+    add_cutout(mom, "HairRight", art, kStyledHair, kSalonFrame, order + 2, true).set_active(false);
     auto& animator = mom.add<Animator>();
     animator.add_state("MomSalonIdle", mom_salon_idle_clip());
     animator.add_state("MomHairSpa", mom_hair_spa_clip());

@@ -53,8 +53,7 @@ Clip mom_delighted_clip();
 
 // Seated on her chair. `feet` is the world point between her shoes, about which she breathes
 // and bounces. The picture is the child "Body", its blink frame "Blink".
-Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, float scale,
-                          int order);
+Object& add_seated_mother(Scene& scene, const std::string& name, Vec2 feet, float scale, int order);
 
 // Standing, after the birth, her feet at `feet` (the point she sways about). The picture is
 // the child "Body", its blink frame "Blink".
@@ -62,8 +61,7 @@ Object& add_standing_mother(Scene& scene, const std::string& name, Vec2 feet, fl
                             int order);
 
 // Lying in the hospital bed, drawn over props/bed at the same place and scale.
-Object& add_mother_in_bed(Scene& scene, const std::string& name, Vec2 at, float scale,
-                          int order);
+Object& add_mother_in_bed(Scene& scene, const std::string& name, Vec2 at, float scale, int order);
 
 // Sitting up in the bed with her newborn in her arms, drawn over props/bed likewise.
 Object& add_mother_with_baby(Scene& scene, const std::string& name, Vec2 at, float scale,

@@ -18,7 +18,8 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // open + shut seconds, so its other tracks should fit that in whole periods.
 Track blinking(float open_seconds, float shut_seconds) {
     return {TrackChannel::Visible,
-            {{0.0f, {0.0f, 0.0f}}, {open_seconds, {1.0f, 0.0f}},
+            {{0.0f, {0.0f, 0.0f}},
+             {open_seconds, {1.0f, 0.0f}},
              {open_seconds + shut_seconds, {0.0f, 0.0f}}},
             KeyEase::Step,
             "BabyBlink",
@@ -38,9 +39,8 @@ void add_states(Object& baby) {
     a.add_state("UnicornEating",
                 Clip{.tracks = {blink("ChewMouth", 0.38f, 0.38f), squash({1.03f, 0.97f}, 0.76f),
                                 wiggle(2.0f, 0.76f)}});
-    a.add_state("UnicornDrinking",
-                Clip{.tracks = {shown("SuckMouth"), blinking(1.2f, 1.2f),
-                                squash({1.015f, 0.985f}, 2.4f)}});
+    a.add_state("UnicornDrinking", Clip{.tracks = {shown("SuckMouth"), blinking(1.2f, 1.2f),
+                                                   squash({1.015f, 0.985f}, 2.4f)}});
     a.default_state = "UnicornHappy";
 }
 

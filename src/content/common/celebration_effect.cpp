@@ -13,12 +13,18 @@ namespace {
 
 const char* picture_of(Celebration kind) {
     switch (kind) {
-        case Celebration::Confetti: return "";
-        case Celebration::Stars: return "emoji/star";
-        case Celebration::Hearts: return "emoji/heart";
-        case Celebration::Balloons: return "emoji/balloon";
-        case Celebration::Bubbles: return "emoji/bubbles";
-        case Celebration::Sparkles: return "emoji/sparkles";
+        case Celebration::Confetti:
+            return "";
+        case Celebration::Stars:
+            return "emoji/star";
+        case Celebration::Hearts:
+            return "emoji/heart";
+        case Celebration::Balloons:
+            return "emoji/balloon";
+        case Celebration::Bubbles:
+            return "emoji/bubbles";
+        case Celebration::Sparkles:
+            return "emoji/sparkles";
     }
     return "";
 }
@@ -27,7 +33,8 @@ const char* picture_of(Celebration kind) {
 
 ParticleSystem& add_celebration(Object& o, Celebration kind) {
     std::vector<Sprite> pictures;
-    if (const char* p = picture_of(kind); *p) pictures.push_back(o.engine().services().assets().picture(p));
+    if (const char* p = picture_of(kind); *p)
+        pictures.push_back(o.engine().services().assets().picture(p));
     return o.add<ParticleSystem>(celebration(kind), pictures);
 }
 

@@ -16,13 +16,16 @@ Feedback add_feedback_pool(Scene& scene, int celebrations) {
     Object& root = scene.create("Feedback");
     Feedback f;
     for (int i = 1; i <= 4; ++i)
-        f.SoundsArray.push_back(add_sound(root, "Click" + std::to_string(i), "sounds/click" + std::to_string(i)));
+        f.SoundsArray.push_back(
+            add_sound(root, "Click" + std::to_string(i), "sounds/click" + std::to_string(i)));
     int n = 0;
     for (const char* line : {"next_one", "lets_go_on", "whats_next", "keep_going", "you_can_do_it"})
-        f.TaskArray.push_back(add_sound(root, "Task" + std::to_string(++n), std::string("voice/") + line));
+        f.TaskArray.push_back(
+            add_sound(root, "Task" + std::to_string(++n), std::string("voice/") + line));
     n = 0;
     for (const char* line : {"well_done", "great_job", "super", "wonderful", "yay"})
-        f.Appreciation.push_back(add_sound(root, "Praise" + std::to_string(++n), std::string("voice/") + line));
+        f.Appreciation.push_back(
+            add_sound(root, "Praise" + std::to_string(++n), std::string("voice/") + line));
 
     n = 0;
     for (Celebration kind : kCelebrations) {

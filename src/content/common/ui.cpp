@@ -29,8 +29,8 @@ Object& persistent_canvas(Engine& engine, const std::string& name, int sorting_o
     return make_canvas(engine.create_persistent(name), sorting_order);
 }
 
-Object& image(Object& parent, const std::string& name, Vec2 at, Vec2 size,
-              Color color, const Sprite& sprite) {
+Object& image(Object& parent, const std::string& name, Vec2 at, Vec2 size, Color color,
+              const Sprite& sprite) {
     Object& o = parent.create_child(name);
     o.transform.set_rect(size);
     o.transform.set_local_position({at.x, at.y, 0});
@@ -39,15 +39,15 @@ Object& image(Object& parent, const std::string& name, Vec2 at, Vec2 size,
     return o;
 }
 
-Object& decor(Object& parent, const std::string& name, Vec2 at, Vec2 size,
-              Color color, const Sprite& sprite) {
+Object& decor(Object& parent, const std::string& name, Vec2 at, Vec2 size, Color color,
+              const Sprite& sprite) {
     Object& o = image(parent, name, at, size, color, sprite);
     o.get<Image>()->raycast_target = false;
     return o;
 }
 
-Object& text(Object& parent, const std::string& name, const std::string& words,
-             Vec2 at, Vec2 size, float font_size, Color color) {
+Object& text(Object& parent, const std::string& name, const std::string& words, Vec2 at, Vec2 size,
+             float font_size, Color color) {
     Object& o = parent.create_child(name);
     o.transform.set_rect(size);
     o.transform.set_local_position({at.x, at.y, 0});
@@ -56,8 +56,8 @@ Object& text(Object& parent, const std::string& name, const std::string& words,
     return o;
 }
 
-Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size,
-               Color color, const std::string& caption, const Sprite& sprite) {
+Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size, Color color,
+               const std::string& caption, const Sprite& sprite) {
     Object& o = image(parent, name, at, size, color, sprite);
     if (sprite.empty()) o.get<Image>()->corner_radius = std::min(size.x, size.y) * 0.25f;
     o.add<Button>();
@@ -65,8 +65,8 @@ Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size,
     return o;
 }
 
-Object& round_button(Object& parent, const std::string& name, Vec2 at, float diameter,
-                     Color tint, const Sprite& disc, const Sprite& picture) {
+Object& round_button(Object& parent, const std::string& name, Vec2 at, float diameter, Color tint,
+                     const Sprite& disc, const Sprite& picture) {
     Object& o = image(parent, name, at, {diameter, diameter}, tint, disc);
     o.add<Button>();
     const float inner = diameter * 0.6f;
@@ -83,11 +83,11 @@ Object& action_button(Object& parent, const std::string& name, Action action, Ve
         const char* glyph;
     };
     static constexpr Look kLooks[] = {
-        {palette::kHomeBlue, "ui/home_glyph"},  // Home
-        {palette::kGrass, "ui/next_glyph"},     // Next
+        {palette::kHomeBlue, "ui/home_glyph"},     // Home
+        {palette::kGrass, "ui/next_glyph"},        // Next
         {palette::kCloseLilac, "ui/close_glyph"},  // Close
-        {palette::kGrass, "ui/yes"},           // Confirm
-        {palette::kBerry, "ui/no"},            // Cancel
+        {palette::kGrass, "ui/yes"},               // Confirm
+        {palette::kBerry, "ui/no"},                // Cancel
     };
     const Look& look = kLooks[static_cast<int>(action)];
     Assets& art = parent.engine().services().assets();

@@ -22,24 +22,24 @@ Object& canvas(Scene& scene, const std::string& name, int sorting_order);
 Object& persistent_canvas(Engine& engine, const std::string& name, int sorting_order);
 
 // An image of `size` centred at `at` in its parent.
-Object& image(Object& parent, const std::string& name, Vec2 at, Vec2 size,
-              Color color = {}, const Sprite& sprite = {});
+Object& image(Object& parent, const std::string& name, Vec2 at, Vec2 size, Color color = {},
+              const Sprite& sprite = {});
 
 // A picture that takes no taps, so it never blocks what lies under it.
-Object& decor(Object& parent, const std::string& name, Vec2 at, Vec2 size,
-              Color color = {}, const Sprite& sprite = {});
+Object& decor(Object& parent, const std::string& name, Vec2 at, Vec2 size, Color color = {},
+              const Sprite& sprite = {});
 
-Object& text(Object& parent, const std::string& name, const std::string& words,
-             Vec2 at, Vec2 size, float font_size, Color color = {0.25f, 0.2f, 0.3f, 1.0f});
+Object& text(Object& parent, const std::string& name, const std::string& words, Vec2 at, Vec2 size,
+             float font_size, Color color = {0.25f, 0.2f, 0.3f, 1.0f});
 
 // An image that is a button, with an optional caption as its child "Text".
-Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size,
-               Color color, const std::string& caption = "", const Sprite& sprite = {});
+Object& button(Object& parent, const std::string& name, Vec2 at, Vec2 size, Color color,
+               const std::string& caption = "", const Sprite& sprite = {});
 
 // A big round button a small child can hit without reading: a tinted disc (`disc`, white and
 // greys) with a picture on it, as its child "Picture".
-Object& round_button(Object& parent, const std::string& name, Vec2 at, float diameter,
-                     Color tint, const Sprite& disc, const Sprite& picture);
+Object& round_button(Object& parent, const std::string& name, Vec2 at, float diameter, Color tint,
+                     const Sprite& disc, const Sprite& picture);
 
 // The game's one family of buttons: a tinted round disc with a white drawn glyph, the same in
 // every scene, board and panel, so that a child learns each once: Home blue with a house, Next

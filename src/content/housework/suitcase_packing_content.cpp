@@ -70,8 +70,8 @@ void add_case(Scene& s, Packing& suitcase) {
     packing::add_sprite(s, "CaseBase", "housework/suitcase_base", kCaseAt,
                         packing::kContainerBackOrder);
     suitcase.OpenLid = packing::add_sprite(s, "OpenLid", "housework/suitcase_lid", kLidAt,
-                                          packing::kContainerBackOrder)
-                          .ref();
+                                           packing::kContainerBackOrder)
+                           .ref();
     Object& shut = packing::add_sprite(s, "closeLid", "housework/suitcase_closed", kCaseAt,
                                        packing::kContainerFrontOrder);
     shut.add<BounceIn>();  // the lid lands shut

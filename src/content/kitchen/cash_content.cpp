@@ -33,8 +33,8 @@ constexpr Vec2 kMomFeet{-6.2f, -4.55f};
 constexpr float kMomScale = 1.05f;
 // The three boxes stand on the rug, the 10s on the left.
 constexpr std::array<Vec2, 3> kBoxes = {{{-1.3f, -3.9f}, {1.5f, -3.9f}, {4.3f, -3.9f}}};
-constexpr Vec2 kPileInBox{0.0f, 0.68f};      // behind the box's front, peeking over the rim
-constexpr Vec2 kLabelOnBox{0.0f, -0.04f};   // a small note of the box's value on its label
+constexpr Vec2 kPileInBox{0.0f, 0.68f};    // behind the box's front, peeking over the rim
+constexpr Vec2 kLabelOnBox{0.0f, -0.04f};  // a small note of the box's value on its label
 constexpr float kLabelScale = 0.5f;
 // A note drops into its box from here (box units) when its animation plays.
 constexpr Vec2 kFlyNoteFrom{0.0f, 1.9f};
@@ -73,8 +73,8 @@ constexpr std::array<NoteLook, 3> kLooks = {{
 // A note flies into the box, which gives a little bounce; as the note lands the pile shows.
 Clip box_fill_clip(const char* event) {
     Track drop = move_by({0.0f, -kFlyNoteDrop}, 0.35f, "FlyNote");
-    Track shown{TrackChannel::Visible, {{0.0f, {1, 0}}, {0.36f, {0, 0}}}, KeyEase::Step,
-                "FlyNote", {}};
+    Track shown{
+        TrackChannel::Visible, {{0.0f, {1, 0}}, {0.36f, {0, 0}}}, KeyEase::Step, "FlyNote", {}};
     Track bounce{TrackChannel::Scale,
                  {{0.0f, {1, 1}}, {0.35f, {1, 1}}, {0.45f, {1.08f, 0.9f}}, {0.6f, {1, 1}}},
                  KeyEase::Smooth};
@@ -222,8 +222,8 @@ void add_hud(Builder& b) {
 void add_pop_up(Builder& b) {
     MiniGameCash& game = b.game;
     Object& layer = ui::canvas(b.scene, "CashPopUpLayer", kPopUpOrder);
-    Object& card = ui::image(layer, "PopUp", {0, 20}, {720, 500}, palette::kWhite,
-                             b.art.picture("ui/panel"));
+    Object& card =
+        ui::image(layer, "PopUp", {0, 20}, {720, 500}, palette::kWhite, b.art.picture("ui/panel"));
     ui::text(card, "TimeUpText", "Time's up!", {0, 170}, {600, 90}, 68, palette::kPlum);
     const Sprite disc = b.art.picture("ui/disc");
     Object& again = ui::round_button(card, "Replay", {-230, 10}, 150, palette::kSky, disc,

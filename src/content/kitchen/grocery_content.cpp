@@ -38,16 +38,26 @@ struct Product {
 // In the shelf's order, five to a bay. The first list is 1 to 6 (on the first two bays); the
 // list is refilled from 8 on, so the child goes along the whole shelf.
 constexpr std::array<Product, 20> kProducts = {{
-    {"Apple", "grocery/apple", 10},         {"Banana", "grocery/banana", 10},
-    {"Carrot", "grocery/carrot", 10},       {"Milk", "grocery/milk", 20},
-    {"Bread", "grocery/bread", 20},         {"Eggs", "grocery/eggs", 20},
-    {"Cheese", "grocery/cheese", 30},       {"Grapes", "grocery/grapes", 20},
-    {"Broccoli", "grocery/broccoli", 10},   {"Cookie", "grocery/cookie", 20},
-    {"Strawberry", "grocery/strawberry", 10}, {"Corn", "grocery/corn", 10},
-    {"Juice", "grocery/juice", 20},         {"Baguette", "grocery/baguette", 20},
-    {"Honey", "grocery/honey", 40},         {"Watermelon", "grocery/watermelon", 30},
-    {"Butter", "grocery/butter", 20},       {"Chocolate", "grocery/chocolate", 30},
-    {"Tin", "grocery/tin", 20},             {"Pasta", "grocery/pasta", 20},
+    {"Apple", "grocery/apple", 10},
+    {"Banana", "grocery/banana", 10},
+    {"Carrot", "grocery/carrot", 10},
+    {"Milk", "grocery/milk", 20},
+    {"Bread", "grocery/bread", 20},
+    {"Eggs", "grocery/eggs", 20},
+    {"Cheese", "grocery/cheese", 30},
+    {"Grapes", "grocery/grapes", 20},
+    {"Broccoli", "grocery/broccoli", 10},
+    {"Cookie", "grocery/cookie", 20},
+    {"Strawberry", "grocery/strawberry", 10},
+    {"Corn", "grocery/corn", 10},
+    {"Juice", "grocery/juice", 20},
+    {"Baguette", "grocery/baguette", 20},
+    {"Honey", "grocery/honey", 40},
+    {"Watermelon", "grocery/watermelon", 30},
+    {"Butter", "grocery/butter", 20},
+    {"Chocolate", "grocery/chocolate", 30},
+    {"Tin", "grocery/tin", 20},
+    {"Pasta", "grocery/pasta", 20},
 }};
 
 // ---- Where things are ---------------------------------------------------------------------------
@@ -58,11 +68,11 @@ constexpr Vec2 kShelfAt{-260.0f, -20.0f};
 constexpr Vec2 kBaySize{760.0f, 560.0f};
 constexpr int kBays = 4;
 constexpr float kShelfWidth = kBaySize.x * kBays + 2.0f;
-constexpr float kFirstBayX = -GroceryScene::kShelfIn.x;  // in the content
+constexpr float kFirstBayX = -GroceryScene::kShelfIn.x;            // in the content
 constexpr float kShelfStartX = GroceryScene::kShelfIn.x + 900.0f;  // it slides in from the right
 // A bay's products: three on the top board, two on the lower one (bay units).
-constexpr std::array<Vec2, 5> kOnBay = {{{-220, 100}, {0, 100}, {220, 100}, {-110, -162},
-                                         {110, -162}}};
+constexpr std::array<Vec2, 5> kOnBay = {
+    {{-220, 100}, {0, 100}, {220, 100}, {-110, -162}, {110, -162}}};
 constexpr float kProductSize = 128.0f;
 constexpr float kPictureSize = 112.0f;  // the products' pictures: a list slot's native size
 constexpr Vec2 kPriceTagAt{38.0f, -48.0f};
@@ -70,8 +80,8 @@ constexpr float kPageButtonX = 330.0f;  // either side of the window's middle
 
 constexpr Vec2 kListAt{440.0f, 126.0f};
 constexpr Vec2 kListSize{340.0f, 310.0f};
-constexpr std::array<Vec2, 6> kSlots = {{{-70, 44}, {20, 44}, {110, 44}, {-70, -72}, {20, -72},
-                                         {110, -72}}};
+constexpr std::array<Vec2, 6> kSlots = {
+    {{-70, 44}, {20, 44}, {110, 44}, {-70, -72}, {20, -72}, {110, -72}}};
 
 constexpr Vec2 kBagAt{5.45f, -1.6f};  // world units: on the floor before the counter
 constexpr Vec2 kBagTrigger{2.4f, 2.0f};
@@ -171,13 +181,13 @@ Object& add_hint(Builder& b) {
     const Vec2 to_bag = kBagAt - kArrowAt + Vec2{-0.2f, -0.1f};
     hand.add<Animator>().add_state(
         "ShelfToBag",
-        {.tracks = {{TrackChannel::Offset,
-                     {{0.0f, {0, 0}}, {0.3f, {0, 0}}, {1.5f, to_bag}, {1.9f, to_bag},
-                      {1.91f, {0, 0}}},
-                     KeyEase::Smooth},
-                    {TrackChannel::Alpha,
-                     {{0.0f, {0, 0}}, {0.2f, {1, 0}}, {1.6f, {1, 0}}, {1.9f, {0, 0}}},
-                     KeyEase::Linear}},
+        {.tracks =
+             {{TrackChannel::Offset,
+               {{0.0f, {0, 0}}, {0.3f, {0, 0}}, {1.5f, to_bag}, {1.9f, to_bag}, {1.91f, {0, 0}}},
+               KeyEase::Smooth},
+              {TrackChannel::Alpha,
+               {{0.0f, {0, 0}}, {0.2f, {1, 0}}, {1.6f, {1, 0}}, {1.9f, {0, 0}}},
+               KeyEase::Linear}},
          .length = 2.2f});
     hand.set_active(false);  // shown once the shelf is in
     for (const Ref<Object>& product : b.shop.Panel1)
@@ -224,8 +234,8 @@ void add_bag(Builder& b) {
     burst.duration = 0.0f;
     burst.shape = EmitterShape::Circle;
     burst.shape_size = 0.8f;
-    auto& effect = sparkle.add<ParticleSystem>(
-        burst, std::vector<Sprite>{b.art.picture("emoji/sparkles")});
+    auto& effect =
+        sparkle.add<ParticleSystem>(burst, std::vector<Sprite>{b.art.picture("emoji/sparkles")});
     effect.sorting_order = kBagFrontOrder + 1;
     target.bagparticles = effect.ref<ParticleSystem>();
 }
@@ -284,16 +294,14 @@ void add_pop_up(Builder& b) {
     ui::Popup pop = ui::popup(layer, "PopUp", {600, 460}, palette::kCream);
     ui::decor(pop.card, "NoMoney", {0, 110}, {170, 170}, palette::kWhite,
               b.art.picture("kitchen/no_money"));
-    ui::text(pop.card, "NoMoneyText", "Not enough money!", {0, -5}, {540, 70}, 50,
-             palette::kPlum);
+    ui::text(pop.card, "NoMoneyText", "Not enough money!", {0, -5}, {540, 70}, 50, palette::kPlum);
     Object& more = ui::round_button(pop.card, "MoreCash", {0, -130}, 150, palette::kMint,
                                     b.art.picture("ui/disc"), b.art.picture("emoji/banknote"));
     more.add<ScaleBtnEffect>();
     ui::on_click(more, shop, &GroceryScene::NextBtn);
     shop.PopUp = pop.root.ref();
-    shop.Popwromg = b.scene.create("Popwromg")
-                        .add<AudioSource>("voice/kitchen_not_enough")
-                        .ref<AudioSource>();
+    shop.Popwromg =
+        b.scene.create("Popwromg").add<AudioSource>("voice/kitchen_not_enough").ref<AudioSource>();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "content/mom/mom_hair_spa_content.h"
 
 #include <array>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/characters/mother.h"
@@ -41,11 +41,10 @@ constexpr Vec2 kShowerHome{480.0f, 40.0f};
 // The 35 foam spots, over her hair and a little beyond it (drawing units): a cap on top, the
 // fringe, and down both sides of her face to her shoulders.
 constexpr std::array<Vec2, MomHairSpa::kSpots> kSpots = {{
-    {250, 68},  {285, 68},  {320, 68},                                   // the top
-    {245, 96},  {280, 96},  {315, 96},
-    {212, 126}, {248, 126}, {284, 126}, {320, 126}, {352, 126},          // the fringe
-    {196, 156}, {232, 156}, {328, 156}, {364, 156},
-    {190, 186}, {370, 186},                                              // beside her face
+    {250, 68},  {285, 68},  {320, 68},  // the top
+    {245, 96},  {280, 96},  {315, 96},  {212, 126}, {248, 126}, {284, 126},
+    {320, 126}, {352, 126},                                                  // the fringe
+    {196, 156}, {232, 156}, {328, 156}, {364, 156}, {190, 186}, {370, 186},  // beside her face
     {188, 216}, {372, 216}, {196, 246}, {364, 246}, {190, 276}, {370, 276},
     {198, 306}, {362, 306}, {192, 336}, {368, 336}, {200, 366}, {360, 366},
     {168, 230}, {392, 230}, {168, 290}, {392, 290}, {168, 350}, {392, 350},  // the ends
@@ -75,8 +74,8 @@ void add_spots(Object& mom, MomHairSpa& spa, Assets& art) {
         spot.transform.set_local_position({at.x, at.y, 0});
         spot.transform.set_local_scale({kSpotStartScale, kSpotStartScale, 1});
         spot.add<SpriteRenderer>(suds, spa::kFoamOrder).color.a = 0.0f;
-        spot.add<BoxCollider2D>(Vec2{box.x / kSpotStartScale, box.y / kSpotStartScale})
-            .is_trigger = true;
+        spot.add<BoxCollider2D>(Vec2{box.x / kSpotStartScale, box.y / kSpotStartScale}).is_trigger =
+            true;
         spa.Bubbles.push_back(spot.ref());
     }
 }
@@ -141,8 +140,8 @@ DryerColl& add_dryer(const spa::Room& room, MomHairSpa& spa) {
     auto& blows = dryer.add<DryerColl>();
     Object& hint = spa::add_hint(room, dryer, {30, -120}, 1.2f);
     spa::add_rub_hand(room, hint, kOverHerHair, kDryReach);
-    Object& blowing = room.sprite(dryer, "DryerBlowing", "mom/hair_dryer_blowing", {0, 0},
-                                  spa::kInUseOrder);
+    Object& blowing =
+        room.sprite(dryer, "DryerBlowing", "mom/hair_dryer_blowing", {0, 0}, spa::kInUseOrder);
     Object& air = blowing.create_child("DryerAir");
     air.transform.set_local_position({-120, 16, 0});
     air.add<ParticleSystem>(warm_air(), std::vector<Sprite>{room.art.picture("emoji/wind")})
@@ -150,8 +149,8 @@ DryerColl& add_dryer(const spa::Room& room, MomHairSpa& spa) {
     blowing.set_active(false);
     spa.Dryer = dryer.ref();
 
-    Object& puffs = room.sprite(room.root, "DryerAnim", "emoji/wind", kDryerAnimAt,
-                                spa::kToolOrder, 0.6f);
+    Object& puffs =
+        room.sprite(room.root, "DryerAnim", "emoji/wind", kDryerAnimAt, spa::kToolOrder, 0.6f);
     puffs.add<ScaleObject>();
     spa.DryerAnim = puffs.ref();
     return blows;
@@ -164,8 +163,8 @@ void add_shower(const spa::Room& room, MomHairSpa& spa, Object& wet) {
     shower.add<BoxCollider2D>(Vec2{180, 300}).is_trigger = true;
     Object& hint = spa::add_hint(room, shower, {-10, -190}, 1.2f);
     spa::add_rub_hand(room, hint, kOverHerHair, kRinseReach);
-    Object& spraying = room.sprite(shower, "ShowerSpraying", "mom/shower_spraying", {0, 0},
-                                   spa::kInUseOrder);
+    Object& spraying =
+        room.sprite(shower, "ShowerSpraying", "mom/shower_spraying", {0, 0}, spa::kInUseOrder);
     Object& water = spraying.create_child("ShowerWater");
     water.transform.set_local_position({-40, 60, 0});
     water.transform.set_local_rotation(-25.0f);

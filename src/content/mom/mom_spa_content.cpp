@@ -113,8 +113,7 @@ void add_water(Object& mom, MomSpa& spa, Assets& art) {
     Object& water = add_cutout(mom, "WaterDrop", art, kDrops, kSpaBedFrame, spa::kWaterOrder);
     water.tag = "water";
     water.get<SpriteRenderer>()->color.a = 0.0f;
-    const Vec2 strip =
-        on_her(kWaterBoxAt.x, kWaterBoxAt.y) - water.transform.local_position().xy();
+    const Vec2 strip = on_her(kWaterBoxAt.x, kWaterBoxAt.y) - water.transform.local_position().xy();
     auto& c = water.add<BoxCollider2D>(her_size(kWaterBox.x, kWaterBox.y), strip);
     c.is_trigger = true;
     c.set_enabled(false);  // until the towel
@@ -161,9 +160,9 @@ ParticleSettings soap_puff() {
 
 SoapColl& add_soap(const spa::Room& room, MomSpa& spa) {
     Object& holder = spa::add_holder(room, "SoapPlace", kSoapHome, MomSpa::kSoapParked);
-    Object& soap = room.sprite(holder, "Soap", "props/soap",
-                               {MomSpa::kSoapParked.x, MomSpa::kSoapParked.y}, spa::kToolOrder,
-                               0.8f);
+    Object& soap =
+        room.sprite(holder, "Soap", "props/soap", {MomSpa::kSoapParked.x, MomSpa::kSoapParked.y},
+                    spa::kToolOrder, 0.8f);
     soap.add<BoxCollider2D>(Vec2{160, 110}).is_trigger = true;
     Object& hint = spa::add_hint(room, soap, {20, -100});
     spa::add_rub_hand(room, hint, kAlongHer, kAlongReach, kAlongStroke);
@@ -179,14 +178,14 @@ SoapColl& add_soap(const spa::Room& room, MomSpa& spa) {
 
 void add_shower(const spa::Room& room, MomSpa& spa) {
     Object& holder = spa::add_holder(room, "ShowerHook", kShowerHome, MomSpa::kShowerParked);
-    Object& shower = room.sprite(holder, "Shower", "props/shower",
-                                 {MomSpa::kShowerParked.x, MomSpa::kShowerParked.y},
-                                 spa::kToolOrder, 0.7f);
+    Object& shower =
+        room.sprite(holder, "Shower", "props/shower",
+                    {MomSpa::kShowerParked.x, MomSpa::kShowerParked.y}, spa::kToolOrder, 0.7f);
     shower.add<BoxCollider2D>(Vec2{180, 300}).is_trigger = true;
     Object& hint = spa::add_hint(room, shower, {-10, -190}, 1.2f);
     spa::add_rub_hand(room, hint, kAlongHer, kAlongReach, kAlongStroke);
-    Object& spraying = room.sprite(shower, "ShowerSpraying", "mom/shower_spraying", {0, 0},
-                                   spa::kInUseOrder);
+    Object& spraying =
+        room.sprite(shower, "ShowerSpraying", "mom/shower_spraying", {0, 0}, spa::kInUseOrder);
     Object& water = spraying.create_child("ShowerWater");
     water.transform.set_local_position({-40, 60, 0});
     water.transform.set_local_rotation(-25.0f);
@@ -202,15 +201,14 @@ void add_shower(const spa::Room& room, MomSpa& spa) {
 
 void add_towel(const spa::Room& room, MomSpa& spa) {
     Object& holder = spa::add_holder(room, "TowelPlace", kTowelHome, MomSpa::kTowelParked);
-    Object& towel = room.sprite(holder, "Towel", "props/towel",
-                                {MomSpa::kTowelParked.x, MomSpa::kTowelParked.y},
-                                spa::kToolOrder, kTowelScale);
+    Object& towel =
+        room.sprite(holder, "Towel", "props/towel",
+                    {MomSpa::kTowelParked.x, MomSpa::kTowelParked.y}, spa::kToolOrder, kTowelScale);
     towel.add<BoxCollider2D>(kTowelBox * (1.0f / kTowelScale)).is_trigger = true;
     towel.add<TowelCol>();
     Object& hint = spa::add_hint(room, towel, {10, -120}, 1.2f);
     spa::add_rub_hand(room, hint, kBedAt + Vec2{0.0f, -15.0f}, kWipeReach);
-    room.sprite(towel, "TowelInHand", "mom/towel_held", {0, 0}, spa::kInUseOrder)
-        .set_active(false);
+    room.sprite(towel, "TowelInHand", "mom/towel_held", {0, 0}, spa::kInUseOrder).set_active(false);
     spa.Towel = towel.ref();
 }
 
@@ -219,14 +217,14 @@ void add_slices(const spa::Room& room) {
     room.sprite(room.root, "SlicePlate", "props/plate", kPlateAt, spa::kToolOrder, 0.55f);
     int n = 0;
     for (float dx : {-28.0f, 28.0f}) {
-        Object& slice = room.sprite(room.root, "slice" + std::to_string(++n),
-                                    "mom/cucumber_slice", {kPlateAt.x + dx, kPlateAt.y + 10},
-                                    spa::kToolOrder + 1, kSliceScale);
+        Object& slice =
+            room.sprite(room.root, "slice" + std::to_string(++n), "mom/cucumber_slice",
+                        {kPlateAt.x + dx, kPlateAt.y + 10}, spa::kToolOrder + 1, kSliceScale);
         slice.tag = "Slice";
         slice.add<BoxCollider2D>(Vec2{55, 55}).is_trigger = true;
         // A twinkle on the slice: "try me" (its hint).
-        Object& glint = room.sprite(slice, "Glint" + std::to_string(n), "emoji/sparkles",
-                                    {30, 30}, spa::kToolOrder + 2, 0.6f);
+        Object& glint = room.sprite(slice, "Glint" + std::to_string(n), "emoji/sparkles", {30, 30},
+                                    spa::kToolOrder + 2, 0.6f);
         glint.add<BlinkEffect>();
         slice.add<MomSpaDrag>();
     }

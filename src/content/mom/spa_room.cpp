@@ -53,8 +53,7 @@ Object& add_hint(const Room& room, Object& tool, Vec2 at, float scale) {
     return hint;
 }
 
-Object& add_rub_hand(const Room& room, Object& hint, Vec2 over, float reach,
-                     float stroke_seconds) {
+Object& add_rub_hand(const Room& room, Object& hint, Vec2 over, float reach, float stroke_seconds) {
     Object& hand = hint.create_child(hint.name + "Rub");
     const float hint_scale = hint.transform.lossy_scale().x;
     const float canvas = 1.0f / Canvas::kUnitsPerWorldUnit;  // world units per canvas unit
@@ -66,10 +65,12 @@ Object& add_rub_hand(const Room& room, Object& hint, Vec2 over, float reach,
     // To one side, across to the other, back to the middle: in the hint's own units.
     const float r = reach * canvas / hint_scale;
     const float period = 2.0f * stroke_seconds;
-    Track sway{TrackChannel::Offset,
-               {{0.0f, {0, 0}}, {period * 0.25f, {-r, 0}}, {period * 0.75f, {r, 0}},
-                {period, {0, 0}}},
-               KeyEase::Smooth, "", {}};
+    Track sway{
+        TrackChannel::Offset,
+        {{0.0f, {0, 0}}, {period * 0.25f, {-r, 0}}, {period * 0.75f, {r, 0}}, {period, {0, 0}}},
+        KeyEase::Smooth,
+        "",
+        {}};
     hand.add<Animator>().add_state("Rub", Clip{.tracks = {std::move(sway)}});
     return hand;
 }
@@ -77,15 +78,15 @@ Object& add_rub_hand(const Room& room, Object& hint, Vec2 over, float reach,
 StepBar add_step_bar(const Room& room, Object& hud, const std::string& icon) {
     Object& frame = ui::decor(hud, "BarBg", {0, 330}, {360, 80}, palette::kWhite);
     frame.get<Image>()->corner_radius = 40;
-    Object& picture = ui::decor(frame, "BarIcon", {-138, 0}, {64, 64}, palette::kWhite,
-                                room.art.picture(icon));
+    Object& picture =
+        ui::decor(frame, "BarIcon", {-138, 0}, {64, 64}, palette::kWhite, room.art.picture(icon));
     picture.get<Image>()->preserve_aspect = true;
     // The fill has the track's size and sits inside its border.
     const Vec2 size{250, 38};
     ui::decor(frame, "BarTrack", {34, 0}, size, palette::kWhite,
               room.art.picture("props/bar_frame"));
-    Object& fill = ui::decor(frame, "Bar", {34, 0}, size, palette::kWhite,
-                             room.art.picture("props/bar_fill"));
+    Object& fill =
+        ui::decor(frame, "Bar", {34, 0}, size, palette::kWhite, room.art.picture("props/bar_fill"));
     Image& image = *fill.get<Image>();
     image.fill_method = FillMethod::Horizontal;
     image.set_fill_amount(0.0f);

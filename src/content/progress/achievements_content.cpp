@@ -60,8 +60,8 @@ constexpr int kRows = static_cast<int>(std::size(kEntries));
 
 Object& add_row(Object& content, int index, Assets& art, float content_height) {
     const float y = content_height / 2 - kRowPitch / 2 - kRowPitch * static_cast<float>(index);
-    Object& row = ui::decor(content, "AchievementRow" + std::to_string(index + 1), {0, y},
-                            kRowSize, palette::kWhite);
+    Object& row = ui::decor(content, "AchievementRow" + std::to_string(index + 1), {0, y}, kRowSize,
+                            palette::kWhite);
     row.get<Image>()->corner_radius = 28;
     auto& item = row.add<AchievementItem>();
 
@@ -76,13 +76,11 @@ Object& add_row(Object& content, int index, Assets& art, float content_height) {
     icon.get<Image>()->preserve_aspect = true;
     item.image = icon.get<Image>()->ref<Image>();
 
-    item.name = ui::text(row, "Name", "", {10, 28}, {300, 40}, 30, palette::kPlum)
-                    .get<Text>()
-                    ->ref<Text>();
-    item.Description =
-        ui::text(row, "Description", "", {10, -4}, {300, 30}, 20, palette::kInk)
-            .get<Text>()
-            ->ref<Text>();
+    item.name =
+        ui::text(row, "Name", "", {10, 28}, {300, 40}, 30, palette::kPlum).get<Text>()->ref<Text>();
+    item.Description = ui::text(row, "Description", "", {10, -4}, {300, 30}, 20, palette::kInk)
+                           .get<Text>()
+                           ->ref<Text>();
     Object& back = ui::decor(row, "BarBack", {-60, -34}, {180, 20}, {0.9f, 0.88f, 0.9f, 1});
     back.get<Image>()->corner_radius = 10;
     item.BackImage = back.get<Image>()->ref<Image>();
@@ -115,7 +113,8 @@ Object& add_row(Object& content, int index, Assets& art, float content_height) {
     item.claimBtn = claim.ref();
 
     // In the bar's place once claimed.
-    Object& claimed = ui::decor(row, "Claimed", {-60, -34}, {48, 48}, {}, art.picture("achievements/claimed"));
+    Object& claimed =
+        ui::decor(row, "Claimed", {-60, -34}, {48, 48}, {}, art.picture("achievements/claimed"));
     claimed.set_active(false);
     item.claimedImage = claimed.ref();
 
@@ -125,8 +124,8 @@ Object& add_row(Object& content, int index, Assets& art, float content_height) {
 
 Object& add_panel(Object& layer, Assets& art) {
     // The panel is the dim over the screen; its child 0, the card, slides down into place.
-    Object& panel = ui::image(layer, "AchievementsPanel", {0, 0}, {1280, 800},
-                              {0.2f, 0.15f, 0.25f, 0.6f});
+    Object& panel =
+        ui::image(layer, "AchievementsPanel", {0, 0}, {1280, 800}, {0.2f, 0.15f, 0.25f, 0.6f});
     panel.set_active(false);  // shown by the button; filled and slid in each time
     auto& manager = panel.add<AchievementManager>();
     panel.add<MoveAchiv>();
@@ -136,8 +135,7 @@ Object& add_panel(Object& layer, Assets& art) {
                              kCardSize, palette::kCream);
     card.get<Image>()->corner_radius = 48;
     ui::decor(card, "AchievementsTrophy", {-220, 325}, {84, 84}, {}, art.picture("ui/trophy"));
-    ui::text(card, "AchievementsTitle", "Achievements", {-10, 325}, {330, 70}, 46,
-             palette::kPlum);
+    ui::text(card, "AchievementsTitle", "Achievements", {-10, 325}, {330, 70}, 46, palette::kPlum);
     Object& close =
         ui::action_button(card, "CloseAchievements", ui::Action::Close, {235, 325}, 100);
     ui::on_click(close, manager, &AchievementManager::Close);
@@ -155,7 +153,8 @@ Object& add_panel(Object& layer, Assets& art) {
     scroll.min_position = {0, top};
     scroll.max_position = {0, -top};
     manager.achivementContainer = content.ref();
-    for (int i = 0; i < kRows; ++i) manager.achievementsRows.push_back(add_row(content, i, art, height).ref());
+    for (int i = 0; i < kRows; ++i)
+        manager.achievementsRows.push_back(add_row(content, i, art, height).ref());
 
     return panel;
 }
@@ -170,29 +169,36 @@ AchivementUnlockNotification& add_notice(Object& layer, const std::string& name,
 }
 
 void add_notices(Object& layer, AchievementUpdater& updater, Assets& art) {
-    auto& unlocked = add_notice(layer, "AchievementUnlocked", palette::kSun,
-                                art.picture("ui/trophy"));
+    auto& unlocked =
+        add_notice(layer, "AchievementUnlocked", palette::kSun, art.picture("ui/trophy"));
     unlocked.descriptionText =
         ui::text(unlocked.object(), "UnlockText", "", {40, 0}, {460, 60}, 34, palette::kPlum)
             .get<Text>()
             ->ref<Text>();
     updater.achivementUnlockNotification = unlocked.object().ref();
 
-    auto& progress = add_notice(layer, "AchievementProgress", palette::kWhite,
-                                art.picture("emoji/star"));
+    auto& progress =
+        add_notice(layer, "AchievementProgress", palette::kWhite, art.picture("emoji/star"));
     Object& p = progress.object();
     progress.descriptionText =
-        ui::text(p, "ProgressKey", "", {-40, 0}, {260, 60}, 34, palette::kPlum).get<Text>()->ref<Text>();
+        ui::text(p, "ProgressKey", "", {-40, 0}, {260, 60}, 34, palette::kPlum)
+            .get<Text>()
+            ->ref<Text>();
     progress.alreadyPoints =
-        ui::text(p, "ProgressBefore", "", {130, 0}, {80, 60}, 34, palette::kInk).get<Text>()->ref<Text>();
+        ui::text(p, "ProgressBefore", "", {130, 0}, {80, 60}, 34, palette::kInk)
+            .get<Text>()
+            ->ref<Text>();
     progress.addingPoints =
-        ui::text(p, "ProgressAdded", "", {220, 0}, {90, 60}, 34, palette::kGrass).get<Text>()->ref<Text>();
+        ui::text(p, "ProgressAdded", "", {220, 0}, {90, 60}, 34, palette::kGrass)
+            .get<Text>()
+            ->ref<Text>();
     updater.achivementUpdateNotification = p.ref();
 }
 
 void add_button(Object& layer, Object& panel, Assets& art) {
-    Object& button = ui::round_button(layer, AchivementButton::kObjectName, kButtonAt, 116, palette::kSun,
-                                      art.picture("ui/disc"), art.picture("ui/trophy"));
+    Object& button =
+        ui::round_button(layer, AchivementButton::kObjectName, kButtonAt, 116, palette::kSun,
+                         art.picture("ui/disc"), art.picture("ui/trophy"));
     auto& counter = button.add<AchivementButton>();
     Object& circle = ui::decor(button, "NotificationCircle", {42, 42}, {52, 52},
                                {0.9f, 0.2f, 0.25f, 1}, art.picture("ui/disc"));

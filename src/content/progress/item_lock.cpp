@@ -34,8 +34,10 @@ Object& add_item_lock(SellingController& seller, Object& item, const std::string
     ui::text(tag, "Price", std::to_string(price), {side * 0.12f, 0}, {side * 0.45f, side * 0.28f},
              side * 0.2f, palette::kInk);
 
-    if (auto* b = item.get<Button>()) b->interactable = false;
-    else item.engine().log().content_error("locked item \"" + item.name + "\" has no button");
+    if (auto* b = item.get<Button>())
+        b->interactable = false;
+    else
+        item.engine().log().content_error("locked item \"" + item.name + "\" has no button");
 
     Ref<SellingController> to = seller.ref<SellingController>();
     Ref<Object> self = overlay.ref();

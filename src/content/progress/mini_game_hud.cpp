@@ -21,8 +21,7 @@ constexpr int kNextOrder = kRewardBoardOrder + 5;
 
 }  // namespace
 
-MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
-                              HudPieces pieces) {
+MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order, HudPieces pieces) {
     Assets& art = s.engine().services().assets();
 
     // The trophy beside Home waits hidden until the board comes (MiniGame::open_board).

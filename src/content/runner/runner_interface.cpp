@@ -1,7 +1,7 @@
 // The runner's own interface on its heads-up layer: the hearts and stars, the buttons (Pause at
 // the top beside Home, Left and Right at the lower left, the big Jump at the lower right, with
-// its hint) and the two end panels. Nothing a child must touch lies in the bottom strip, where a banner
-// may show.
+// its hint) and the two end panels. Nothing a child must touch lies in the bottom strip, where a
+// banner may show.
 #include <array>
 #include <string>
 
@@ -37,8 +37,8 @@ void add_marks(const Builder& b, Object& hud, const std::string& name, float x,
         const Vec2 at{kMarkPitch * static_cast<float>(k - 1), 0.0f};
         ui::decor(strip, name + "Slot" + std::to_string(k + 1), at, {kMarkSize, kMarkSize},
                   {0.3f, 0.25f, 0.35f, 0.18f}, pic);
-        Object& mark = ui::decor(strip, name + std::to_string(k + 1), at, {kMarkSize, kMarkSize},
-                                 start, pic);
+        Object& mark =
+            ui::decor(strip, name + std::to_string(k + 1), at, {kMarkSize, kMarkSize}, start, pic);
         *marks[static_cast<std::size_t>(k)] = mark.ref();
     }
 }
@@ -53,8 +53,8 @@ void on_click(const Builder& b, Object& button, F action) {
 
 // A big round button with a white sign on it, turned by `turn` degrees.
 template <class F>
-Object& round_button(const Builder& b, Object& parent, const std::string& name, Vec2 at,
-                     float size, Color tint, const std::string& sign, float turn, F action) {
+Object& round_button(const Builder& b, Object& parent, const std::string& name, Vec2 at, float size,
+                     Color tint, const std::string& sign, float turn, F action) {
     Object& o = ui::round_button(parent, name, at, size, tint, b.art.picture("ui/disc"),
                                  b.art.picture(sign));
     o.child(0)->transform.set_local_rotation(turn);
@@ -81,8 +81,8 @@ void add_buttons(const Builder& b, Object& hud, Object& shade) {
                                 "runner/arrow", 0, [](ScrollBackground& r) { r.Baby_Jump(); });
     jump.add<ScaleBtnEffect>();
 
-    Object& arrow = ui::decor(hud, "JumpArrow", {530, kBottomRow + 160}, {96, 96},
-                              palette::kWhite, b.art.picture("ui/point_down"));
+    Object& arrow = ui::decor(hud, "JumpArrow", {530, kBottomRow + 160}, {96, 96}, palette::kWhite,
+                              b.art.picture("ui/point_down"));
     arrow.add<DownArrowEffect>();
     b.run.arrow = arrow.ref();
 
@@ -97,8 +97,7 @@ void add_buttons(const Builder& b, Object& hud, Object& shade) {
 Object& add_panel(const Builder& b, Object& hud, const std::string& name,
                   const std::string& picture, const std::string& words) {
     Object& panel = ui::image(hud, name, {0, 0}, {1280, 800}, palette::kShade);
-    ui::decor(panel, name + "Card", {0, 0}, {640, 470}, palette::kWhite,
-              b.art.picture("ui/panel"));
+    ui::decor(panel, name + "Card", {0, 0}, {640, 470}, palette::kWhite, b.art.picture("ui/panel"));
     Object& face = ui::decor(panel, name + "Picture", {0, 105}, {150, 150}, palette::kWhite,
                              b.art.picture(picture));
     face.add<ScaleBtnEffect>();

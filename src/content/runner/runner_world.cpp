@@ -62,8 +62,7 @@ Sprite sized(Assets& art, const std::string& path, float world_width) {
     return s;
 }
 
-Object& sprite(Object& parent, const std::string& name, const Sprite& picture, Vec2 at,
-               int order) {
+Object& sprite(Object& parent, const std::string& name, const Sprite& picture, Vec2 at, int order) {
     Object& o = parent.create_child(name);
     o.transform.set_local_position({at.x, at.y, 0.0f});
     o.add<SpriteRenderer>(picture, order);
@@ -76,8 +75,9 @@ void add_backdrop(const Builder& b) {
     for (int i = 0; i < ScrollBackground::kTiles; ++i) {
         const std::string n = std::to_string(i + 1);
         // The picture is the controller's to set as it wakes.
-        Object& tile = sprite(land, "Tile" + n, {},
-                              {kFirstTileX + kTileWidth * static_cast<float>(i), kTileY}, kTileOrder);
+        Object& tile =
+            sprite(land, "Tile" + n, {}, {kFirstTileX + kTileWidth * static_cast<float>(i), kTileY},
+                   kTileOrder);
         run.BG.push_back(tile.ref());
         run.spritesTestDriveBG.push_back(sized(b.art, "runner/tile" + n, kTileWidth));
     }
@@ -89,8 +89,8 @@ void add_backdrop(const Builder& b) {
         float width;
     };
     int n = 0;
-    for (const Cloud c : {Cloud{{-5.3f, 3.3f}, 2.6f}, Cloud{{0.6f, 3.9f}, 2.0f},
-                          Cloud{{2.6f, 2.4f}, 1.4f}})
+    for (const Cloud c :
+         {Cloud{{-5.3f, 3.3f}, 2.6f}, Cloud{{0.6f, 3.9f}, 2.0f}, Cloud{{2.6f, 2.4f}, 1.4f}})
         sprite(sky, "Cloud" + std::to_string(++n), sized(b.art, "runner/cloud", c.width), c.at,
                kSkyOrder);
 }
@@ -130,12 +130,13 @@ void add_carrier_and_baby(const Builder& b) {
     const Sprite wheel = sized(b.art, "ui/wheel", kWheelDiameter);
     sprite(car, "WheelBack", wheel, {-kAxle.x, kAxle.y}, kCarrierOrder + 1);
     sprite(car, "WheelFront", wheel, kAxle, kCarrierOrder + 1);
-    car.add<Animator>().add_state("Rolling", {.tracks = {rotate(-360.0f, kWheelTurn, "WheelBack"),
-                                                         rotate(-360.0f, kWheelTurn, "WheelFront")}});
+    car.add<Animator>().add_state("Rolling",
+                                  {.tracks = {rotate(-360.0f, kWheelTurn, "WheelBack"),
+                                              rotate(-360.0f, kWheelTurn, "WheelFront")}});
     run.Car = car.ref();
 
-    Object& baby = add_crawling_baby(car, "Baby", b.art, {0.0f, kBoardTop + CrawlingBaby::kFeetBelow},
-                                     kBabyOrder);
+    Object& baby = add_crawling_baby(car, "Baby", b.art,
+                                     {0.0f, kBoardTop + CrawlingBaby::kFeetBelow}, kBabyOrder);
     auto& body = baby.add<RigidBody>();
     body.mass = kBabyMass;
     body.gravity_scale = kBabyGravity;
@@ -163,11 +164,11 @@ void add_bird(const Builder& b) {
     Object& bird = sky.create_child("Bird");
     bird.transform.set_local_position(kBirdStart);
     // The picture looks left; the bird flies right first, unmirrored.
-    Object& picture = sprite(bird, "BirdPicture", sized(b.art, "runner/bird", 78.0f), {0, 0},
-                             kBirdOrder);
+    Object& picture =
+        sprite(bird, "BirdPicture", sized(b.art, "runner/bird", 78.0f), {0, 0}, kBirdOrder);
     picture.transform.set_local_scale({-1.0f, 1.0f, 1.0f});
-    bird.add<Animator>().add_state(
-        "Flying", {.tracks = {repeat(bob(14.0f, 0.5f), 2), wiggle(6.0f, 1.0f)}});
+    bird.add<Animator>().add_state("Flying",
+                                   {.tracks = {repeat(bob(14.0f, 0.5f), 2), wiggle(6.0f, 1.0f)}});
     b.run.Bird = bird.ref();
 }
 
@@ -187,8 +188,8 @@ namespace {
 // A coin or a gift: a holder at the lane's point with the thing itself as its only child, which
 // the spawner lifts 0.38 above it. On the path the holder shows the thing's shadow.
 Object& add_prize(const Builder& b, Object& kinds, const std::string& name,
-                  const std::string& prize, const std::string& picture, float width,
-                  bool on_path, Clip motion) {
+                  const std::string& prize, const std::string& picture, float width, bool on_path,
+                  Clip motion) {
     Object& holder = kinds.create_child(name);
     if (on_path) {
         auto& shade = holder.add<SpriteRenderer>(sized(b.art, "runner/shadow", width * 1.2f),
@@ -222,8 +223,8 @@ void add_spawn_kinds(const Builder& b) {
         &add_prize(b, kinds, "GroundCoin", "CoinFace", "emoji/coin", 0.62f, true, spin),
         &add_obstacle(b, kinds, "Bricks", "runner/bricks", 1.0f, {0.8f, 0.5f}, {0.0f, -0.05f}),
         // The rock is not knocked away: the baby bumps it and it rolls on.
-        &add_obstacle(b, kinds, CarCollision::kStayingObstacle, "runner/rock", 1.0f,
-                      {0.75f, 0.65f}, {0.0f, -0.05f}),
+        &add_obstacle(b, kinds, CarCollision::kStayingObstacle, "runner/rock", 1.0f, {0.75f, 0.65f},
+                      {0.0f, -0.05f}),
         &add_obstacle(b, kinds, "Roadblock", "runner/roadblock", 1.1f, {0.85f, 0.8f}, {0, 0}),
         // At any height.
         &add_prize(b, kinds, "SkyCoin", "CoinFace", "emoji/coin", 0.62f, false, spin),

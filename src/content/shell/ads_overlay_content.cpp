@@ -34,9 +34,9 @@ AdsOverlay& build_ads_overlay(Engine& e) {
     Object& c = ui::persistent_canvas(e, "AdsOverlay", AdsOverlay::kSortingOrder);
 
     // The banner takes the taps on it (an image, not decor) and does nothing with them.
-    Object& banner = ui::image(c, "Banner", {0, AdsOverlay::kBannerY},
-                               {AdsOverlay::kBannerWidth, AdsOverlay::kBannerHeight},
-                               palette::kWhite);
+    Object& banner =
+        ui::image(c, "Banner", {0, AdsOverlay::kBannerY},
+                  {AdsOverlay::kBannerWidth, AdsOverlay::kBannerHeight}, palette::kWhite);
     banner.get<Image>()->corner_radius = 24;
     Object& icon = ui::decor(banner, "BannerIcon", {-270, 0}, {66, 66}, palette::kWhite,
                              art.picture("emoji/bubbles"));
@@ -49,8 +49,7 @@ AdsOverlay& build_ads_overlay(Engine& e) {
     Object& mrec_icon = ui::decor(mrec, "MRECIcon", {0, 30}, {150, 150}, palette::kWhite,
                                   art.picture("emoji/bubbles"));
     mrec_icon.get<Image>()->preserve_aspect = true;
-    Object& mrec_words =
-        ui::text(mrec, "MRECText", "", {0, -78}, {280, 70}, 24, palette::kPlum);
+    Object& mrec_words = ui::text(mrec, "MRECText", "", {0, -78}, {280, 70}, 24, palette::kPlum);
 
     // Full-screen panels take every tap while shown: the game waits under them.
     Object& inter = ui::image(c, "Interstitial", {0, 0}, {1280, 800}, kDim);
@@ -61,8 +60,8 @@ AdsOverlay& build_ads_overlay(Engine& e) {
     Object& inter_picture = ui::image(inter_disc, "InterstitialPicture", {0, 10}, {220, 220},
                                       palette::kWhite, art.picture("hub/icon_bath"));
     inter_picture.get<Image>()->preserve_aspect = true;
-    Object& inter_words = ui::text(inter, "InterstitialText", "", {0, -170}, {700, 70}, 46,
-                                   palette::kPlum);
+    Object& inter_words =
+        ui::text(inter, "InterstitialText", "", {0, -170}, {700, 70}, 46, palette::kPlum);
     const Vec2 corner{380 - kCloseDiameter / 2 + 10, 280 - kCloseDiameter / 2 + 10};
     Object& close =
         ui::action_button(inter, "InterstitialClose", ui::Action::Close, corner, kCloseDiameter);

@@ -4,8 +4,8 @@
 #include "content/common/ui.h"
 #include "content/shell/game_cards.h"
 #include "platform/assets/assets.h"
-#include "platform/core/engine.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "shell/boot_bar.h"
@@ -37,8 +37,8 @@ void destination_card(Scene& s, Object& c) {
     frame.get<Image>()->corner_radius = 48;
     Object& disc = ui::decor(frame, "DestinationDisc", {0, 40}, {260, 260}, palette::kSky,
                              art.picture("ui/disc"));
-    Object& icon = ui::decor(disc, "DestinationIcon", {0, 8}, {180, 180}, {},
-                             art.picture(card->icon));
+    Object& icon =
+        ui::decor(disc, "DestinationIcon", {0, 8}, {180, 180}, {}, art.picture(card->icon));
     icon.get<Image>()->preserve_aspect = true;
     ui::text(frame, "DestinationName", card->words, {0, -145}, {420, 70}, 48, palette::kPlum);
     frame.add<AudioSource>(card->voice, false, true);

@@ -60,8 +60,8 @@ Object& add_thank_you(Object& canvas) {
     ui::Popup thanks = ui::popup(canvas, "ThankYou", {620, 440}, palette::kCream);
     ui::decor(thanks.card, "ThankYouHeart", {0, 90}, {150, 150}, {}, art.picture("emoji/heart"));
     ui::text(thanks.card, "ThankYouText", "Thank you!", {0, -40}, {560, 80}, 64, palette::kPlum);
-    Object& ok = ui::action_button(thanks.card, "ThankYouClose", ui::Action::Confirm,
-                                   {0, -150}, 120);
+    Object& ok =
+        ui::action_button(thanks.card, "ThankYouClose", ui::Action::Confirm, {0, -150}, 120);
     close_on_click(ok, thanks.root);
     return thanks.root;
 }

@@ -99,8 +99,8 @@ void build_popups(Object& c, MainMenu& menu, Assets& art) {
                                      disc, art.picture("emoji/info"));
     ui::on_click(visit, menu, &MainMenu::VisitSite);
     menu.VisitSiteButton = visit.ref();
-    Object& accept = ui::action_button(privacy.card, "AcceptPrivacy", ui::Action::Confirm,
-                                       {0, -215}, 140);
+    Object& accept =
+        ui::action_button(privacy.card, "AcceptPrivacy", ui::Action::Confirm, {0, -215}, 140);
     ui::on_click(accept, menu, &MainMenu::AcceptPrivacy);
 
     ui::Popup exit = ui::popup(c, "ExitPopup", {640, 460}, palette::kCream);

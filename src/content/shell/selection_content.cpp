@@ -134,9 +134,9 @@ void build_strip(Object& c, SelectionScene& hub, Assets& art, const LockOpening&
     const Sprite disc = art.picture("ui/disc");
     for (std::size_t k = 0; k < kHubOrder.size(); ++k) {
         const Entry& e = kEntries[k];
-        Object& b = ui::round_button(content, "Game" + std::to_string(e.index), entry_position(k),
-                                     kEntrySize, e.tint, disc,
-                                     art.picture(card_of_index(e.index).icon));
+        Object& b =
+            ui::round_button(content, "Game" + std::to_string(e.index), entry_position(k),
+                             kEntrySize, e.tint, disc, art.picture(card_of_index(e.index).icon));
         const int index = e.index;
         Ref<SelectionScene> target = hub.ref<SelectionScene>();
         b.get<Button>()->add_listener([target, index] {

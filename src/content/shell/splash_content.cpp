@@ -21,13 +21,16 @@ void splash_content(Scene& s) {
     Assets& art = s.engine().services().assets();
     Object& c = ui::canvas(s, "Canvas", 0);
     ui::image(c, "Background", {0, 0}, {1280, 800}, palette::kCream);
-    ui::image(c, "Glow", {0, 40}, {1100, 560}, {1.0f, 0.9f, 0.7f, 0.6f}).get<Image>()->corner_radius = 140;
+    ui::image(c, "Glow", {0, 40}, {1100, 560}, {1.0f, 0.9f, 0.7f, 0.6f})
+        .get<Image>()
+        ->corner_radius = 140;
 
     auto& intro = s.create("SplashController").add<SplashLumenWren>();
     const char* letters[] = {"L", "U", "M", "E", "N"};
     for (int i = 0; i < 5; ++i) {
-        Object& l = ui::image(c, std::string("Letter") + letters[i], {-300.0f + 150.0f * i, 150},
-                              {150, 188}, {1, 1, 1, 0}, art.picture(std::string("splash/") + letters[i]));
+        Object& l =
+            ui::image(c, std::string("Letter") + letters[i], {-300.0f + 150.0f * i, 150},
+                      {150, 188}, {1, 1, 1, 0}, art.picture(std::string("splash/") + letters[i]));
         intro.Lumen.push_back(l.ref());
     }
 
@@ -35,8 +38,10 @@ void splash_content(Scene& s) {
     Object& row = c.create_child("WrenParent");
     row.transform.set_rect({900, 260}, {0.5f, 0.0f});
     row.transform.set_anchored_position({0, 189, 0});
-    Object& bird = ui::image(row, "WrenBird", {-260, 0}, {300, 240}, palette::kWhite, art.picture("logo/wren"));
-    Object& word = ui::image(row, "WrenWord", {40, 0}, {420, 160}, palette::kWhite, art.picture("splash/wren_word"));
+    Object& bird = ui::image(row, "WrenBird", {-260, 0}, {300, 240}, palette::kWhite,
+                             art.picture("logo/wren"));
+    Object& word = ui::image(row, "WrenWord", {40, 0}, {420, 160}, palette::kWhite,
+                             art.picture("splash/wren_word"));
     for (Object* w : {&bird, &word}) {
         w->set_active(false);
         intro.Wren.push_back(w->ref());

@@ -8,7 +8,6 @@
 #include "content/common/ui.h"
 #include "content/progress/item_lock.h"
 #include "content/progress/reward_board.h"
-#include "scenes/showcase/kit_demo.h"
 #include "kit/drag.h"
 #include "kit/effects/blinks.h"
 #include "kit/effects/pointer_bob.h"
@@ -23,6 +22,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "progress/coins_add.h"
+#include "scenes/showcase/kit_demo.h"
 
 namespace nestling {
 namespace {

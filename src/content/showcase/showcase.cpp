@@ -134,7 +134,8 @@ void build_world_samples(Scene& s, Object& canvas) {
     }
 
     // Emoji art with an animated clip: a baby that bobs and wiggles.
-    Object& baby = sprite(s, "AnimatedBaby", s.engine().services().assets().picture("emoji/baby"), {5.8f, 0.8f}, {1, 1, 1, 1}, 12);
+    Object& baby = sprite(s, "AnimatedBaby", s.engine().services().assets().picture("emoji/baby"),
+                          {5.8f, 0.8f}, {1, 1, 1, 1}, 12);
     baby.add<Animator>().add_state("Idle", Clip{.tracks = {bob(0.25f, 1.2f), wiggle(8.0f, 1.6f)}});
     caption("AnimationCaption", {5.8f, -0.2f}, "emoji, animated");
     caption("ParticleCaption", {-4.5f, -4.3f}, "particles");

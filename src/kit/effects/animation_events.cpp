@@ -5,11 +5,15 @@
 
 namespace nestling {
 
-void blackbgeffect::awake() { bind_event("StartScene", [this] { StartScene(); }); }
+void blackbgeffect::awake() {
+    bind_event("StartScene", [this] { StartScene(); });
+}
 
 void blackbgeffect::StartScene() { object().set_active(false); }
 
-void MenuMomIdle::awake() { bind_event("MomIdle", [this] { MomIdle(); }); }
+void MenuMomIdle::awake() {
+    bind_event("MomIdle", [this] { MomIdle(); });
+}
 
 void MenuMomIdle::MomIdle() {
     if (auto* a = required<Animator>(object(), "animator")) a->play(kIdleState);

@@ -7,8 +7,10 @@
 namespace nestling {
 
 void Shake::ShakeCam() {
-    if (Animator* a = CamAnim.get()) a->set_trigger(kTrigger);
-    else engine().log().content_error("\"" + object().name + "\" shakes no camera animation");
+    if (Animator* a = CamAnim.get())
+        a->set_trigger(kTrigger);
+    else
+        engine().log().content_error("\"" + object().name + "\" shakes no camera animation");
 }
 
 }  // namespace nestling

@@ -10,8 +10,10 @@ void Behaviour::set_enabled(bool on) {
     Component::set_enabled(on);
     Engine& e = engine();
     if (!object().active_in_hierarchy() || !e.is_live(object())) return;
-    if (on) e.wake_behaviour(*this);
-    else e.sleep_behaviour(*this);
+    if (on)
+        e.wake_behaviour(*this);
+    else
+        e.sleep_behaviour(*this);
 }
 
 void Behaviour::start_routine(Routine r) { engine().scheduler().start(*this, std::move(r)); }

@@ -24,9 +24,9 @@ namespace nestling {
 class Collider;
 
 struct PointerEvent {
-    Vec2 screen;   // canvas units: (0, 0) bottom left, (1280, 800) top right
-    Vec3 world;    // the screen point on the camera plane (z = 0)
-    Vec2 delta;    // screen movement since the last event, canvas units
+    Vec2 screen;  // canvas units: (0, 0) bottom left, (1280, 800) top right
+    Vec3 world;   // the screen point on the camera plane (z = 0)
+    Vec2 delta;   // screen movement since the last event, canvas units
 };
 
 class Behaviour : public Component {

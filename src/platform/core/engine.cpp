@@ -175,8 +175,8 @@ void Engine::apply_destroys() {
         for (auto& w : objs) {
             auto o = w.lock();
             if (!o) continue;
-            auto& list = o->parent_ ? o->parent_->children_
-                                    : (o->scene_ ? o->scene_->roots_ : persistent_);
+            auto& list =
+                o->parent_ ? o->parent_->children_ : (o->scene_ ? o->scene_->roots_ : persistent_);
             tear_down(*o);
             std::erase(list, o);
         }
@@ -279,7 +279,8 @@ Object& Engine::instantiate(const Object& original, Vec3 world_position, Object*
             if (c->destroy_pending()) continue;
             auto cc = c->clone();
             if (!cc) {
-                log_.content_error("object \"" + src.name + "\" has a component that cannot be copied");
+                log_.content_error("object \"" + src.name +
+                                   "\" has a component that cannot be copied");
                 continue;
             }
             copies.emplace_back(std::move(cc), o.get());
@@ -288,9 +289,12 @@ Object& Engine::instantiate(const Object& original, Vec3 world_position, Object*
         return o;
     };
     std::shared_ptr<Object> root = copy(copy, original, parent);
-    if (parent) parent->children_.push_back(root);
-    else if (scene) scene->roots_.push_back(root);
-    else persistent_.push_back(root);
+    if (parent)
+        parent->children_.push_back(root);
+    else if (scene)
+        scene->roots_.push_back(root);
+    else
+        persistent_.push_back(root);
     root->transform.set_position(world_position);
     root->transform.set_rotation(0.0f);
 

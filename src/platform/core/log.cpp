@@ -17,8 +17,10 @@ void Log::write(const std::string& line, bool warning) const {
     if (warning || verbose_) std::fprintf(stderr, "%s\n", line.c_str());
     if (!file_ || file_bytes_ > kFileLimit) return;
     file_bytes_ += static_cast<long>(line.size()) + 1;
-    if (file_bytes_ > kFileLimit) std::fputs("(the log of this run stops here: it is full)\n", file_);
-    else std::fprintf(file_, "%s\n", line.c_str());
+    if (file_bytes_ > kFileLimit)
+        std::fputs("(the log of this run stops here: it is full)\n", file_);
+    else
+        std::fprintf(file_, "%s\n", line.c_str());
     std::fflush(file_);
 }
 

@@ -29,8 +29,10 @@ void Object::set_active(bool on) {
     const bool parent_active = !parent_ || parent_->active_in_hierarchy();
     active_ = on;
     if (!parent_active || !engine_->is_live(*this)) return;
-    if (on) engine_->wake_subtree(*this);
-    else engine_->sleep_subtree(*this);
+    if (on)
+        engine_->wake_subtree(*this);
+    else
+        engine_->sleep_subtree(*this);
 }
 
 Object* Object::child(std::size_t index) const {
@@ -45,9 +47,12 @@ Object* Object::child_named(const std::string& child_name) const {
 
 std::size_t Object::sibling_index() const {
     const std::vector<std::shared_ptr<Object>>* list = nullptr;
-    if (parent_) list = &parent_->children_;
-    else if (scene_) list = &scene_->roots_;
-    else list = &engine_->persistent_;
+    if (parent_)
+        list = &parent_->children_;
+    else if (scene_)
+        list = &scene_->roots_;
+    else
+        list = &engine_->persistent_;
     for (std::size_t i = 0; i < list->size(); ++i)
         if ((*list)[i].get() == this) return i;
     return 0;
@@ -70,7 +75,8 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
     const bool was_active = active_in_hierarchy();
 
     std::shared_ptr<Object> self = shared_from_this();
-    auto& old_list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : engine_->persistent_);
+    auto& old_list =
+        parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : engine_->persistent_);
     std::erase(old_list, self);
     parent_ = new_parent;
     transform.moved();
@@ -86,13 +92,15 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
         transform.set_rotation(world_rot);
         const Vec3 ps = new_parent ? new_parent->transform.lossy_scale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        transform.set_local_scale({div(world_scale.x, ps.x), div(world_scale.y, ps.y),
-                                   div(world_scale.z, ps.z)});
+        transform.set_local_scale(
+            {div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)});
     }
     const bool now_active = active_in_hierarchy();
     if (was_active != now_active && engine_->is_live(*this)) {
-        if (now_active) engine_->wake_subtree(*this);
-        else engine_->sleep_subtree(*this);
+        if (now_active)
+            engine_->wake_subtree(*this);
+        else
+            engine_->sleep_subtree(*this);
     }
 }
 

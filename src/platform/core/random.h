@@ -18,7 +18,8 @@ public:
         // Rejection keeps every value equally likely.
         const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
         std::uint64_t v;
-        do v = gen_(); while (v >= limit);
+        do v = gen_();
+        while (v >= limit);
         return static_cast<int>(lo + static_cast<std::int64_t>(v % span));
     }
     // Uniform float in [lo, hi], both ends included.

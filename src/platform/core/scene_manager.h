@@ -66,7 +66,9 @@ public:
     std::string active_name() const;
 
     // Called each time a scene becomes active (the app prints it, tests watch it).
-    void on_scene_active(std::function<void(const Scene&)> fn) { listeners_.push_back(std::move(fn)); }
+    void on_scene_active(std::function<void(const Scene&)> fn) {
+        listeners_.push_back(std::move(fn));
+    }
 
     // End of tick: builds pending background scenes and swaps in the due one.
     void apply_pending();

@@ -47,15 +47,16 @@ public:
     bool has_rect() const { return has_rect_; }
     void set_rect(Vec2 size, Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f});
     Vec2 size() const { return size_; }
-    void set_size(Vec2 s) { size_ = s; has_rect_ = true; }
+    void set_size(Vec2 s) {
+        size_ = s;
+        has_rect_ = true;
+    }
     Vec2 anchor() const { return anchor_; }
     Vec2 pivot() const { return pivot_; }
     Vec3 anchored_position() const;
     void set_anchored_position(Vec3 p);
     // The rectangle in local units (pivot at the origin).
-    Rect local_rect() const {
-        return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
-    }
+    Rect local_rect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
 
     // Maps between this object's local space and the world (x, y only). Kept from call to
     // call until this transform or one above it changes.

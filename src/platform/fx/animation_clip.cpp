@@ -16,17 +16,25 @@ float Clip::duration() const {
 Track bob(float height, float period, std::string target) {
     return {TrackChannel::Offset,
             {{0.0f, {0, 0}}, {period * 0.5f, {0, height}}, {period, {0, 0}}},
-            KeyEase::Smooth, std::move(target), {}};
+            KeyEase::Smooth,
+            std::move(target),
+            {}};
 }
 
 Track move_by(Vec2 offset, float duration, std::string target) {
-    return {TrackChannel::Offset, {{0.0f, {0, 0}}, {duration, offset}}, KeyEase::Smooth,
-            std::move(target), {}};
+    return {TrackChannel::Offset,
+            {{0.0f, {0, 0}}, {duration, offset}},
+            KeyEase::Smooth,
+            std::move(target),
+            {}};
 }
 
 Track squash(Vec2 factor, float period, std::string target) {
-    return {TrackChannel::Scale, {{0.0f, {1, 1}}, {period * 0.5f, factor}, {period, {1, 1}}},
-            KeyEase::Smooth, std::move(target), {}};
+    return {TrackChannel::Scale,
+            {{0.0f, {1, 1}}, {period * 0.5f, factor}, {period, {1, 1}}},
+            KeyEase::Smooth,
+            std::move(target),
+            {}};
 }
 
 Track sway(float reach, float period, std::string target) {
@@ -35,7 +43,9 @@ Track sway(float reach, float period, std::string target) {
              {period * 0.25f, {-reach, 0}},
              {period * 0.75f, {reach, 0}},
              {period, {0, 0}}},
-            KeyEase::Smooth, std::move(target), {}};
+            KeyEase::Smooth,
+            std::move(target),
+            {}};
 }
 
 Track wiggle(float degrees, float period, std::string target) {
@@ -44,17 +54,25 @@ Track wiggle(float degrees, float period, std::string target) {
              {period * 0.25f, {degrees, 0}},
              {period * 0.75f, {-degrees, 0}},
              {period, {0, 0}}},
-            KeyEase::Smooth, std::move(target), {}};
+            KeyEase::Smooth,
+            std::move(target),
+            {}};
 }
 
 Track rotate(float degrees, float duration, std::string target) {
-    return {TrackChannel::Rotation, {{0.0f, {0, 0}}, {duration, {degrees, 0}}}, KeyEase::Linear,
-            std::move(target), {}};
+    return {TrackChannel::Rotation,
+            {{0.0f, {0, 0}}, {duration, {degrees, 0}}},
+            KeyEase::Linear,
+            std::move(target),
+            {}};
 }
 
 Track fade(float from, float to, float duration, std::string target) {
-    return {TrackChannel::Alpha, {{0.0f, {from, 0}}, {duration, {to, 0}}}, KeyEase::Linear,
-            std::move(target), {}};
+    return {TrackChannel::Alpha,
+            {{0.0f, {from, 0}}, {duration, {to, 0}}},
+            KeyEase::Linear,
+            std::move(target),
+            {}};
 }
 
 Track swap(std::vector<Sprite> frames, float frame_time, std::string target) {
@@ -77,8 +95,8 @@ std::vector<Key<Vec2>> on_then_off(float shown, float hidden) {
 }  // namespace
 
 Track blink(std::string target, float shown, float hidden) {
-    return {TrackChannel::Visible, on_then_off(shown, hidden), KeyEase::Step, std::move(target),
-            {}};
+    return {
+        TrackChannel::Visible, on_then_off(shown, hidden), KeyEase::Step, std::move(target), {}};
 }
 
 Track blink_alpha(float shown, float hidden, std::string target) {

@@ -45,15 +45,15 @@ struct ClipEvent {
 struct Clip {
     std::vector<Track> tracks{};
     std::vector<ClipEvent> events{};
-    bool loop = true;      // once: holds its last pose at the end
-    float length = 0.0f;   // seconds; 0: up to its last key or event
+    bool loop = true;     // once: holds its last pose at the end
+    float length = 0.0f;  // seconds; 0: up to its last key or event
     float duration() const;
 };
 
 // Ready-made tracks. Periods and durations are seconds; loops return to where they began.
 Track bob(float height, float period, std::string target = "");
 Track move_by(Vec2 offset, float duration, std::string target = "");
-Track squash(Vec2 factor, float period, std::string target = "");  // out to factor and back
+Track squash(Vec2 factor, float period, std::string target = "");    // out to factor and back
 Track wiggle(float degrees, float period, std::string target = "");  // to +degrees, -degrees, 0
 // Side to side, as a hand that rubs: to -reach in x, across to +reach, back to the start.
 Track sway(float reach, float period, std::string target = "");

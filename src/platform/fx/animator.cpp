@@ -26,29 +26,43 @@ Sprite* picture_of(Object& o) {
 // The value a channel drives, as a Vec3 (single values in x). Not for TrackChannel::Sprite.
 Vec3 read(TrackChannel c, Object& o) {
     switch (c) {
-        case TrackChannel::Offset: return o.transform.local_position();
-        case TrackChannel::Scale: return o.transform.local_scale();
-        case TrackChannel::Rotation: return {o.transform.local_rotation(), 0, 0};
+        case TrackChannel::Offset:
+            return o.transform.local_position();
+        case TrackChannel::Scale:
+            return o.transform.local_scale();
+        case TrackChannel::Rotation:
+            return {o.transform.local_rotation(), 0, 0};
         case TrackChannel::Alpha: {
             const Color* tint = tint_of(o);
             return {tint ? tint->a : 0.0f, 0, 0};
         }
-        case TrackChannel::Visible: return {o.active_self() ? 1.0f : 0.0f, 0, 0};
-        case TrackChannel::Sprite: break;
+        case TrackChannel::Visible:
+            return {o.active_self() ? 1.0f : 0.0f, 0, 0};
+        case TrackChannel::Sprite:
+            break;
     }
     return {};
 }
 
 void write(TrackChannel c, Object& o, Vec3 v) {
     switch (c) {
-        case TrackChannel::Offset: o.transform.set_local_position(v); break;
-        case TrackChannel::Scale: o.transform.set_local_scale(v); break;
-        case TrackChannel::Rotation: o.transform.set_local_rotation(v.x); break;
+        case TrackChannel::Offset:
+            o.transform.set_local_position(v);
+            break;
+        case TrackChannel::Scale:
+            o.transform.set_local_scale(v);
+            break;
+        case TrackChannel::Rotation:
+            o.transform.set_local_rotation(v.x);
+            break;
         case TrackChannel::Alpha:
             if (Color* tint = tint_of(o)) tint->a = v.x;
             break;
-        case TrackChannel::Visible: o.set_active(v.x >= 0.5f); break;
-        case TrackChannel::Sprite: break;
+        case TrackChannel::Visible:
+            o.set_active(v.x >= 0.5f);
+            break;
+        case TrackChannel::Sprite:
+            break;
     }
 }
 
@@ -124,8 +138,8 @@ void Animator::begin(int state) {
 
 void Animator::bind(const Track& track, Binding& b) {
     Log& log = engine().log();
-    const std::string where = "animator on \"" + object().name + "\", state \"" +
-                              current_state() + "\": ";
+    const std::string where =
+        "animator on \"" + object().name + "\", state \"" + current_state() + "\": ";
     Object* o = &object();
     std::size_t from = 0;
     while (o && from < track.target.size()) {
@@ -253,8 +267,10 @@ bool Animator::take_transition(const std::string& trigger) {
     for (const Transition& t : transitions_) {
         if (t.trigger != trigger || !(t.from.empty() || t.from == current_state())) continue;
         const int to = find_state(t.to);
-        if (to < 0) play(t.to);  // reports it
-        else begin(to);
+        if (to < 0)
+            play(t.to);  // reports it
+        else
+            begin(to);
         return true;
     }
     return false;
@@ -263,8 +279,10 @@ bool Animator::take_transition(const std::string& trigger) {
 void Animator::update() {
     if (default_due_) {
         default_due_ = false;
-        if (!default_state.empty()) play(default_state);
-        else if (!states_.empty()) begin(0);
+        if (!default_state.empty())
+            play(default_state);
+        else if (!states_.empty())
+            begin(0);
     }
     for (std::size_t i = 0; i < triggers_.size(); ++i) {
         if (!take_transition(triggers_[i])) continue;

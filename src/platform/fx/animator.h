@@ -45,7 +45,7 @@ public:
 
     // "" before any state has started.
     const std::string& current_state() const;
-    float state_time() const { return time_; }  // seconds into the current pass
+    float state_time() const { return time_; }         // seconds into the current pass
     bool state_finished() const { return finished_; }  // a clip that does not loop, at its end
 
     void on_enable() override;

@@ -123,8 +123,8 @@ ParticleSettings bubbles() {
     s.sway = 0.2f, s.sway_frequency = 1.4f;
     s.size_min = 0.25f, s.size_max = 0.6f;
     s.size_over_life = {{0.0f, 0.4f}, {0.2f, 1.0f}, {0.9f, 1.1f}, {1.0f, 1.3f}};
-    s.colors = {{0.55f, 0.85f, 1.0f, 0.8f}, {0.75f, 0.95f, 1.0f, 0.75f},
-                {0.95f, 0.75f, 1.0f, 0.75f}};
+    s.colors = {
+        {0.55f, 0.85f, 1.0f, 0.8f}, {0.75f, 0.95f, 1.0f, 0.75f}, {0.95f, 0.75f, 1.0f, 0.75f}};
     s.color_over_life = fade_out(0.88f);  // a quick pop at the end
     s.tint_sprites = false;
     return s;
@@ -142,8 +142,8 @@ ParticleSettings sparkles() {
     s.damping = 2.5f;
     s.size_min = 0.2f, s.size_max = 0.42f;
     s.size_over_life = {{0.0f, 0.2f}, {0.2f, 1.0f}, {1.0f, 0.0f}};
-    s.colors = {kYellow, {1.0f, 0.95f, 0.55f, 1.0f}, {0.55f, 0.88f, 1.0f, 1.0f},
-                {1.0f, 0.7f, 0.9f, 1.0f}};
+    s.colors = {
+        kYellow, {1.0f, 0.95f, 0.55f, 1.0f}, {0.55f, 0.88f, 1.0f, 1.0f}, {1.0f, 0.7f, 0.9f, 1.0f}};
     s.tint_sprites = false;
     s.twinkle = 0.8f, s.twinkle_frequency = 9.0f;
     s.spin_min = -200.0f, s.spin_max = 200.0f;
@@ -154,12 +154,18 @@ ParticleSettings sparkles() {
 
 ParticleSettings celebration(Celebration kind) {
     switch (kind) {
-        case Celebration::Confetti: return confetti();
-        case Celebration::Stars: return stars();
-        case Celebration::Hearts: return hearts();
-        case Celebration::Balloons: return balloons();
-        case Celebration::Bubbles: return bubbles();
-        case Celebration::Sparkles: return sparkles();
+        case Celebration::Confetti:
+            return confetti();
+        case Celebration::Stars:
+            return stars();
+        case Celebration::Hearts:
+            return hearts();
+        case Celebration::Balloons:
+            return balloons();
+        case Celebration::Bubbles:
+            return bubbles();
+        case Celebration::Sparkles:
+            return sparkles();
     }
     return confetti();
 }

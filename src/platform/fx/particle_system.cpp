@@ -20,8 +20,8 @@ Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 void ParticleSystem::awake() {
     // An effect draws from its own generator, seeded once from the game's, so that how many
     // particles it emits never shifts the game's own random picks.
-    random_.seed(static_cast<std::uint64_t>(
-        engine().random().range(0, std::numeric_limits<int>::max())));
+    random_.seed(
+        static_cast<std::uint64_t>(engine().random().range(0, std::numeric_limits<int>::max())));
 }
 
 void ParticleSystem::start() {
@@ -98,10 +98,9 @@ void ParticleSystem::spawn(int count) {
             (turn + s.direction + random_.range(-half_spread, half_spread)) * kRadiansPerDegree;
         const float speed = random_.range(s.speed_min, s.speed_max);
 
-        Color color = s.colors.empty()
-                          ? Color{}
-                          : s.colors[static_cast<std::size_t>(
-                                random_.range(0, static_cast<int>(s.colors.size())))];
+        Color color = s.colors.empty() ? Color{}
+                                       : s.colors[static_cast<std::size_t>(
+                                             random_.range(0, static_cast<int>(s.colors.size())))];
         if (!sprites.empty() && !s.tint_sprites) color = Color{1.0f, 1.0f, 1.0f, color.a};
         const int sprite =
             sprites.empty() ? -1 : random_.range(0, static_cast<int>(sprites.size()));

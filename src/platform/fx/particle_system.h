@@ -19,11 +19,11 @@
 namespace nestling {
 
 struct Particle {
-    Vec2 position;      // world units
-    float size;         // world units, the sprite's height
-    float rotation;     // degrees
-    Color color;        // unclamped, as every colour; drawing clamps
-    int sprite_index;   // into ParticleSystem::sprites; -1 (no sprites): a soft dot
+    Vec2 position;     // world units
+    float size;        // world units, the sprite's height
+    float rotation;    // degrees
+    Color color;       // unclamped, as every colour; drawing clamps
+    int sprite_index;  // into ParticleSystem::sprites; -1 (no sprites): a soft dot
 };
 
 enum class EmitterShape {
@@ -52,18 +52,18 @@ struct ParticleSettings {
     // spread evenly over `spread` degrees around it (360: all around).
     float direction = 90.0f;
     float spread = 0.0f;
-    Vec2 gravity{};          // units per second squared, in world axes (negative y falls)
-    float damping = 0.0f;    // share of its speed a particle loses per second (air, water)
+    Vec2 gravity{};        // units per second squared, in world axes (negative y falls)
+    float damping = 0.0f;  // share of its speed a particle loses per second (air, water)
     // A sideways sway in world x, `sway` units either side, `sway_frequency` times a second:
     // fluttering confetti, swaying balloons, wobbling bubbles.
     float sway = 0.0f;
     float sway_frequency = 1.0f;
 
-    float size_min = 0.2f, size_max = 0.2f;   // at birth
-    std::vector<Key<float>> size_over_life{}; // factor on the birth size; empty: constant
+    float size_min = 0.2f, size_max = 0.2f;    // at birth
+    std::vector<Key<float>> size_over_life{};  // factor on the birth size; empty: constant
 
-    std::vector<Color> colors{};              // each particle picks one; empty: white
-    std::vector<Key<Color>> color_over_life{};// multiplies the picked colour; empty: none
+    std::vector<Color> colors{};                // each particle picks one; empty: white
+    std::vector<Key<Color>> color_over_life{};  // multiplies the picked colour; empty: none
     // With sprites that have colours of their own (emoji), false keeps them: only the alpha of
     // the picked colour applies. Soft dots always take the full colour.
     bool tint_sprites = true;
@@ -109,8 +109,8 @@ private:
         float age;       // seconds
         float lifetime;  // seconds
         float birth_size;
-        float spin;      // degrees per second
-        float phase;     // radians, desynchronises sway and twinkle
+        float spin;   // degrees per second
+        float phase;  // radians, desynchronises sway and twinkle
         Color birth_color;
     };
 
@@ -126,8 +126,8 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     bool burst_due_ = false;
-    float cycle_time_ = 0.0f;    // seconds into the current emission cycle
-    float emit_credit_ = 0.0f;   // fractional particles owed by the rate
+    float cycle_time_ = 0.0f;   // seconds into the current emission cycle
+    float emit_credit_ = 0.0f;  // fractional particles owed by the rate
 };
 
 }  // namespace nestling

@@ -18,8 +18,10 @@ float RecordingAudio::length_of(const std::string& clip) {
     float seconds = kUnknownSeconds;
     if (resolve_) {
         const std::string file = resolve_(clip);
-        if (auto s = wav_seconds(file)) seconds = *s;
-        else if (log_) log_->warn("sound \"" + clip + "\" not found (" + file + ")");
+        if (auto s = wav_seconds(file))
+            seconds = *s;
+        else if (log_)
+            log_->warn("sound \"" + clip + "\" not found (" + file + ")");
     }
     lengths_.emplace(clip, seconds);
     return seconds;

@@ -17,10 +17,10 @@ class Time;
 
 struct PlayedSound {
     std::string clip;
-    std::string source;   // the name of the source's object
-    std::uint64_t tick;   // Time::tick_count() when it started
+    std::string source;  // the name of the source's object
+    std::uint64_t tick;  // Time::tick_count() when it started
     bool loop;
-    bool audible;         // false when played with the master volume at 0 or the run muted
+    bool audible;  // false when played with the master volume at 0 or the run muted
 };
 
 class RecordingAudio : public Audio {

@@ -76,10 +76,18 @@ void Input::dispatch() {
 
 void Input::handle(const Event& e) {
     switch (e.kind) {
-        case Kind::Press: on_press(e.screen); break;
-        case Kind::Move: on_move(e.screen); break;
-        case Kind::Release: on_release(e.screen); break;
-        case Kind::Back: back_pressed_ = true; break;
+        case Kind::Press:
+            on_press(e.screen);
+            break;
+        case Kind::Move:
+            on_move(e.screen);
+            break;
+        case Kind::Release:
+            on_release(e.screen);
+            break;
+        case Kind::Back:
+            back_pressed_ = true;
+            break;
     }
 }
 
@@ -187,7 +195,8 @@ void Input::on_press(Vec2 s) {
         return;
     }
     if (!t.object) return;
-    for (Behaviour* b : pointer_handlers(*t.object)) capture_handlers_.push_back(b->ref<Behaviour>());
+    for (Behaviour* b : pointer_handlers(*t.object))
+        capture_handlers_.push_back(b->ref<Behaviour>());
     for (Behaviour* b : live_handlers()) b->on_pointer_down(ev);
 }
 

@@ -32,10 +32,10 @@ bool shown_through_scroll_views(const Object& o, Vec2 world);
 
 // What a press at a point would reach.
 struct PointerTarget {
-    Object* object = nullptr;       // the object whose handler takes it; nullptr for nothing
-    Button* button = nullptr;       // set when it is a button
-    ScrollView* scroll = nullptr;   // the scroll view around it, if any
-    bool from_collider = false;     // found through a collider (not an interface rectangle)
+    Object* object = nullptr;      // the object whose handler takes it; nullptr for nothing
+    Button* button = nullptr;      // set when it is a button
+    ScrollView* scroll = nullptr;  // the scroll view around it, if any
+    bool from_collider = false;    // found through a collider (not an interface rectangle)
 };
 
 class Input {

@@ -56,8 +56,10 @@ void ScrollSnapRect::update() {
         page_ = nearest(p.xy());
         if (page_ == drag_from_) {
             const float moved = pages_from(p.xy(), drag_from_);
-            if (moved > swipe) go_to(drag_from_ + 1);
-            else if (moved < -swipe) go_to(drag_from_ - 1);
+            if (moved > swipe)
+                go_to(drag_from_ + 1);
+            else if (moved < -swipe)
+                go_to(drag_from_ - 1);
         }
     }
     const Vec2 to = position_of(page_);

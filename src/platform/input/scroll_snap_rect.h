@@ -20,7 +20,7 @@ public:
     Vec2 first_page{};
     Vec2 page_step{};  // content local units from one page to the next
     int page_count = 1;
-    float swipe = 0.15f;         // share of a page a drag must go to turn it
+    float swipe = 0.15f;          // share of a page a drag must go to turn it
     float glide_seconds = 0.08f;  // how fast it settles: the gap shrinks by e in this time
 
     // The page it shows or glides to, 0 .. page_count - 1.

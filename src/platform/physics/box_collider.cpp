@@ -37,9 +37,7 @@ void BoxCollider2D::on_attached() {
     Collider::on_attached();
 }
 
-void BoxCollider2D::build_shape(WorldShape& out) const {
-    build_box(object(), size, offset, out);
-}
+void BoxCollider2D::build_shape(WorldShape& out) const { build_box(object(), size, offset, out); }
 
 void BoxCollider3D::build_shape(WorldShape& out) const {
     const Object& o = object();

@@ -53,7 +53,7 @@ private:
     std::uint64_t next_serial_ = 1;
     std::vector<std::weak_ptr<Collider>> colliders_;  // in order of registering
     std::size_t detached_ = 0;  // colliders detached since colliders_ last dropped them
-    std::vector<std::weak_ptr<RigidBody>> bodies_;    // in order of registering
+    std::vector<std::weak_ptr<RigidBody>> bodies_;  // in order of registering
     // Objects of colliders torn down since the last step: kept alive until the end events that
     // name them have been sent. `kept_` holds them during the step.
     std::vector<std::shared_ptr<Object>> departed_, kept_;

@@ -23,9 +23,9 @@ class RigidBody : public Cloneable<RigidBody> {
 public:
     static constexpr float kGravity = 9.81f;  // world units / s², along world -y
 
-    Vec2 velocity{};       // world units / s
+    Vec2 velocity{};  // world units / s
     float gravity_scale = 1.0f;
-    float mass = 1.0f;     // > 0; forces on a body without mass are ignored
+    float mass = 1.0f;  // > 0; forces on a body without mass are ignored
 
     // Applied over the next physics step only; forces given before it add up.
     void add_force(Vec2 force) { force_ = force_ + force; }

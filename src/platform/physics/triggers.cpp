@@ -25,9 +25,15 @@ void deliver(Event ev, Collider& to, Collider& other, bool present, std::size_t&
         if (ev == Event::Stay && !b->hears_stays()) continue;
         ++handled;
         switch (ev) {
-            case Event::Begin: b->on_trigger_enter(other); break;
-            case Event::Stay: b->on_trigger_stay(other); break;
-            case Event::End: b->on_trigger_exit(other); break;
+            case Event::Begin:
+                b->on_trigger_enter(other);
+                break;
+            case Event::Stay:
+                b->on_trigger_stay(other);
+                break;
+            case Event::End:
+                b->on_trigger_exit(other);
+                break;
         }
         if (!to.takes_part()) return;
     }
@@ -58,8 +64,7 @@ bool Triggers::note_changes(const std::vector<std::shared_ptr<Collider>>& presen
     for (std::size_t i = 0; i < present.size(); ++i) {
         Collider& c = *present[i];
         c.changed_ = c.stepped_in_ == 0 || c.stepped_in_ + 1 != steps_ ||
-                     c.is_trigger != c.stepped_trigger_ ||
-                     !(c.shape_ == c.stepped_shape_);
+                     c.is_trigger != c.stepped_trigger_ || !(c.shape_ == c.stepped_shape_);
         if (c.changed_) {
             c.stepped_shape_ = c.shape_;
             c.stepped_trigger_ = c.is_trigger;
@@ -72,11 +77,11 @@ bool Triggers::note_changes(const std::vector<std::shared_ptr<Collider>>& presen
 }
 
 bool Triggers::was_in_contact(std::uint64_t older, std::uint64_t younger) const {
-    const auto it = std::lower_bound(
-        contacts_.begin(), contacts_.end(), std::pair{older, younger},
-        [](const Contact& c, const std::pair<std::uint64_t, std::uint64_t>& k) {
-            return key_less(c.older, c.younger, k.first, k.second);
-        });
+    const auto it =
+        std::lower_bound(contacts_.begin(), contacts_.end(), std::pair{older, younger},
+                         [](const Contact& c, const std::pair<std::uint64_t, std::uint64_t>& k) {
+                             return key_less(c.older, c.younger, k.first, k.second);
+                         });
     return it != contacts_.end() && it->older == older && it->younger == younger;
 }
 
@@ -137,12 +142,11 @@ void Triggers::update_contacts(const std::vector<std::shared_ptr<Collider>>& pre
             (i < contacts_.size() && key_less(contacts_[i].older, contacts_[i].younger,
                                               pairs_[j].older, pairs_[j].younger))) {
             ended_.push_back(std::move(contacts_[i++]));
-        } else if (i == contacts_.size() ||
-                   key_less(pairs_[j].older, pairs_[j].younger, contacts_[i].older,
-                            contacts_[i].younger)) {
+        } else if (i == contacts_.size() || key_less(pairs_[j].older, pairs_[j].younger,
+                                                     contacts_[i].older, contacts_[i].younger)) {
             const Pair& p = pairs_[j++];
-            next_.push_back({p.older, p.younger, present[p.older_index],
-                             present[p.younger_index], true});
+            next_.push_back(
+                {p.older, p.younger, present[p.older_index], present[p.younger_index], true});
         } else {
             contacts_[i].fresh = false;
             next_.push_back(std::move(contacts_[i++]));

@@ -37,7 +37,7 @@ public:
 
 private:
     struct Proxy {
-        float min, max;  // along the sweep axis
+        float min, max;       // along the sweep axis
         std::uint32_t index;  // into present
     };
     struct Pair {
@@ -48,7 +48,7 @@ private:
     struct Contact {
         std::uint64_t older, younger;
         std::shared_ptr<Collider> a, b;  // a is the older
-        bool fresh;                       // began this step
+        bool fresh;                      // began this step
     };
     // Notes which colliders changed since the last step; true when none did and the colliders
     // taking part are the same ones.

@@ -87,8 +87,7 @@ bool edge_separates(std::span<const Vec2> a, std::span<const Vec2> b) {
 }
 
 // Two outlines of any shape meet when their edges touch or one lies inside the other.
-bool outlines_meet(std::span<const Vec2> a, bool a_convex, std::span<const Vec2> b,
-                   bool b_convex) {
+bool outlines_meet(std::span<const Vec2> a, bool a_convex, std::span<const Vec2> b, bool b_convex) {
     for (std::size_t i = 0; i < a.size(); ++i)
         for (std::size_t j = 0; j < b.size(); ++j)
             if (segments_touch(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()]))
@@ -157,9 +156,10 @@ bool WorldShape::overlaps(const WorldShape& o) const {
         return dot(d, d) <= r * r;
     }
     if (kind_ == Kind::Circle) return circle_meets_outline(centre_, radius_, o.points_, o.convex_);
-    if (o.kind_ == Kind::Circle) return circle_meets_outline(o.centre_, o.radius_, points_, convex_);
-    if (convex_ && o.convex_) return !edge_separates(points_, o.points_) &&
-                                     !edge_separates(o.points_, points_);
+    if (o.kind_ == Kind::Circle)
+        return circle_meets_outline(o.centre_, o.radius_, points_, convex_);
+    if (convex_ && o.convex_)
+        return !edge_separates(points_, o.points_) && !edge_separates(o.points_, points_);
     return outlines_meet(points_, convex_, o.points_, o.convex_);
 }
 

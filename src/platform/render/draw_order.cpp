@@ -28,7 +28,8 @@ struct Walker {
                 if (!canvas) continue;  // an interface graphic outside any canvas is not drawn
                 out.push_back({d, &o, canvas, canvas->sorting_order, canvas_z, sequence++});
             } else {
-                out.push_back({d, &o, nullptr, d->sorting_order, o.transform.position().z, sequence++});
+                out.push_back(
+                    {d, &o, nullptr, d->sorting_order, o.transform.position().z, sequence++});
             }
         }
         for (auto& ch : o.children()) walk(*ch, canvas, canvas_z);
@@ -44,7 +45,8 @@ void build_draw_list(Engine& engine, std::vector<DrawItem>& out) {
         for (auto& r : s->roots()) w.walk(*r, nullptr, 0.0f);
     for (auto& r : engine.persistent_roots()) w.walk(*r, nullptr, 0.0f);
     std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
-        return DrawKey{a.sorting_order, a.z, a.sequence} < DrawKey{b.sorting_order, b.z, b.sequence};
+        return DrawKey{a.sorting_order, a.z, a.sequence} <
+               DrawKey{b.sorting_order, b.z, b.sequence};
     });
 }
 

@@ -107,8 +107,10 @@ std::vector<Vec2> fill_fan(const std::vector<Vec2>& outline, Rect bounds, FillMe
             const float edge = bounds.y + bounds.h * amount;
             return clip(outline, [edge](Vec2 p) { return edge - p.y; });
         }
-        case FillMethod::Radial360: return radial_fan(outline, bounds, amount);
-        case FillMethod::None: break;
+        case FillMethod::Radial360:
+            return radial_fan(outline, bounds, amount);
+        case FillMethod::None:
+            break;
     }
     return outline;
 }

@@ -9,9 +9,9 @@ namespace nestling {
 class PixelTexture;
 
 struct Sprite {
-    std::string path;             // resource path; empty for no picture
-    int width = 0, height = 0;    // pixels
-    float pixels_per_unit = 100;  // world units = pixels / pixels_per_unit
+    std::string path;                        // resource path; empty for no picture
+    int width = 0, height = 0;               // pixels
+    float pixels_per_unit = 100;             // world units = pixels / pixels_per_unit
     std::shared_ptr<PixelTexture> pixels{};  // set for writable pictures only
 
     bool empty() const { return path.empty() && !pixels; }

@@ -14,7 +14,9 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 class SpriteRenderer : public Cloneable<SpriteRenderer>, public Drawable {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(Sprite s, int order = 0) : sprite(std::move(s)) { sorting_order = order; }
+    explicit SpriteRenderer(Sprite s, int order = 0) : sprite(std::move(s)) {
+        sorting_order = order;
+    }
 
     Sprite sprite;
     Color color{};

@@ -35,7 +35,7 @@ public:
     Image() = default;
     explicit Image(Sprite s) : sprite(std::move(s)) {}
 
-    Sprite sprite;   // empty: a plain rectangle of `color`
+    Sprite sprite;  // empty: a plain rectangle of `color`
     Color color{};
     float corner_radius = 0.0f;  // canvas units; rounds the corners of a plain rectangle
     FillMethod fill_method = FillMethod::None;

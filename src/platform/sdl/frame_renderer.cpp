@@ -288,8 +288,7 @@ void FrameRenderer::fill_pixels(const SDL_Rect& r, SDL_Color colour) {
 // On the software renderer a rectangle copy costs a fraction of the same rectangle as
 // triangles (an opaque picture at its own size is a plain copy); a mirrored one is a flipped
 // copy. Turned pictures stay triangles: SDL's rotating copy costs as much and filters the edges.
-bool FrameRenderer::copy_rect(Rect r, const Affine2& m, const Picture* picture,
-                              SDL_Color colour) {
+bool FrameRenderer::copy_rect(Rect r, const Affine2& m, const Picture* picture, SDL_Color colour) {
     if (m.b != 0.0f || m.c != 0.0f) return false;
     if (!unhashed_) {
         mix(r);
@@ -409,8 +408,10 @@ void FrameRenderer::fill(const std::vector<Vec2>& fan, const Affine2& to_pixels,
         indices_.push_back(i + 1);
     }
     // Untextured triangles blend by the renderer's draw mode, which other fills change.
-    if (picture) SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
-    else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (picture)
+        SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, picture ? picture->texture : nullptr, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -508,9 +509,9 @@ void FrameRenderer::draw_text(const Text& text, const Object& o, const Affine2& 
     const SDL_Color colour = shade(text.color, look.tone);
     // The text's picture is made only when drawn: its inputs stand for it in the hash.
     hash_.mix(text.text);
-    for (int v : {size, wrap, static_cast<int>(text.align), static_cast<int>(colour.r),
-                  static_cast<int>(colour.g), static_cast<int>(colour.b),
-                  static_cast<int>(colour.a)})
+    for (int v :
+         {size, wrap, static_cast<int>(text.align), static_cast<int>(colour.r),
+          static_cast<int>(colour.g), static_cast<int>(colour.b), static_cast<int>(colour.a)})
         hash_.mix(v);
     mix(to_pixels);
     mix(r);

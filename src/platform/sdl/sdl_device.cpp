@@ -43,7 +43,8 @@ void SdlDevice::open_url(const std::string& url) {
         return;
     }
     log_.info("open " + url);
-    if (SDL_OpenURL(url.c_str()) != 0) log_.warn(std::string("could not open the address: ") + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+        log_.warn(std::string("could not open the address: ") + SDL_GetError());
 }
 
 void SdlDevice::quit() {
@@ -51,8 +52,10 @@ void SdlDevice::quit() {
 }
 
 void SdlDevice::keep_screen_awake(bool awake) {
-    if (awake) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void SdlDevice::share_screenshot() { screenshot_requested_ = true; }

@@ -83,7 +83,8 @@ bool SdlWindow::handle(const SDL_Event& e, Engine& engine, const Letterbox& box,
         return window_to_canvas(f.x * static_cast<float>(ww), f.y * static_cast<float>(wh), box);
     };
     switch (e.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            return false;
         case SDL_KEYDOWN:
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -123,7 +124,8 @@ bool SdlWindow::handle(const SDL_Event& e, Engine& engine, const Letterbox& box,
                 in.release(finger_point(e.tfinger));
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return true;
 }

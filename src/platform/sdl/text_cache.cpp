@@ -11,14 +11,12 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string font_file, Log& log)
 
 TextCache::~TextCache() {
     release();
-    for (auto& [size, f] : fonts_)
-        TTF_CloseFont(f);
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
     TTF_Quit();
 }
 
 void TextCache::release() {
-    for (auto& [key, e] : texts_)
-        SDL_DestroyTexture(e.picture.texture);
+    for (auto& [key, e] : texts_) SDL_DestroyTexture(e.picture.texture);
     texts_.clear();
 }
 

@@ -24,8 +24,7 @@ void destroy(Picture& p) {
 void whiten(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x)
-            row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
+        for (int x = 0; x < s->w; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
     }
 }
 
@@ -61,8 +60,7 @@ TextureCache::~TextureCache() {
 
 void TextureCache::release_writable() {
     for (auto* m : {&writable_, &writable_silhouettes_})
-        for (auto& [key, w] : *m)
-            destroy(w.picture);
+        for (auto& [key, w] : *m) destroy(w.picture);
     writable_.clear();
     writable_silhouettes_.clear();
 }

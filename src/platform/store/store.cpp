@@ -60,8 +60,8 @@ void Store::open() {
         std::string error;
         fs::path aside = move_aside(error);
         if (aside.empty()) {
-            report("settings store: " + quoted(path_) + " is unusable (" +
-                   opening.problem.reason + ") and could not be moved aside (" + error +
+            report("settings store: " + quoted(path_) + " is unusable (" + opening.problem.reason +
+                   ") and could not be moved aside (" + error +
                    "); changes are kept in memory for this run only");
             return;
         }
@@ -70,19 +70,19 @@ void Store::open() {
         opening = StoreFile::open(path_);
     }
     switch (opening.problem.failure) {
-    case StoreFile::Failure::none:
-        file_ = std::move(opening.file);
-        load(*file_);
-        return;
-    case StoreFile::Failure::unwritable:
-        return keep_in_memory(path_, opening.problem.reason);
-    case StoreFile::Failure::other:
-        // A full disk or a busy file: what is saved may still be readable.
-        return keep_in_memory(path_, opening.problem.reason);
-    case StoreFile::Failure::bad_file:
-        report("settings store: cannot use " + quoted(path_) + " (" + opening.problem.reason +
-               "); changes are kept in memory for this run only");
-        return;
+        case StoreFile::Failure::none:
+            file_ = std::move(opening.file);
+            load(*file_);
+            return;
+        case StoreFile::Failure::unwritable:
+            return keep_in_memory(path_, opening.problem.reason);
+        case StoreFile::Failure::other:
+            // A full disk or a busy file: what is saved may still be readable.
+            return keep_in_memory(path_, opening.problem.reason);
+        case StoreFile::Failure::bad_file:
+            report("settings store: cannot use " + quoted(path_) + " (" + opening.problem.reason +
+                   "); changes are kept in memory for this run only");
+            return;
     }
 }
 
@@ -103,7 +103,8 @@ void Store::keep_in_memory(const fs::path& unwritable, const std::string& reason
 
 fs::path Store::move_aside(std::string& error) const {
     fs::path aside = with_suffix(path_, ".corrupt");
-    for (int n = 2; name_taken(aside); ++n) aside = with_suffix(path_, ".corrupt-" + std::to_string(n));
+    for (int n = 2; name_taken(aside); ++n)
+        aside = with_suffix(path_, ".corrupt-" + std::to_string(n));
     std::error_code ec;
     fs::rename(path_, aside, ec);
     if (ec) {
@@ -161,8 +162,8 @@ void Store::set(const std::string& key, StoredValue value) {
         // Once a run: a full disk fails every later write the same way.
         if (!error.empty() && !write_failure_reported_) {
             write_failure_reported_ = true;
-            report("settings store: could not save " + quoted(key) + " to " + quoted(path_) +
-                   " (" + error + "); this and later changes may be kept for this run only");
+            report("settings store: could not save " + quoted(key) + " to " + quoted(path_) + " (" +
+                   error + "); this and later changes may be kept for this run only");
         }
     }
     values_.insert_or_assign(key, std::move(value));

@@ -32,16 +32,16 @@ constexpr const char* kUpsert =
 
 StoreFile::Failure failure_of(int code) {
     switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_FORMAT:
-        return StoreFile::Failure::bad_file;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-        return StoreFile::Failure::unwritable;
-    default:
-        return StoreFile::Failure::other;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FORMAT:
+            return StoreFile::Failure::bad_file;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return StoreFile::Failure::unwritable;
+        default:
+            return StoreFile::Failure::other;
     }
 }
 
@@ -191,8 +191,8 @@ StoreFile::Problem StoreFile::check_schema() {
 }
 
 StoreFile::Problem StoreFile::create_table() {
-    std::string create = std::string("BEGIN; ") + kCreateTable + "; PRAGMA user_version = " +
-                         std::to_string(kSchemaVersion) + "; COMMIT;";
+    std::string create = std::string("BEGIN; ") + kCreateTable +
+                         "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
     if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         Problem problem = sqlite_problem("creating the table");
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -215,30 +215,30 @@ StoreFile::Problem StoreFile::read_values() {
         std::string key = column_string(stmt, 0);
         int type = sqlite3_column_type(stmt, 2);
         switch (sqlite3_column_int(stmt, 1)) {
-        case kind_int:
-            if (type == SQLITE_INTEGER) {
-                values_.emplace_back(std::move(key), sqlite3_column_int(stmt, 2));
-                continue;
-            }
-            break;
-        case kind_float:
-            if (type == SQLITE_FLOAT) {
-                // Written from a float, so the double holds it exactly.
-                values_.emplace_back(std::move(key),
-                                     static_cast<float>(sqlite3_column_double(stmt, 2)));
-                continue;
-            }
-            if (type == SQLITE_NULL) {
-                values_.emplace_back(std::move(key), std::numeric_limits<float>::quiet_NaN());
-                continue;
-            }
-            break;
-        case kind_string:
-            if (type == SQLITE_TEXT) {
-                values_.emplace_back(std::move(key), column_string(stmt, 2));
-                continue;
-            }
-            break;
+            case kind_int:
+                if (type == SQLITE_INTEGER) {
+                    values_.emplace_back(std::move(key), sqlite3_column_int(stmt, 2));
+                    continue;
+                }
+                break;
+            case kind_float:
+                if (type == SQLITE_FLOAT) {
+                    // Written from a float, so the double holds it exactly.
+                    values_.emplace_back(std::move(key),
+                                         static_cast<float>(sqlite3_column_double(stmt, 2)));
+                    continue;
+                }
+                if (type == SQLITE_NULL) {
+                    values_.emplace_back(std::move(key), std::numeric_limits<float>::quiet_NaN());
+                    continue;
+                }
+                break;
+            case kind_string:
+                if (type == SQLITE_TEXT) {
+                    values_.emplace_back(std::move(key), column_string(stmt, 2));
+                    continue;
+                }
+                break;
         }
         problem = {Failure::bad_file, "the value of \"" + key + "\" does not match its kind"};
         break;
@@ -264,8 +264,10 @@ std::string StoreFile::write(const std::string& key, const StoredValue& value) {
         sqlite3_bind_int(upsert_, 3, *i);
     } else if (auto f = std::get_if<float>(&value)) {
         sqlite3_bind_int(upsert_, 2, kind_float);
-        if (std::isnan(*f)) sqlite3_bind_null(upsert_, 3);
-        else sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+        if (std::isnan(*f))
+            sqlite3_bind_null(upsert_, 3);
+        else
+            sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
     } else {
         const auto& s = std::get<std::string>(value);
         sqlite3_bind_int(upsert_, 2, kind_string);

@@ -31,12 +31,12 @@ class Routine {
 public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
-        std::uint64_t id = 0;     // the scheduler's name for it, unique for the run
-        double wake_at = 0.0;     // seconds on the chosen clock
-        bool realtime = false;    // wait on the unscaled clock
+        std::uint64_t id = 0;   // the scheduler's name for it, unique for the run
+        double wake_at = 0.0;   // seconds on the chosen clock
+        bool realtime = false;  // wait on the unscaled clock
         std::uint64_t not_before_tick = 0;
-        bool held = false;        // awaiting a tween or a routine, not the clock
-        std::uint64_t caller = 0; // the routine to resume when this one ends (0: none)
+        bool held = false;         // awaiting a tween or a routine, not the clock
+        std::uint64_t caller = 0;  // the routine to resume when this one ends (0: none)
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

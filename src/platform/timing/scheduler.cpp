@@ -29,7 +29,8 @@ Scheduler::~Scheduler() {
 void Scheduler::arm(Routine::Handle h, float seconds, bool realtime) {
     auto& p = h.promise();
     p.realtime = realtime;
-    p.wake_at = (realtime ? time_.real_clock() : time_.scaled_clock()) + static_cast<double>(seconds);
+    p.wake_at =
+        (realtime ? time_.real_clock() : time_.scaled_clock()) + static_cast<double>(seconds);
     p.not_before_tick = time_.tick_count() + 1;
 }
 
@@ -110,9 +111,14 @@ std::size_t Scheduler::index_of(std::uint64_t id) const {
 }
 
 void Scheduler::invoke_after(Component& owner, float seconds, std::function<void()> fn) {
-    entries_.push_back(Entry{owner.weak_from_this(), &owner, {}, std::move(fn),
-                             time_.scaled_clock() + static_cast<double>(seconds), false,
-                             time_.tick_count() + 1, false});
+    entries_.push_back(Entry{owner.weak_from_this(),
+                             &owner,
+                             {},
+                             std::move(fn),
+                             time_.scaled_clock() + static_cast<double>(seconds),
+                             false,
+                             time_.tick_count() + 1,
+                             false});
 }
 
 void Scheduler::kill(Entry& e) {

@@ -59,8 +59,8 @@ private:
     struct Entry {
         std::weak_ptr<Component> owner;
         const Component* owner_key = nullptr;
-        Routine::Handle routine;          // set for a routine
-        std::function<void()> call;       // set for a delayed call
+        Routine::Handle routine;     // set for a routine
+        std::function<void()> call;  // set for a delayed call
         double wake_at = 0.0;
         bool realtime = false;
         std::uint64_t not_before_tick = 0;

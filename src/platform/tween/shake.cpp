@@ -14,9 +14,9 @@ std::vector<Vec2> shake_offsets(Random& random, const ShakeSettings& s, float du
     float angle = random.range(0.0f, 360.0f);
     for (int i = 0; i + 1 < count; ++i) {
         if (i > 0) angle += 180.0f + random.range(-s.randomness, s.randomness);
-        const float reach = s.fade_out ? s.strength * static_cast<float>(count - i) /
-                                             static_cast<float>(count)
-                                       : s.strength;
+        const float reach =
+            s.fade_out ? s.strength * static_cast<float>(count - i) / static_cast<float>(count)
+                       : s.strength;
         out[static_cast<std::size_t>(i)] = {std::cos(angle * kDegrees) * reach,
                                             std::sin(angle * kDegrees) * reach};
     }

@@ -20,24 +20,34 @@ float unnormalised_rotation(const Object& o) {
 
 Color& color_of(TweenProperty p, Component& c) {
     switch (p) {
-        case TweenProperty::ImageColor: return static_cast<Image&>(c).color;
-        case TweenProperty::TextColor: return static_cast<Text&>(c).color;
-        default: return static_cast<SpriteRenderer&>(c).color;
+        case TweenProperty::ImageColor:
+            return static_cast<Image&>(c).color;
+        case TweenProperty::TextColor:
+            return static_cast<Text&>(c).color;
+        default:
+            return static_cast<SpriteRenderer&>(c).color;
     }
 }
 
 TweenValue read_whole(TweenProperty p, Object& o, Component* c) {
     Transform& t = o.transform;
     switch (p) {
-        case TweenProperty::Position: return from_vec(t.position());
-        case TweenProperty::LocalPosition: return from_vec(t.local_position());
-        case TweenProperty::AnchoredPosition: return from_vec(t.anchored_position());
-        case TweenProperty::LocalScale: return from_vec(t.local_scale());
-        case TweenProperty::Rotation: return {unnormalised_rotation(o), 0.0f, 0.0f, 0.0f};
-        case TweenProperty::LocalRotation: return {t.local_rotation(), 0.0f, 0.0f, 0.0f};
+        case TweenProperty::Position:
+            return from_vec(t.position());
+        case TweenProperty::LocalPosition:
+            return from_vec(t.local_position());
+        case TweenProperty::AnchoredPosition:
+            return from_vec(t.anchored_position());
+        case TweenProperty::LocalScale:
+            return from_vec(t.local_scale());
+        case TweenProperty::Rotation:
+            return {unnormalised_rotation(o), 0.0f, 0.0f, 0.0f};
+        case TweenProperty::LocalRotation:
+            return {t.local_rotation(), 0.0f, 0.0f, 0.0f};
         case TweenProperty::SpriteColor:
         case TweenProperty::ImageColor:
-        case TweenProperty::TextColor: return from_color(color_of(p, *c));
+        case TweenProperty::TextColor:
+            return from_color(color_of(p, *c));
         case TweenProperty::ImageFill:
             return {static_cast<Image*>(c)->fill_amount(), 0.0f, 0.0f, 0.0f};
     }
@@ -47,16 +57,32 @@ TweenValue read_whole(TweenProperty p, Object& o, Component* c) {
 void write_whole(TweenProperty p, Object& o, Component* c, const TweenValue& v) {
     Transform& t = o.transform;
     switch (p) {
-        case TweenProperty::Position: t.set_position(to_vec(v)); return;
-        case TweenProperty::LocalPosition: t.set_local_position(to_vec(v)); return;
-        case TweenProperty::AnchoredPosition: t.set_anchored_position(to_vec(v)); return;
-        case TweenProperty::LocalScale: t.set_local_scale(to_vec(v)); return;
-        case TweenProperty::Rotation: t.set_rotation(v[0]); return;
-        case TweenProperty::LocalRotation: t.set_local_rotation(v[0]); return;
+        case TweenProperty::Position:
+            t.set_position(to_vec(v));
+            return;
+        case TweenProperty::LocalPosition:
+            t.set_local_position(to_vec(v));
+            return;
+        case TweenProperty::AnchoredPosition:
+            t.set_anchored_position(to_vec(v));
+            return;
+        case TweenProperty::LocalScale:
+            t.set_local_scale(to_vec(v));
+            return;
+        case TweenProperty::Rotation:
+            t.set_rotation(v[0]);
+            return;
+        case TweenProperty::LocalRotation:
+            t.set_local_rotation(v[0]);
+            return;
         case TweenProperty::SpriteColor:
         case TweenProperty::ImageColor:
-        case TweenProperty::TextColor: color_of(p, *c) = to_color(v); return;
-        case TweenProperty::ImageFill: static_cast<Image*>(c)->set_fill_amount(v[0]); return;
+        case TweenProperty::TextColor:
+            color_of(p, *c) = to_color(v);
+            return;
+        case TweenProperty::ImageFill:
+            static_cast<Image*>(c)->set_fill_amount(v[0]);
+            return;
     }
 }
 
@@ -67,13 +93,16 @@ int channel_count(TweenProperty p) {
         case TweenProperty::Position:
         case TweenProperty::LocalPosition:
         case TweenProperty::AnchoredPosition:
-        case TweenProperty::LocalScale: return 3;
+        case TweenProperty::LocalScale:
+            return 3;
         case TweenProperty::SpriteColor:
         case TweenProperty::ImageColor:
-        case TweenProperty::TextColor: return 4;
+        case TweenProperty::TextColor:
+            return 4;
         case TweenProperty::Rotation:
         case TweenProperty::LocalRotation:
-        case TweenProperty::ImageFill: return 1;
+        case TweenProperty::ImageFill:
+            return 1;
     }
     return 1;
 }

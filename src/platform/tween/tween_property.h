@@ -12,16 +12,16 @@ class Object;
 class Component;
 
 enum class TweenProperty : std::uint8_t {
-    Position,          // world position
+    Position,  // world position
     LocalPosition,
     AnchoredPosition,  // interface objects: offset of the pivot from the anchor
     LocalScale,
-    Rotation,          // world rotation about z
+    Rotation,  // world rotation about z
     LocalRotation,
-    SpriteColor,       // SpriteRenderer::color
-    ImageColor,        // Image::color
-    TextColor,         // Text::color
-    ImageFill,         // Image::fill_amount
+    SpriteColor,  // SpriteRenderer::color
+    ImageColor,   // Image::color
+    TextColor,    // Text::color
+    ImageFill,    // Image::fill_amount
 };
 
 // Which channel of the value a tween drives: all of them, or one. Alpha is the fourth channel

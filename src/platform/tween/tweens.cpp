@@ -64,14 +64,13 @@ TweenHandle Tweens::handle(const Tween* t) const {
     return t ? TweenHandle(anchor_, t->id) : TweenHandle();
 }
 
-TweenHandle Tweens::one_channel(Target o, TweenProperty p, TweenAxis a, float to,
-                                float duration) {
+TweenHandle Tweens::one_channel(Target o, TweenProperty p, TweenAxis a, float to, float duration) {
     return handle(add(o.get(), nullptr, p, a, {to, 0.0f, 0.0f, 0.0f}, duration));
 }
 
 TweenHandle Tweens::move(Target o, Vec3 to, float duration) {
-    return handle(add(o.get(), nullptr, TweenProperty::Position, TweenAxis::All, from_vec(to),
-                      duration));
+    return handle(
+        add(o.get(), nullptr, TweenProperty::Position, TweenAxis::All, from_vec(to), duration));
 }
 TweenHandle Tweens::move_x(Target o, float to, float duration) {
     return one_channel(o, TweenProperty::Position, TweenAxis::X, to, duration);
@@ -84,8 +83,8 @@ TweenHandle Tweens::move_z(Target o, float to, float duration) {
 }
 
 TweenHandle Tweens::move_local(Target o, Vec3 to, float duration) {
-    return handle(add(o.get(), nullptr, TweenProperty::LocalPosition, TweenAxis::All,
-                      from_vec(to), duration));
+    return handle(add(o.get(), nullptr, TweenProperty::LocalPosition, TweenAxis::All, from_vec(to),
+                      duration));
 }
 TweenHandle Tweens::move_local_x(Target o, float to, float duration) {
     return one_channel(o, TweenProperty::LocalPosition, TweenAxis::X, to, duration);
@@ -112,8 +111,8 @@ TweenHandle Tweens::move_anchored_z(Target o, float to, float duration) {
 }
 
 TweenHandle Tweens::scale_local(Target o, Vec3 to, float duration) {
-    return handle(add(o.get(), nullptr, TweenProperty::LocalScale, TweenAxis::All, from_vec(to),
-                      duration));
+    return handle(
+        add(o.get(), nullptr, TweenProperty::LocalScale, TweenAxis::All, from_vec(to), duration));
 }
 TweenHandle Tweens::scale_local_x(Target o, float to, float duration) {
     return one_channel(o, TweenProperty::LocalScale, TweenAxis::X, to, duration);
@@ -133,12 +132,12 @@ TweenHandle Tweens::rotate_local(Target o, float degrees, float duration) {
 }
 
 TweenHandle Tweens::color_of(Component* c, TweenProperty p, Color to, float duration) {
-    return handle(add(c ? &c->object() : nullptr, c, p, TweenAxis::All, {to.r, to.g, to.b, to.a},
-                      duration));
+    return handle(
+        add(c ? &c->object() : nullptr, c, p, TweenAxis::All, {to.r, to.g, to.b, to.a}, duration));
 }
 TweenHandle Tweens::fade_of(Component* c, TweenProperty p, float alpha, float duration) {
-    return handle(add(c ? &c->object() : nullptr, c, p, TweenAxis::Alpha,
-                      {alpha, 0.0f, 0.0f, 0.0f}, duration));
+    return handle(add(c ? &c->object() : nullptr, c, p, TweenAxis::Alpha, {alpha, 0.0f, 0.0f, 0.0f},
+                      duration));
 }
 
 TweenHandle Tweens::color(TweenTarget<SpriteRenderer> r, Color to, float duration) {
@@ -167,8 +166,8 @@ TweenHandle Tweens::fill(TweenTarget<Image> r, float amount, float duration) {
 }
 
 TweenHandle Tweens::jump_local(Target o, Vec3 end, float height, int jumps, float duration) {
-    Tween* t = add(o.get(), nullptr, TweenProperty::LocalPosition, TweenAxis::All,
-                   from_vec(end), duration);
+    Tween* t = add(o.get(), nullptr, TweenProperty::LocalPosition, TweenAxis::All, from_vec(end),
+                   duration);
     if (t) {
         t->motion = TweenMotion::Jump;
         t->jump_height = height;
@@ -216,20 +215,24 @@ void Tweens::kill(const Object& o, bool complete) {
     // Callbacks of completed tweens may add tweens (to this object too): those live on.
     const std::vector<std::uint64_t> ids = it->second;
     for (std::uint64_t id : ids) {
-        const auto at = std::lower_bound(
-            tweens_.begin(), tweens_.end(), id,
-            [](const Tween& t, std::uint64_t key) { return t.id < key; });
+        const auto at =
+            std::lower_bound(tweens_.begin(), tweens_.end(), id,
+                             [](const Tween& t, std::uint64_t key) { return t.id < key; });
         if (at == tweens_.end() || at->id != id || at->dead || at->object != &o) continue;
-        if (complete) complete_now(static_cast<std::size_t>(at - tweens_.begin()));
-        else drop(*at);
+        if (complete)
+            complete_now(static_cast<std::size_t>(at - tweens_.begin()));
+        else
+            drop(*at);
     }
 }
 
 void Tweens::kill(std::uint64_t id, bool complete) {
     Tween* t = find(id);
     if (!t) return;
-    if (complete) complete_now(static_cast<std::size_t>(t - tweens_.data()));
-    else drop(*t);
+    if (complete)
+        complete_now(static_cast<std::size_t>(t - tweens_.data()));
+    else
+        drop(*t);
 }
 
 void Tweens::drop(Tween& t) {

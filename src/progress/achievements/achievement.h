@@ -13,7 +13,7 @@ struct Achievement {
     std::string Name;         // shown; the claim flag is saved under "is" + Name
     std::string Description;  // shown
     Sprite IconIncomplete, IconComplete;
-    int RewardPoints = 0;        // coins paid on claim
+    int RewardPoints = 0;  // coins paid on claim
     float TargetProgress = 0.0f;
 };
 

@@ -16,12 +16,12 @@ class AchievementManager : public Behaviour {
 public:
     static inline Ref<AchievementManager> instance;
 
-    std::vector<Achievement> Achievements;       // the catalogue
-    std::vector<Ref<Object>> achievementsRows;   // at least one per entry, each an AchievementItem
-    Ref<Object> achivementContainer;             // rows go under it when set
+    std::vector<Achievement> Achievements;      // the catalogue
+    std::vector<Ref<Object>> achievementsRows;  // at least one per entry, each an AchievementItem
+    Ref<Object> achivementContainer;            // rows go under it when set
     std::vector<Ref<Object>> AchivementObjGenrated;  // the rows shown
-    bool getAllTargetProcess = false;            // the shared lists are filled
-    AchievementItem* itemInfo = nullptr;         // the row being filled
+    bool getAllTargetProcess = false;                // the shared lists are filled
+    AchievementItem* itemInfo = nullptr;             // the row being filled
 
     void on_enable() override;
     void on_destroy() override;

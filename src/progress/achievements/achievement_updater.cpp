@@ -88,7 +88,8 @@ void AchievementUpdater::show_notice(Object* banner, const std::string& descript
 }
 
 void report_achievement(const std::string& key, float progress) {
-    if (AchievementUpdater* updater = AchievementUpdater::Instance.get()) updater->Add(key, progress);
+    if (AchievementUpdater* updater = AchievementUpdater::Instance.get())
+        updater->Add(key, progress);
 }
 
 }  // namespace nestling

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "kit/appearance.h"
-#include "kit/refs.h"
 #include "kit/draggable.h"
+#include "kit/refs.h"
 #include "kit/required.h"
 #include "platform/ads/ad_service.h"
 #include "platform/audio/audio_source.h"
@@ -166,7 +166,10 @@ void BabyBath::GermsKilling(int num) {
         engine().tweens().move_local(*m, kMagnifierGone, kToolExit).ease(Ease::Linear);
     engine().log().info("Done");
     if (Object* pop = GermsPop.get())
-        engine().tweens().scale_local(*pop, {0, 0, 0}, kGermShrink).delay(kPopShrinkDelay)
+        engine()
+            .tweens()
+            .scale_local(*pop, {0, 0, 0}, kGermShrink)
+            .delay(kPopShrinkDelay)
             .ease(Ease::OutBack);
     ObjectBtn(1);
     step_effects();
@@ -328,8 +331,10 @@ void BabyBath::ToysOn(int num) {
                                          " has no grandparent");
         }
     }
-    if (Object* toy = tool(toys, num)) toy->set_active(true);
-    else engine().log().content_error("there is no toy " + std::to_string(num));
+    if (Object* toy = tool(toys, num))
+        toy->set_active(true);
+    else
+        engine().log().content_error("there is no toy " + std::to_string(num));
     show(NextBtntrue, true);
     show(ArrowToyGrid, false);
     if (Toycount == kToys) StarsCome();
@@ -377,8 +382,10 @@ void scanner::hit(Collider& area) {
     disarm(magnifier);
     show_child(&magnifier, kMagnifierHint, false);
     const std::string& name = area.object().name;
-    if (name == "rightbtn") magnifier.transform.set_local_position(kRightSnap);
-    else if (name == "leftbtn") magnifier.transform.set_local_position(kLeftSnap);
+    if (name == "rightbtn")
+        magnifier.transform.set_local_position(kRightSnap);
+    else if (name == "leftbtn")
+        magnifier.transform.set_local_position(kLeftSnap);
     if (BabyBath* bath = BabyBath::instance.get()) bath->GermsOpen();
 }
 

@@ -54,7 +54,7 @@ constexpr std::array<Snack, BabyFeeding::kSnacks> kSnackTable = {{
     {"watermelon/", "DoneEating watermelon"},
 }};
 constexpr std::array<const char*, BabyFeeding::kSmears> kSnackSmears = {"bag/00LC", "bag/11LC",
-                                                                       "bag/22LC"};
+                                                                        "bag/22LC"};
 
 // The tissue's children.
 constexpr std::size_t kTissueHint = 0, kTissueHeld = 1, kTissueSparkle = 2;
@@ -152,8 +152,9 @@ void BabyFeeding::food_chosen(int t, float seconds) {
     engine().step_finished("food");
     if (Object* grid = Gird.get()) {
         Ref<Object> g = Gird;
-        engine().tweens().move_local(*grid, kGridGone, seconds).ease(Ease::Linear).on_complete(
-            [g] { show(g, false); });
+        engine().tweens().move_local(*grid, kGridGone, seconds).ease(Ease::Linear).on_complete([g] {
+            show(g, false);
+        });
     }
 }
 
@@ -170,7 +171,10 @@ void BabyFeeding::FoodSelectionClicked(int t) {
     snack->set_active(true);
     set_smears(kSnackSmears);
     Ref<Object> s = snack->ref();
-    engine().tweens().move_local(*snack, kSnackAtMouth, kSnackFlight).ease(Ease::Linear)
+    engine()
+        .tweens()
+        .move_local(*snack, kSnackAtMouth, kSnackFlight)
+        .ease(Ease::Linear)
         .on_complete([s] { show_child(s.get(), 1, true); });
 }
 
@@ -182,11 +186,16 @@ void BabyFeeding::WaterMelonClick() { bite(5); }
 
 int& BabyFeeding::bites_of(int t) {
     switch (t) {
-        case 1: return cupcakeCounter;
-        case 2: return DonutCounter;
-        case 3: return IceLollyPopCounter;
-        case 4: return icecreamCounter;
-        default: return watermelonCounter;
+        case 1:
+            return cupcakeCounter;
+        case 2:
+            return DonutCounter;
+        case 3:
+            return IceLollyPopCounter;
+        case 4:
+            return icecreamCounter;
+        default:
+            return watermelonCounter;
     }
 }
 
@@ -238,7 +247,10 @@ void BabyFeeding::TissueboxCome() {
     Object* box = Tissuebox.get();
     if (!box) return;
     Ref<Object> b = Tissuebox;
-    engine().tweens().move_local(*box, kTissueboxHere, kTissueMove).ease(Ease::Linear)
+    engine()
+        .tweens()
+        .move_local(*box, kTissueboxHere, kTissueMove)
+        .ease(Ease::Linear)
         .on_complete([b] {
             Object* tissue = child(b.get(), 0);
             if (!tissue) return;
@@ -333,7 +345,10 @@ void TissueColl::cleaned() {
     Check = true;
     engine().step_finished("clean");
     Ref<Object> t = tissue.ref();
-    engine().tweens().move_local(tissue, kTissueInBox, kTissueMove).ease(Ease::Linear)
+    engine()
+        .tweens()
+        .move_local(tissue, kTissueInBox, kTissueMove)
+        .ease(Ease::Linear)
         .on_complete([t] {
             Object* paper = t.get();
             if (!paper) return;

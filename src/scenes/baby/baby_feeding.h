@@ -50,9 +50,9 @@ public:
     static constexpr const char* kPlacement = "BabyFeeding";
 
     // The food grid.
-    std::vector<Ref<Button>> FoodBtn;  // 7: snacks 1..5, cereal, milk; child 0 a done mark
-    Ref<Object> Gird;                  // the grid panel
-    Ref<Object> handindi;              // a hand pointing at the grid, hidden at first
+    std::vector<Ref<Button>> FoodBtn;    // 7: snacks 1..5, cereal, milk; child 0 a done mark
+    Ref<Object> Gird;                    // the grid panel
+    Ref<Object> handindi;                // a hand pointing at the grid, hidden at first
     std::vector<Ref<Object>> FoodItems;  // the 5 snacks (buttons; child 1 a hint), hidden
     std::vector<Ref<Object>> Dirt;       // the 3 smears (tag "Dirt"), hidden and transparent
     Ref<Object> UnicornBaby;  // states "UnicornHappy", "UnicornEating", "UnicornDrinking"
@@ -83,9 +83,9 @@ public:
     Ref<Object> MilkPowderLayer;   // the powder in the bottle
     Ref<Object> WaterFeeder;       // tag "water"; child 0 pours
     Ref<Object> WaterFeederLayer;  // the water in the bottle, a filled image
-    Ref<Object> Feeder;  // "Feeder": children 0..5 its parts (4 its hint), 7 it drinking
-    Ref<Object> FeederDrink;     // the drinking target at the baby's mouth (tag "Toy"), hidden
-    Ref<Object> MilkFinalLAyer;  // the milk while it drinks, a filled image
+    Ref<Object> Feeder;            // "Feeder": children 0..5 its parts (4 its hint), 7 it drinking
+    Ref<Object> FeederDrink;       // the drinking target at the baby's mouth (tag "Toy"), hidden
+    Ref<Object> MilkFinalLAyer;    // the milk while it drinks, a filled image
     Ref<AudioSource> FlourPour, WaterPour, Eating2Sound, FeederShaking, DrinkSound;
 
     BabyFeeding();
@@ -163,12 +163,12 @@ public:
 
     TissueColl() : DropTarget(Who().other_tag("Dirt")) {}
 
-    std::vector<Ref<Object>> dirt;  // the same smears as BabyFeeding::Dirt
-    Ref<Image> Bar;                 // the cleaning bar's fill
-    Ref<Object> Barbg;              // the bar's frame, hidden at first
+    std::vector<Ref<Object>> dirt;           // the same smears as BabyFeeding::Dirt
+    Ref<Image> Bar;                          // the cleaning bar's fill
+    Ref<Object> Barbg;                       // the bar's frame, hidden at first
     Ref<Object> BabyEyesOld, BabyEyesclose;  // the open and the closed eyes (images)
-    bool Check2 = false;  // cleaning armed
-    bool Check = false;   // cleaning done
+    bool Check2 = false;                     // cleaning armed
+    bool Check = false;                      // cleaning done
 
     void start() override;
     void update() override;

@@ -33,7 +33,7 @@ constexpr float kSpoonArrives = 0.6f;
 constexpr float kSpoonLeaves = 0.3f;
 constexpr float kBowlMoves = 0.3f;
 constexpr float kBowlLeaves = 0.4f;
-constexpr float kSpoonTrip = 0.4f;   // each way
+constexpr float kSpoonTrip = 0.4f;  // each way
 constexpr float kSwallow = 1.0f;
 constexpr float kSpoonful = 0.25f;  // of the cereal's scale, per spoonful
 
@@ -41,7 +41,7 @@ constexpr float kSpoonful = 0.25f;  // of the cereal's scale, per spoonful
 constexpr std::size_t kCereal = 4, kSpoonHint = 0, kSpoonfulChild = 1;
 
 constexpr std::array<const char*, BabyFeeding::kSmears> kCerealSmears = {"bag/00L", "bag/11L",
-                                                                        "bag/22L"};
+                                                                         "bag/22L"};
 
 Button* button_of(Object* o) { return o ? required<Button>(*o, "button") : nullptr; }
 
@@ -54,7 +54,9 @@ void spoonful(Object* spoon, float scale) {
 
 // --- The bowl's target --------------------------------------------------------------------------
 
-void CerelaceCol::awake() { bind_event("SpoonOut", [this] { SpoonOut(); }); }
+void CerelaceCol::awake() {
+    bind_event("SpoonOut", [this] { SpoonOut(); });
+}
 
 void CerelaceCol::SpoonOut() {
     if (BabyFeeding* f = BabyFeeding::instance.get()) f->SpoonOut();
@@ -69,12 +71,18 @@ void CerelaceCol::hit(Collider& other) {
     if (!f) return;
     Object& poured = other.object();
     if (poured.tag == "Flour") {
-        pour(poured, {.place = kFlourPourPlace, .parking = kFlourParking, .sound = f->FlourPour,
-                      .layer = f->FLoorLayer, .layer_scale = kFull,
+        pour(poured, {.place = kFlourPourPlace,
+                      .parking = kFlourParking,
+                      .sound = f->FlourPour,
+                      .layer = f->FLoorLayer,
+                      .layer_scale = kFull,
                       .then = feeding_step(&BabyFeeding::AddWater)});
     } else {
-        pour(poured, {.place = kWaterPourPlace, .parking = kWaterParking, .sound = f->WaterPour,
-                      .layer = f->WaterLayer, .layer_scale = kFull,
+        pour(poured, {.place = kWaterPourPlace,
+                      .parking = kWaterParking,
+                      .sound = f->WaterPour,
+                      .layer = f->WaterLayer,
+                      .layer_scale = kFull,
                       .then = feeding_step(&BabyFeeding::spooncome),
                       .then_once_parked = false});
     }
@@ -107,7 +115,10 @@ void BabyFeeding::spooncome() {
     Object* s = spoon.get();
     if (!s) return;
     Ref<Object> on = spoon;
-    engine().tweens().move_local(*s, kSpoonOverBowl, kSpoonArrives).ease(Ease::Linear)
+    engine()
+        .tweens()
+        .move_local(*s, kSpoonOverBowl, kSpoonArrives)
+        .ease(Ease::Linear)
         .on_complete([on] {
             Object* o = on.get();
             if (!o) return;
@@ -129,7 +140,10 @@ void BabyFeeding::SpoonOut() {
     tint(s, {0.0f, 0.0f, 0.0f, 0.0f});
     engine().step_finished("stir");
     Ref<BabyFeeding> self = ref<BabyFeeding>();
-    engine().tweens().move_local(*s, kSpoonAside, kSpoonLeaves).ease(Ease::Linear)
+    engine()
+        .tweens()
+        .move_local(*s, kSpoonAside, kSpoonLeaves)
+        .ease(Ease::Linear)
         .on_complete([self] {
             BabyFeeding* f = self.get();
             if (!f) return;
@@ -143,7 +157,10 @@ void BabyFeeding::EatingCerelac() {
     Object* bowl = BowlAnim.get();
     if (!bowl) return;
     Ref<BabyFeeding> self = ref<BabyFeeding>();
-    engine().tweens().move_local(*bowl, kBowlBeforeBaby, kBowlMoves).ease(Ease::Linear)
+    engine()
+        .tweens()
+        .move_local(*bowl, kBowlBeforeBaby, kBowlMoves)
+        .ease(Ease::Linear)
         .on_complete([self] {
             BabyFeeding* f = self.get();
             if (!f) return;
@@ -189,7 +206,10 @@ void BabyFeeding::TapSpoon() {
         spoonful(o, 0.0f);
         if (Object* bowl = f->BowlAnim.get()) {
             Ref<Object> panel = f->CerelacMaking;
-            f->engine().tweens().move_local(*bowl, kBowlGone, kBowlLeaves).ease(Ease::Linear)
+            f->engine()
+                .tweens()
+                .move_local(*bowl, kBowlGone, kBowlLeaves)
+                .ease(Ease::Linear)
                 .on_complete([panel] { show(panel, false); });
         }
         f->engine().log().info("Done cerelac");
@@ -201,7 +221,10 @@ void BabyFeeding::TapSpoon() {
     auto swallowed = [self, on, back_at_bowl] {
         Object* o = on.get();
         if (!o) return;
-        o->engine().tweens().move_local(*o, kSpoonAtBowl, kSpoonTrip).ease(Ease::Linear)
+        o->engine()
+            .tweens()
+            .move_local(*o, kSpoonAtBowl, kSpoonTrip)
+            .ease(Ease::Linear)
             .on_complete(back_at_bowl);
     };
     auto at_mouth = [self, on, swallowed] {
@@ -211,7 +234,10 @@ void BabyFeeding::TapSpoon() {
         f->restart_baby("UnicornEating");
         play(f->Eating2Sound);
         if (Object* full = child(o, kSpoonfulChild))
-            f->engine().tweens().scale_local(*full, {0, 0, 0}, kSwallow).ease(Ease::Linear)
+            f->engine()
+                .tweens()
+                .scale_local(*full, {0, 0, 0}, kSwallow)
+                .ease(Ease::Linear)
                 .on_complete(swallowed);
     };
     tw.move_local(*s, kSpoonAtMouth, kSpoonTrip).ease(Ease::Linear).on_complete(at_mouth);

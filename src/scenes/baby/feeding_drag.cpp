@@ -42,8 +42,10 @@ void FeedingDrag::hold(bool held) {
         switch_image(child(&o, 0), !held);
         if (BabyFeeding* f = BabyFeeding::instance.get()) switch_animation(f->BowlAnim.get(), held);
         if (AudioSource* stir = scene_sound(engine(), "StiringSound")) {
-            if (held) stir->play();
-            else stir->stop();
+            if (held)
+                stir->play();
+            else
+                stir->stop();
         }
     } else if (name == "Feeder") {
         show_child(&o, 4, !held);

@@ -52,14 +52,20 @@ void pour(Object& poured, Pour p) {
         auto parked = o.engine().tweens().move_local(o, pr->parking, Pour::kMove);
         parked.ease(Ease::Linear);
         if (!pr->then) return;
-        if (pr->then_once_parked) parked.on_complete(pr->then);
-        else pr->then();
+        if (pr->then_once_parked)
+            parked.on_complete(pr->then);
+        else
+            pr->then();
     });
     auto poured_out = on(self, [pr, park](Object& o) {
         if (ParticleSystem* s = stream_of(o)) s->stop();
         stop(pr->sound);
-        o.engine().tweens().rotate_local(o, 0.0f, Pour::kTiltBack).delay(pr->back_delay)
-            .ease(Ease::OutBack).on_complete(park);
+        o.engine()
+            .tweens()
+            .rotate_local(o, 0.0f, Pour::kTiltBack)
+            .delay(pr->back_delay)
+            .ease(Ease::OutBack)
+            .on_complete(park);
     });
     auto tilted = on(self, [pr, poured_out](Object& o) {
         if (ParticleSystem* s = stream_of(o)) s->play();
@@ -80,7 +86,10 @@ void pour(Object& poured, Pour p) {
             set_sorting_order(o, *pr->order_from_tilt);
             if (ParticleSystem* s = stream_of(o)) s->sorting_order = kStreamOrder;
         }
-        o.engine().tweens().rotate_local(o, Pour::kTiltDegrees, Pour::kTilt).ease(Ease::OutBack)
+        o.engine()
+            .tweens()
+            .rotate_local(o, Pour::kTiltDegrees, Pour::kTilt)
+            .ease(Ease::OutBack)
             .on_complete(tilted);
     });
     tw.move_local(poured, pr->place, Pour::kMove).ease(Ease::Linear).on_complete(over_opening);

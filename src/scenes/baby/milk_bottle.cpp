@@ -41,7 +41,7 @@ constexpr int kPowderOrder = 2, kWaterOrder = 1, kPouringOrder = 0;
 constexpr std::size_t kBottleHint = 4, kCapHolder = 5, kDrinking = 7;
 
 constexpr std::array<const char*, BabyFeeding::kSmears> kMilkSmears = {"bag/0L", "bag/1L",
-                                                                      "bag/2L"};
+                                                                       "bag/2L"};
 
 void shrink(Object* o) {
     if (o) o->transform.set_local_scale({0, 0, 0});
@@ -58,7 +58,9 @@ int layer_order(const Object& o) {
 
 // --- The bottle's target ------------------------------------------------------------------------
 
-void FeederColl::awake() { bind_event("Aftershak", [this] { Aftershak(); }); }
+void FeederColl::awake() {
+    bind_event("Aftershak", [this] { Aftershak(); });
+}
 
 void FeederColl::Aftershak() {
     if (BabyFeeding* f = BabyFeeding::instance.get()) f->AfterShaking();
@@ -76,14 +78,22 @@ void FeederColl::hit(Collider& other) {
     if (o.tag == "Toy") {
         f->drink();
     } else if (o.tag == "Flour") {
-        pour(o, {.place = kPowderPourPlace, .parking = kPowderParking, .sound = f->FlourPour,
-                 .layer = f->MilkPowderLayer, .layer_scale = kPowderFull,
-                 .order_at_start = kPowderOrder, .order_from_tilt = kPouringOrder,
+        pour(o, {.place = kPowderPourPlace,
+                 .parking = kPowderParking,
+                 .sound = f->FlourPour,
+                 .layer = f->MilkPowderLayer,
+                 .layer_scale = kPowderFull,
+                 .order_at_start = kPowderOrder,
+                 .order_from_tilt = kPouringOrder,
                  .then = feeding_step(&BabyFeeding::AddWaterInFeeder)});
     } else {
-        pour(o, {.place = kWaterPourPlace, .parking = kWaterParking, .sound = f->WaterPour,
-                 .layer = f->WaterFeederLayer, .back_delay = kWaterBackDelay,
-                 .order_at_start = kWaterOrder, .order_from_tilt = kPouringOrder,
+        pour(o, {.place = kWaterPourPlace,
+                 .parking = kWaterParking,
+                 .sound = f->WaterPour,
+                 .layer = f->WaterFeederLayer,
+                 .back_delay = kWaterBackDelay,
+                 .order_at_start = kWaterOrder,
+                 .order_from_tilt = kPouringOrder,
                  .then =
                      [] {
                          if (BabyFeeding* b = BabyFeeding::instance.get()) {
@@ -150,7 +160,10 @@ void BabyFeeding::AfterShaking() {
     Object* bottle = Feeder.get();
     if (!bottle) return;
     Ref<BabyFeeding> self = ref<BabyFeeding>();
-    engine().tweens().move_local(*bottle, kBottleBeforeBaby, kBottleMove).ease(Ease::Linear)
+    engine()
+        .tweens()
+        .move_local(*bottle, kBottleBeforeBaby, kBottleMove)
+        .ease(Ease::Linear)
         .on_complete([self] {
             BabyFeeding* f = self.get();
             Object* b = f ? f->Feeder.get() : nullptr;
@@ -189,7 +202,11 @@ void BabyFeeding::drink() {
     auto* level = milk ? required<Image>(*milk, "filled image") : nullptr;
     if (!level) return;
     Ref<BabyFeeding> self = ref<BabyFeeding>();
-    engine().tweens().fill(*level, 0.0f, kDrink).delay(kDrinkDelay).ease(Ease::Linear)
+    engine()
+        .tweens()
+        .fill(*level, 0.0f, kDrink)
+        .delay(kDrinkDelay)
+        .ease(Ease::Linear)
         .on_complete([self] {
             BabyFeeding* f = self.get();
             Object* b = f ? f->Feeder.get() : nullptr;

@@ -112,7 +112,9 @@ void PlayingScene::OwlChange() {
     baby_happy();
 }
 
-void PlayingScene::Frame1Change() { next_picture(Frame1.get(), Frmecount, kFrame1Pictures, "frame1/"); }
+void PlayingScene::Frame1Change() {
+    next_picture(Frame1.get(), Frmecount, kFrame1Pictures, "frame1/");
+}
 
 void PlayingScene::Frame2Change() {
     babysoundsPlay();

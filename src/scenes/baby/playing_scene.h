@@ -54,7 +54,7 @@ public:
     int owlcount = 0;
     Ref<Object> Frame1, Frame2;  // the two frames' pictures
     int Frmecount = 0, Frme2count = 0;
-    Ref<Object> Drum;  // a button: DrumPlay
+    Ref<Object> Drum;            // a button: DrumPlay
     Ref<Object> Stick1, Stcik2;  // the drumsticks lying by the drum
     Ref<Object> ArrowIndi;       // the wandering pointer
     Ref<Object>& NextbtnImage = Next;

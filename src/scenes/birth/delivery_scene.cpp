@@ -23,8 +23,10 @@ void DeliveryScene::CurtainCLose() {
     SoundsPlay();
     show(Arrow, false);
     if (Object* open = Cutain.get()) {
-        if (auto* b = open->get_in_children<Button>()) b->interactable = false;
-        else engine().log().content_error("the curtain \"" + open->name + "\" has no button");
+        if (auto* b = open->get_in_children<Button>())
+            b->interactable = false;
+        else
+            engine().log().content_error("the curtain \"" + open->name + "\" has no button");
     }
     show(Cutain2, true);
     show(Cutain, false);
@@ -63,7 +65,9 @@ void DeliveryScene::BabyCome() {
 Routine DeliveryScene::curtain_opens() {
     Object* drawn = Cutain2.get();
     if (!drawn) co_return;
-    co_await engine().tweens().move_local(*drawn, {398, -341, 0}, kCurtainSeconds)
+    co_await engine()
+        .tweens()
+        .move_local(*drawn, {398, -341, 0}, kCurtainSeconds)
         .ease(Ease::Linear);
     show(Cutain2, false);
     show(Cutain, true);

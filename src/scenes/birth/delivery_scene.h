@@ -17,12 +17,12 @@ public:
     static constexpr float kCurtainSeconds = 1.0f;
     static constexpr const char* kPlacement = "Delivery Scene";
 
-    Ref<Object> Cutain;   // the open curtain; the button on it calls CurtainCLose
-    Ref<Object> Cutain2;  // the drawn curtain, hidden at first
-    Ref<Object> Arrow;    // the pointer at the curtain
-    Ref<Object> Mom1;     // the mother before the birth
-    Ref<Object> Mom2;     // the mother with the baby, hidden at first; state "Momwithbaby"
-    Ref<Object> clock;    // shown while the curtain is drawn
+    Ref<Object> Cutain;     // the open curtain; the button on it calls CurtainCLose
+    Ref<Object> Cutain2;    // the drawn curtain, hidden at first
+    Ref<Object> Arrow;      // the pointer at the curtain
+    Ref<Object> Mom1;       // the mother before the birth
+    Ref<Object> Mom2;       // the mother with the baby, hidden at first; state "Momwithbaby"
+    Ref<Object> clock;      // shown while the curtain is drawn
     Ref<Object> CryBubble;  // the crying newborn in a bubble, shown for the crying stage
     Ref<AudioSource> clocksound, Crying, Boy, BabyLaugh;
 

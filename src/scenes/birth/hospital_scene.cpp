@@ -87,7 +87,8 @@ void HospitalScene::CheckUpBtn(int i) {
             play(Scannervoice);
             start_routine(roll_in_stand());
             break;
-        default: engine().log().content_error("no check-up step " + std::to_string(i));
+        default:
+            engine().log().content_error("no check-up step " + std::to_string(i));
     }
 }
 
@@ -292,8 +293,10 @@ bool Gelcol::answers(const Object& other) const {
 }
 
 void Gelcol::hit(Collider& other) {
-    if (other.object().tag == "Gel") tube_on(other.object());
-    else probe_on(other);
+    if (other.object().tag == "Gel")
+        tube_on(other.object());
+    else
+        probe_on(other);
 }
 
 void Gelcol::tube_on(Object& tube) {
@@ -352,7 +355,10 @@ void Gelcol::probe_on(Collider& probe) {
     Object* scanner = hs ? hs->Scanner.get() : nullptr;
     if (scanner) disarm(*scanner);
     if (Object* stand = Machine.get())
-        engine().tweens().move_local(*stand, HospitalScene::kStandOut, 0.6f).delay(1.0f)
+        engine()
+            .tweens()
+            .move_local(*stand, HospitalScene::kStandOut, 0.6f)
+            .delay(1.0f)
             .ease(Ease::Linear);
     if (Object* picture = BabyImage.get()) {
         if (auto* a = required<Animator>(*picture, "animator")) a->set_enabled(false);

@@ -71,9 +71,9 @@ public:
     std::array<Ref<Object>, 4> Tick;  // the done ticks of the four steps
     Ref<Object> LightOn;
     int light = kLightOff;
-    int Bp = 0;       // pump presses
-    int Btnint = 0;   // the current step, 1 to 4
-    int Gelint = 0;   // gel taps of the tap-to-gel way
+    int Bp = 0;                                                 // pump presses
+    int Btnint = 0;                                             // the current step, 1 to 4
+    int Gelint = 0;                                             // gel taps of the tap-to-gel way
     Ref<AudioSource> Bpvoice, Temper, Tubevoice, Scannervoice;  // each step's announcement
     Ref<AudioSource> MomSound;  // the mother's reaction to seeing her baby
 
@@ -127,7 +127,7 @@ protected:
 // pointer (its settings' hint) while held, and moves only within the box beside the belly.
 class ScannerDrag : public ReturnHomeDrag {
 public:
-    static constexpr float kMinX = -0.5f, kMaxX = 0.85f;    // world units
+    static constexpr float kMinX = -0.5f, kMaxX = 0.85f;  // world units
     static constexpr float kMinY = -1.39f, kMaxY = -0.64f;
 
     ScannerDrag() { settings.raise_order = false; }

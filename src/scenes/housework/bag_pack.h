@@ -25,7 +25,7 @@ class BagPack : public MiniGameController<BagPack> {
 public:
     static constexpr int kItems = 6;
     static constexpr int kParticleEffects = 5;  // TaskParticles
-    static constexpr float kBarStep = 0.17f;  // six items read 1.02, shown full
+    static constexpr float kBarStep = 0.17f;    // six items read 1.02, shown full
     static constexpr float kIndicationDelay = 2.0f;
     static constexpr float kBannerDelay = 1.5f;
     static constexpr const char* kPlacement = "Bag Pack";

@@ -118,8 +118,10 @@ void GroceryScene::begin() {
     }
     if (Object* shelf = Content.get()) {
         Ref<Object> content = Content, arrow = Arrow;
-        e.tweens().move_local(*shelf, kShelfIn, kShelfSlide).ease(Ease::Linear).on_complete(
-            [content, arrow] {
+        e.tweens()
+            .move_local(*shelf, kShelfIn, kShelfSlide)
+            .ease(Ease::Linear)
+            .on_complete([content, arrow] {
                 Object* c = content.get();
                 Object* view = c ? c->parent() : nullptr;
                 if (auto* pager = view ? view->get<ScrollSnapRect>() : nullptr)
@@ -298,8 +300,8 @@ void BagCollider::tick_off(GroceryScene& shop, Object& slot) {
     ++CheckingAgain1;
     GameManager& gm = GameManager::Instance(e);
     ++gm.GroceryCounter;
-    shop.FillCounter = static_cast<float>(gm.GroceryCounter) / static_cast<float>(
-                                                                  GroceryScene::kToBuy);
+    shop.FillCounter =
+        static_cast<float>(gm.GroceryCounter) / static_cast<float>(GroceryScene::kToBuy);
     if (Image* bar = shop.Bar.get()) bar->set_fill_amount(shop.FillCounter);
     e.step_finished("list " + std::to_string(gm.GroceryCounter));
     if (gm.GroceryCounter == GroceryScene::kToBuy) {

@@ -32,8 +32,8 @@ class Text;
 class GroceryScene : public MiniGameController<GroceryScene> {
 public:
     static constexpr int kToBuy = 9;
-    static constexpr int kListed = 6;    // slots on the list
-    static constexpr int kCompared = 5;  // the first five take part
+    static constexpr int kListed = 6;       // slots on the list
+    static constexpr int kCompared = 5;     // the first five take part
     static constexpr int kFirstRefill = 7;  // AgainNum on start: refills come from 8 on
     static constexpr float kSlotScale = 0.8f;
     static constexpr float kCompleteWait = 1.5f;
@@ -81,9 +81,9 @@ public:
     // A product of this name slides along a fixed line instead (a scroll handle).
     static constexpr const char* kScrollerName = "scroller";
 
-    Ref<Object> GroceryStartAnim;  // the shelf hint, hidden while a product is held
-    Ref<Object> Scroller;          // the object with the shelf's scroll view
-    std::string ParentName;        // not read
+    Ref<Object> GroceryStartAnim;         // the shelf hint, hidden while a product is held
+    Ref<Object> Scroller;                 // the object with the shelf's scroll view
+    std::string ParentName;               // not read
     static inline std::string DressName;  // not read
 
     ItemsDrag();

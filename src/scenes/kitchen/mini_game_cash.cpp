@@ -27,9 +27,12 @@ std::size_t index(NoteKind k) { return static_cast<std::size_t>(k); }
 // The count of the kind's notes spawned so far; it names the newest one.
 int& spawned(GameManager& gm, NoteKind k) {
     switch (k) {
-        case NoteKind::Ten: return gm.cash1amount;
-        case NoteKind::Twenty: return gm.cash2amount;
-        case NoteKind::Fifty: break;
+        case NoteKind::Ten:
+            return gm.cash1amount;
+        case NoteKind::Twenty:
+            return gm.cash2amount;
+        case NoteKind::Fifty:
+            break;
     }
     return gm.cash3amount;
 }
@@ -127,8 +130,8 @@ void MiniGameCash::spawn(NoteKind kind) {
     const std::array<Ref<Object>*, 3> last = {&Temp, &Temp2, &Temp3};
     Object* original = templates[index(kind)]->get();
     if (!original) {
-        e.log().content_error("the cash game has no template of its " +
-                              std::to_string(how.value) + "-notes");
+        e.log().content_error("the cash game has no template of its " + std::to_string(how.value) +
+                              "-notes");
         return;
     }
     const float x = e.random().range(-how.x_spread, how.x_spread);
@@ -154,9 +157,15 @@ void MiniGameCash::Cash3True() { show(BoxCash3, true); }
 
 void cashcollect::on_pointer_down(const PointerEvent&) {
     switch (kind) {
-        case NoteKind::Ten: CashCollection(); break;
-        case NoteKind::Twenty: CashCollection2(); break;
-        case NoteKind::Fifty: CashCollection3(); break;
+        case NoteKind::Ten:
+            CashCollection();
+            break;
+        case NoteKind::Twenty:
+            CashCollection2();
+            break;
+        case NoteKind::Fifty:
+            CashCollection3();
+            break;
     }
 }
 

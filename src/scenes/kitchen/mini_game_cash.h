@@ -61,20 +61,20 @@ public:
         {50, 6.0f, 7.0f, 7.0f, "moneymoneymoney", 0.4f, 0.4f},
     }};
 
-    Ref<Text> second;  // the countdown
-    int s = kSteps;    // steps left
-    bool mb = true;    // set on start; not read
+    Ref<Text> second;                 // the countdown
+    int s = kSteps;                   // steps left
+    bool mb = true;                   // set on start; not read
     Ref<Object> cash1, cash2, cash3;  // the note templates of 10, 20 and 50
     Ref<Object> Temp, Temp2, Temp3;   // the last note spawned of each value
     Ref<Object> Arrows;               // the tap hint, hidden at the first note collected
     Ref<Object> box1, box2, box3;     // the cash boxes, hidden until a note of theirs comes
     Ref<Object> BoxCash1, BoxCash2, BoxCash3;  // the piles in the boxes
-    Ref<Object> Mom;                  // animation state "MomCashIdle"
-    Ref<Object> PopUp;                // the end pop-up, hidden at first
-    Ref<Object> AdsPrefb, BtnIcon;    // the house-ad card and its button: every second visit
+    Ref<Object> Mom;                           // animation state "MomCashIdle"
+    Ref<Object> PopUp;                         // the end pop-up, hidden at first
+    Ref<Object> AdsPrefb, BtnIcon;  // the house-ad card and its button: every second visit
     Ref<Text> CashAmountCollected;
     Ref<ParticleSystem> NoteCoins, StarsShine;  // at each note collected
-    Ref<AudioSource> clocksound;      // ticking from the start until time is up
+    Ref<AudioSource> clocksound;                // ticking from the start until time is up
 
     MiniGameCash();
 

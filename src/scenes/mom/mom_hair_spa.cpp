@@ -62,8 +62,11 @@ void MomHairSpa::park(Object* tool, void (MomHairSpa::*next)()) {
     show_own_picture(*tool, true);
     set_sorting_order(*tool, 0);
     Ref<MomHairSpa> self = ref<MomHairSpa>();
-    engine().tweens().move_local(*tool, {0, 0, 0}, kParkSeconds).ease(Ease::Linear).on_complete(
-        [self, next] {
+    engine()
+        .tweens()
+        .move_local(*tool, {0, 0, 0}, kParkSeconds)
+        .ease(Ease::Linear)
+        .on_complete([self, next] {
             if (MomHairSpa* s = self.get()) (s->*next)();
         });
 }

@@ -43,7 +43,7 @@ public:
     std::vector<Ref<Object>> Bubbles;  // the foam spots on her hair: tag "Soap", alpha 0 at first
     Ref<Object> BarBg;
     Ref<Image> Bar;
-    Ref<Object> Mom;  // animation states "MomHairSpa", "MomHappy2", "MomHappy"
+    Ref<Object> Mom;        // animation states "MomHairSpa", "MomHappy2", "MomHappy"
     Ref<Object> DryerAnim;  // the dryer's warm puffs, gone when the drying is done
     Ref<Object>& NextbtnImage = Next;
     float total = 32.0f;   // not read
@@ -92,7 +92,7 @@ public:
 
     ShampoColl() : DropTarget(Who().own_name("Shampo").other_tag("Soap")) {}
 
-    int counter = 0;      // spots foamed
+    int counter = 0;  // spots foamed
     float barfill = 0.0f;
 
 protected:

@@ -73,8 +73,11 @@ void MomSpa::arm(Object* tool) {
 
 void MomSpa::park(Object& tool, Vec3 at, void (MomSpa::*next)()) {
     Ref<MomSpa> self = ref<MomSpa>();
-    engine().tweens().move_local(tool, at, kParkSeconds).ease(Ease::Linear).on_complete(
-        [self, next] {
+    engine()
+        .tweens()
+        .move_local(tool, at, kParkSeconds)
+        .ease(Ease::Linear)
+        .on_complete([self, next] {
             if (MomSpa* s = self.get()) (s->*next)();
         });
 }
@@ -129,7 +132,10 @@ void MomSpa::ToweBack() {
     disarm_tool(*towel);
     put_down(*towel);
     Ref<MomSpa> self = ref<MomSpa>();
-    engine().tweens().move_local(*towel, kTowelParked, kParkSeconds).ease(Ease::Linear)
+    engine()
+        .tweens()
+        .move_local(*towel, kTowelParked, kParkSeconds)
+        .ease(Ease::Linear)
         .on_complete([self] {
             MomSpa* s = self.get();
             if (!s) return;
@@ -149,7 +155,10 @@ void MomSpa::sliceOut(int num) {
     if (num == 2) show(Arrow2, false);
     if (slice) {
         Ref<Object> gone = slice->ref();
-        engine().tweens().move_local(*slice, kSliceGone, kParkSeconds).ease(Ease::Linear)
+        engine()
+            .tweens()
+            .move_local(*slice, kSliceGone, kParkSeconds)
+            .ease(Ease::Linear)
             .on_complete([gone] { show(gone, false); });
     }
     if (count == 2) ShowerTime();
@@ -249,8 +258,10 @@ void SliceColl::hit(Collider& slice_collider) {
     if (!s) return;
     s->TaskPlay();
     s->AppreciationPlay();
-    if (eye.name == "Slice1Face") s->After1slice();
-    else s->SoapTime();
+    if (eye.name == "Slice1Face")
+        s->After1slice();
+    else
+        s->SoapTime();
 }
 
 }  // namespace nestling

@@ -56,7 +56,7 @@ public:
     Ref<Object> BarBg;  // the bar's frame, shown while a step runs
     Ref<Image> Bar;     // its fill
     float total = kTotalPatches;
-    float Barfill = 0.0f;  // the soap bar's fill
+    float Barfill = 0.0f;                 // the soap bar's fill
     std::vector<Ref<Object>> SoapBubble;  // tag "Shower", colliders off until the shower
     Ref<Object> WaterDrop;  // the water overlay: tag "water", alpha 0, collider off at first
     Ref<Object> MomSlice1, MomSlice2;  // slices on her eyes that a tap takes off

@@ -52,9 +52,12 @@ void disarm_tool(Object& tool) {
 }
 
 void show_own_picture(Object& tool, bool shown) {
-    if (auto* s = tool.get<SpriteRenderer>()) s->set_enabled(shown);
-    else if (auto* i = tool.get<Image>()) i->set_enabled(shown);
-    else tool.engine().log().content_error("\"" + tool.name + "\" has no picture of its own");
+    if (auto* s = tool.get<SpriteRenderer>())
+        s->set_enabled(shown);
+    else if (auto* i = tool.get<Image>())
+        i->set_enabled(shown);
+    else
+        tool.engine().log().content_error("\"" + tool.name + "\" has no picture of its own");
 }
 
 void show_in_use(Object& tool, bool shown) {
@@ -67,8 +70,10 @@ void show_in_use(Object& tool, bool shown) {
     Object* effect = in_use->child(0);
     auto* p = effect ? effect->get<ParticleSystem>() : nullptr;
     if (!p) return;
-    if (shown) p->play();
-    else p->stop();
+    if (shown)
+        p->play();
+    else
+        p->stop();
 }
 
 }  // namespace nestling

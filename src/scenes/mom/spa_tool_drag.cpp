@@ -24,8 +24,8 @@ SpaToolDrag::SpaToolDrag(std::span<const Tool> tools) : tools_(tools) {
 
 const SpaToolDrag::Tool* SpaToolDrag::tool() const {
     const std::string& name = object().name;
-    auto it = std::find_if(tools_.begin(), tools_.end(),
-                           [&](const Tool& t) { return t.name == name; });
+    auto it =
+        std::find_if(tools_.begin(), tools_.end(), [&](const Tool& t) { return t.name == name; });
     return it == tools_.end() ? nullptr : &*it;
 }
 
@@ -50,8 +50,10 @@ void SpaToolDrag::hold(bool held) {
     show_own_picture(o, !held);
     show_in_use(o, held);
     if (t->kind != Kind::Spray || !sound) return;
-    if (held) sound->play();
-    else sound->stop();
+    if (held)
+        sound->play();
+    else
+        sound->stop();
 }
 
 void SpaToolDrag::follow(Vec3 p) {

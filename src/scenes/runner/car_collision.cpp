@@ -5,13 +5,13 @@
 #include "kit/appearance.h"
 #include "kit/effects/shake.h"
 #include "platform/ads/ad_service.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/services.h"
 #include "platform/device/device.h"
 #include "platform/fx/animator.h"
 #include "platform/fx/particle_system.h"
-#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/widgets.h"
 #include "progress/coin_counter.h"
@@ -26,21 +26,26 @@ constexpr Color kOut{1.0f, 1.0f, 1.0f, 0.0f};
 
 void light(const Ref<Object>& mark, Color c) {
     Object* o = mark.get();
-    if (o && !set_tint(*o, c)) o->engine().log().content_error("\"" + o->name + "\" has no picture");
+    if (o && !set_tint(*o, c))
+        o->engine().log().content_error("\"" + o->name + "\" has no picture");
 }
 
 }  // namespace
 
 void CarCollision::start() {
     Object* o = engine().find_with_tag("ScreenShake");
-    if (Shake* s = o ? o->get<Shake>() : nullptr) shake = s->ref<Shake>();
-    else engine().log().content_error("the runner has no camera shake tagged \"ScreenShake\"");
+    if (Shake* s = o ? o->get<Shake>() : nullptr)
+        shake = s->ref<Shake>();
+    else
+        engine().log().content_error("the runner has no camera shake tagged \"ScreenShake\"");
 }
 
 void CarCollision::hit(Collider& other) {
     Object& thing = other.object();
-    if (thing.tag == "Gift") pick_coin(thing);
-    else if (thing.tag == "Hurdles") bump_into(thing);
+    if (thing.tag == "Gift")
+        pick_coin(thing);
+    else if (thing.tag == "Hurdles")
+        bump_into(thing);
 }
 
 void CarCollision::pick_coin(Object& coin) {
@@ -54,8 +59,10 @@ void CarCollision::pick_coin(Object& coin) {
     }
     add_coins(engine(), kCoinValue);
     // A coin sits on its parent (its shadow); one without a parent goes alone.
-    if (Object* parent = coin.parent()) parent->destroy();
-    else coin.destroy();
+    if (Object* parent = coin.parent())
+        parent->destroy();
+    else
+        coin.destroy();
 
     if (!run) return;
     const int lit = gm.Gift_Score == 20 ? 1 : gm.Gift_Score == 30 ? 2 : gm.Gift_Score == 40 ? 3 : 0;

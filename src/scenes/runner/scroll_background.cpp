@@ -89,8 +89,11 @@ void ScrollBackground::spawn() {
     // Past the left edge a thing is gone for good: it is removed there, so that a long run
     // does not pile up things nobody sees.
     Ref<Object> on = thing.ref();
-    engine().tweens().move_x(thing, kSpawnEndX, ObjectFallSpeed).ease(Ease::Linear).on_complete(
-        [on] {
+    engine()
+        .tweens()
+        .move_x(thing, kSpawnEndX, ObjectFallSpeed)
+        .ease(Ease::Linear)
+        .on_complete([on] {
             if (Object* o = on.get()) o->destroy();
         });
     engine().log().info(" Falling  Speed is == " + std::to_string(ObjectFallSpeed));
@@ -102,8 +105,11 @@ void ScrollBackground::fly_bird_out() {
     Object* bird = Bird.get();
     if (!bird) return;
     Ref<ScrollBackground> self = ref<ScrollBackground>();
-    engine().tweens().move_local(*bird, kBirdFar, kBirdOutTime).ease(Ease::Linear).on_complete(
-        [self] {
+    engine()
+        .tweens()
+        .move_local(*bird, kBirdFar, kBirdOutTime)
+        .ease(Ease::Linear)
+        .on_complete([self] {
             if (ScrollBackground* s = self.get()) s->fly_bird_back();
         });
 }
@@ -114,8 +120,11 @@ void ScrollBackground::fly_bird_back() {
     bird->transform.set_local_scale({-1.0f, 1.0f, 1.0f});
     Ref<ScrollBackground> self = ref<ScrollBackground>();
     Ref<Object> on = bird->ref();
-    engine().tweens().move_local(*bird, kBirdBack, kBirdBackTime).ease(Ease::Linear).on_complete(
-        [self, on] {
+    engine()
+        .tweens()
+        .move_local(*bird, kBirdBack, kBirdBackTime)
+        .ease(Ease::Linear)
+        .on_complete([self, on] {
             if (Object* b = on.get()) b->transform.set_local_scale({1.0f, 1.0f, 1.0f});
             if (ScrollBackground* s = self.get()) s->fly_bird_out();
         });

@@ -52,14 +52,14 @@ public:
 
     ScrollBackground() { settings.coins_every_frame = true; }
 
-    std::vector<Ref<Object>> BG;            // the tiles, side by side, left to right
+    std::vector<Ref<Object>> BG;             // the tiles, side by side, left to right
     std::vector<Sprite> spritesTestDriveBG;  // their pictures, set on creation
-    Vec3 leftLimit{};  // BG[0]'s start; a tile whose x passes it moves on by `offset`
-    Vec3 offset{};     // 2 x (BG[2] - BG[0]): the four tiles' length when evenly spaced
+    Vec3 leftLimit{};    // BG[0]'s start; a tile whose x passes it moves on by `offset`
+    Vec3 offset{};       // 2 x (BG[2] - BG[0]): the four tiles' length when evenly spaced
     float speed = 4.0f;  // world units per second
     Vec3 move{};
 
-    std::vector<Ref<Object>> SpawnObjects;  // the seven kinds, [0..3] along the ground
+    std::vector<Ref<Object>> SpawnObjects;   // the seven kinds, [0..3] along the ground
     Vec3 LeftPosition{12.0f, -2.6f, 0.0f};   // the ground lane
     Vec3 MiddlePosition{12.0f, 2.0f, 0.0f};  // the high lane
     Vec3 RightPosition{12.0f, 1.0f, 0.0f};   // the middle lane
@@ -67,8 +67,8 @@ public:
     float ObjectFallSpeed = 4.0f;  // seconds a thing takes to x = -12, kept in [1.5, 4]
     Ref<Object> Temp;              // the last thing spawned
 
-    Ref<Object> Baby;  // the crawling baby: its body jumps, its animator crawls
-    Ref<Object> Car;   // the carrier under it, shifted left and right
+    Ref<Object> Baby;   // the crawling baby: its body jumps, its animator crawls
+    Ref<Object> Car;    // the carrier under it, shifted left and right
     Ref<Object> arrow;  // the hint at the jump button, hidden at the first jump
     Ref<Object> Bird;
     Ref<Object> Star1, Star2, Star3;     // lit at a run's 20, 30 and 40 coins

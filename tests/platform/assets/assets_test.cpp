@@ -78,8 +78,7 @@ TEST_F(AssetsTest, AMissingOrEmptyBakedFileIsReportedOnceAndReadsAsMissing) {
     ASSERT_EQ(lines_.size(), 2u);
     EXPECT_EQ(lines_[0], "content error: asset 'crib/Off' has no readable baked file " +
                              (dir_ / "crib/Off.png").string());
-    EXPECT_NE(lines_[1].find("asset 'sounds/empty' has no readable baked file"),
-              std::string::npos);
+    EXPECT_NE(lines_[1].find("asset 'sounds/empty' has no readable baked file"), std::string::npos);
 }
 
 TEST_F(AssetsTest, AskingForTheWrongKindIsAContentError) {
@@ -130,7 +129,8 @@ TEST_F(AssetsTest, AnInstalledProgramFindsItsAssetsUnderItsPrefix) {
     fs::create_directories(dir_ / "bin");
     fs::create_directories(dir_ / "share/nestling/assets");
     write("share/nestling/assets/index.txt", "");
-    EXPECT_EQ(Assets::of_program(dir_ / "bin"), (dir_ / "share/nestling/assets").lexically_normal());
+    EXPECT_EQ(Assets::of_program(dir_ / "bin"),
+              (dir_ / "share/nestling/assets").lexically_normal());
     fs::create_directories(dir_ / "bin/assets");
     write("bin/assets/index.txt", "");
     EXPECT_EQ(Assets::of_program(dir_ / "bin"), dir_ / "bin/assets");

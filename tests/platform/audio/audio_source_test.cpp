@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/test_wav.h"
 #include "platform/audio/wav_info.h"
 #include "platform/core/services.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/audio/test_wav.h"
 #include "support/harness.h"
 
 namespace nestling {
@@ -113,10 +113,9 @@ TEST_F(Sounds, AMissingClipIsOneLogLineAndLastsASecond) {
     h.seconds(1.05f);
     EXPECT_FALSE(soap.is_playing());
     EXPECT_EQ(audio.play_count("sounds/soap"), 2);
-    const auto lines = std::count_if(h.log_lines().begin(), h.log_lines().end(),
-                                     [](const std::string& l) {
-                                         return l.rfind("sound \"sounds/soap\" not found", 0) == 0;
-                                     });
+    const auto lines = std::count_if(
+        h.log_lines().begin(), h.log_lines().end(),
+        [](const std::string& l) { return l.rfind("sound \"sounds/soap\" not found", 0) == 0; });
     EXPECT_EQ(lines, 1);
 }
 

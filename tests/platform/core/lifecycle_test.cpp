@@ -84,7 +84,8 @@ TEST_F(Fixture, UnloadDisablesAndDestroys) {
     Ref<Component> ref = c->ref<Component>();
     int disables = 0, destroys = 0;
     struct Spy : Behaviour {
-        int* d; int* x;
+        int* d;
+        int* x;
         Spy(int* a, int* b) : d(a), x(b) {}
         void on_disable() override { ++*d; }
         void on_destroy() override { ++*x; }

@@ -77,7 +77,7 @@ TEST(Objects, CopyRemapsReferencesInsideTheSubtree) {
     EXPECT_EQ(copy.transform.position(), (Vec3{2, 3, 0}));
     EXPECT_EQ(copy.transform.rotation(), 0.0f);
     ASSERT_EQ(copy.child_count(), 1u);
-    EXPECT_EQ(copy.get<Pointer>()->target.get(), copy.child(0));  // inside: to the copy
+    EXPECT_EQ(copy.get<Pointer>()->target.get(), copy.child(0));      // inside: to the copy
     EXPECT_EQ(copy.child(0)->get<Pointer>()->target.get(), outside);  // outside: kept
     EXPECT_EQ(original.get<Pointer>()->target.get(), original.child(0));
     h.tick();
@@ -90,7 +90,10 @@ TEST(Scenes, BuildListAsyncLoadAndReload) {
     int builds = 0;
     sm.add_to_build("Splash", [](Scene&) {});
     sm.add_to_build("Loading", [](Scene&) {});
-    sm.add_to_build("SelectionScene", [&](Scene& s) { ++builds; s.create("hub"); });
+    sm.add_to_build("SelectionScene", [&](Scene& s) {
+        ++builds;
+        s.create("hub");
+    });
     EXPECT_EQ(sm.index_of("SelectionScene"), 2);
     EXPECT_EQ(sm.name_at(1), "Loading");
     ASSERT_TRUE(sm.load(1));

@@ -20,11 +20,17 @@ struct Transforms : ::testing::Test {
 };
 
 TEST_F(Transforms, WorldFollowsTheChain) {
-    struct Case { Vec3 pos; float rot; Vec3 scale; Vec3 local; Vec3 world; };
+    struct Case {
+        Vec3 pos;
+        float rot;
+        Vec3 scale;
+        Vec3 local;
+        Vec3 world;
+    };
     const Case cases[] = {
         {{1, 2, 0}, 0, {1, 1, 1}, {1, 0, 0}, {2, 2, 0}},
         {{0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
-        {{0, 0, 0}, 0, {-1, 1, 1}, {1, 0, 0}, {-1, 0, 0}},   // mirrored parent
+        {{0, 0, 0}, 0, {-1, 1, 1}, {1, 0, 0}, {-1, 0, 0}},  // mirrored parent
         {{0, 0, 5}, 0, {2, 3, 1}, {1, 1, 1}, {2, 3, 6}},
         {{0, 0, 0}, 0, {0.0125f, 0.0125f, 1}, {80, -40, 0}, {1, -0.5f, 0}},  // canvas units
     };

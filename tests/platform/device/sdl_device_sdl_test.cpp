@@ -15,11 +15,14 @@ struct Device : ::testing::Test {
     Log log;
     testing::TempDir dir;
     bool quit = false;
-    void SetUp() override { log.set_sink([this](const std::string& l) { lines.push_back(l); }); }
+    void SetUp() override {
+        log.set_sink([this](const std::string& l) { lines.push_back(l); });
+    }
 };
 
 TEST_F(Device, OpensWebAddressesOnly) {
-    SdlDevice d(log, [this] { quit = true; }, dir.path());
+    SdlDevice d(
+        log, [this] { quit = true; }, dir.path());
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", ""}) {
         lines.clear();
         d.open_url(bad);

@@ -195,8 +195,8 @@ TEST_F(Animators, EventsCallEveryHandlerOnceAtTheirTimeInEachPass) {
 
 TEST_F(Animators, AHandlerThatSwitchesStateEndsTheOldClipsEvents) {
     Handlers& handlers = mom.add<Handlers>();
-    anim.add_state("UnicornDrum", {.events = {{0.2f, "afterDrum"}, {0.2f, "SpoonOut"}},
-                                   .loop = false});
+    anim.add_state("UnicornDrum",
+                   {.events = {{0.2f, "afterDrum"}, {0.2f, "SpoonOut"}}, .loop = false});
     anim.add_state("UnicornIdle", {.tracks = {bob(0.1f, 1.0f)}});
     handlers.on_call = [&] { anim.play("UnicornIdle"); };
     h.tick();
@@ -256,8 +256,7 @@ TEST_F(Animators, RunsBesideAnotherMoverAndHoldsAtTimeScaleZero) {
         }
     };
     mom.add<Mover>();
-    anim.add_state("MomIdle", {.tracks = {bob(0.5f, 1.0f)},
-                               .events = {{0.9f, "StartScene"}}});
+    anim.add_state("MomIdle", {.tracks = {bob(0.5f, 1.0f)}, .events = {{0.9f, "StartScene"}}});
     Handlers& handlers = mom.add<Handlers>();
     h.tick(30);
     EXPECT_NEAR(mom.transform.local_position().x, 0.3f, 1e-4f);
@@ -290,8 +289,9 @@ TEST_F(Animators, MissingStatesHandlersAndTargetsAreContentErrors) {
 
     h.seconds(0.2f);  // "LoadMe" has no handler on the object
     EXPECT_EQ(log.content_errors(), 2);
-    EXPECT_TRUE(h.logged("content error: animation event \"LoadMe\" of state \"MomIdle\" on "
-                         "\"Mom\" has no handler"));
+    EXPECT_TRUE(
+        h.logged("content error: animation event \"LoadMe\" of state \"MomIdle\" on "
+                 "\"Mom\" has no handler"));
 
     anim.set_trigger("nothing");
     EXPECT_EQ(log.content_errors(), 3);

@@ -166,9 +166,8 @@ TEST_F(Particles, ShapesPlaceParticlesAroundTheEmitterInWorldSpace) {
         EmitterShape shape;
         float turn;
     };
-    const Case cases[] = {{EmitterShape::Point, 0.0f},
-                          {EmitterShape::Line, 90.0f},
-                          {EmitterShape::Circle, 0.0f}};
+    const Case cases[] = {
+        {EmitterShape::Point, 0.0f}, {EmitterShape::Line, 90.0f}, {EmitterShape::Circle, 0.0f}};
     for (const Case& c : cases) {
         Object& o = h.engine().create_persistent("emitter");
         o.transform.set_position({2.0f, 1.0f, 0.0f});

@@ -12,8 +12,7 @@ namespace {
 
 std::vector<std::string> names(const std::vector<std::filesystem::path>& files) {
     std::vector<std::string> out;
-    for (auto& f : files)
-        out.push_back(f.filename().string());
+    for (auto& f : files) out.push_back(f.filename().string());
     return out;
 }
 

@@ -131,7 +131,9 @@ TEST(Scroll, DragOnAButtonScrollsWithinBoundsAndDoesNotClick) {
         auto& sv = view.add<ScrollView>();
         sv.content = content.ref();
         sv.max_position = {300, 0};
-        panel(s, "Game1", content, {0, 0}, {200, 200}).add<Button>().add_listener([&] { ++clicks; });
+        panel(s, "Game1", content, {0, 0}, {200, 200}).add<Button>().add_listener([&] {
+            ++clicks;
+        });
     });
     h.open("Strip");
     const Vec2 p = h.screen_of("Game1");

@@ -53,8 +53,8 @@ TEST_F(Pager, LetGoItSettlesOnTheNearestPageOrTurnsOneForASwipe) {
     // From page 0: a nudge comes back, a swipe of a fifth of a page turns it, a drag past half
     // a page lands on the page it reached, and page 0 has no page before it (the view holds
     // the content there).
-    for (Case c : {Case{-40, 0}, Case{-80, 1}, Case{-520, 2}, Case{200, 1}, Case{120, 0},
-                   Case{300, 0}}) {
+    for (Case c :
+         {Case{-40, 0}, Case{-80, 1}, Case{-520, 2}, Case{200, 1}, Case{120, 0}, Case{300, 0}}) {
         swipe(c.dx);
         h.seconds(1.0f);
         EXPECT_EQ(pager().page(), c.page) << "swipe " << c.dx;

@@ -105,8 +105,9 @@ TEST(RigidBodyLanding, OnlyOnASolidColliderOfItsOwnWorldThroughASolidOfItsOwn) {
         Engine e;
         Object& g = e.create_persistent("ground");
         g.transform.set_position({0, -1, c.ground_z});
-        Collider& ground = c.ground_3d ? static_cast<Collider&>(g.add<BoxCollider3D>(Vec3{20, 2, 1}))
-                                       : g.add<BoxCollider2D>(Vec2{20, 2});
+        Collider& ground = c.ground_3d
+                               ? static_cast<Collider&>(g.add<BoxCollider3D>(Vec3{20, 2, 1}))
+                               : g.add<BoxCollider2D>(Vec2{20, 2});
         ground.is_trigger = c.ground_trigger;
         Object& baby = e.create_persistent("baby");
         baby.transform.set_position({0, 1, 0});
@@ -115,8 +116,10 @@ TEST(RigidBodyLanding, OnlyOnASolidColliderOfItsOwnWorldThroughASolidOfItsOwn) {
         feet.is_trigger = c.body_trigger;
         baby.add<RigidBody>();
         for (int i = 0; i < 60; ++i) e.tick();
-        if (c.lands) EXPECT_NEAR(baby.transform.position().y, 0.5f, 1e-5f) << c.what;
-        else EXPECT_LT(baby.transform.position().y, -1.0f) << c.what;
+        if (c.lands)
+            EXPECT_NEAR(baby.transform.position().y, 0.5f, 1e-5f) << c.what;
+        else
+            EXPECT_LT(baby.transform.position().y, -1.0f) << c.what;
     }
 }
 

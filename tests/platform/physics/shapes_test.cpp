@@ -88,8 +88,8 @@ TEST(CircleShape, MissesABoxWhoseCornerIsOutOfReach) {
     auto& circle = place(e, "circle", {}).add<CircleCollider2D>(1.0f);
     auto& near = place(e, "near", {0.9f, 0.9f}).add<BoxCollider2D>(Vec2{0.5f, 0.5f});
     auto& far = place(e, "far", {1.0f, 1.0f}).add<BoxCollider2D>(Vec2{0.5f, 0.5f});
-    EXPECT_TRUE(circle.world_shape().overlaps(near.world_shape()));   // corner 0.92 away
-    EXPECT_FALSE(circle.world_shape().overlaps(far.world_shape()));   // corner 1.06 away
+    EXPECT_TRUE(circle.world_shape().overlaps(near.world_shape()));  // corner 0.92 away
+    EXPECT_FALSE(circle.world_shape().overlaps(far.world_shape()));  // corner 1.06 away
 }
 
 // A "U": two arms joined at the bottom, a notch between them from y 1 to 3.

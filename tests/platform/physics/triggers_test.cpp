@@ -100,18 +100,18 @@ TEST_F(Triggers2D, StillPairsKeepTheirAnswerUntilOneOfThemChanges) {
     EXPECT_EQ(tick(), (EventLog{"b enter d", "d enter b", "c enter d", "d enter c", "b stay c",
                                 "c stay b"}));
     b.transform.set_position({0.5f, -3.0f, 0});
-    EXPECT_EQ(tick(), (EventLog{"b exit c", "c exit b", "b exit d", "d exit b", "c stay d",
-                                "d stay c"}));
+    EXPECT_EQ(tick(),
+              (EventLog{"b exit c", "c exit b", "b exit d", "d exit b", "c stay d", "d stay c"}));
 }
 
 TEST_F(Triggers2D, ATallColumnMeetsOnlyItsNeighbours) {
     // Far taller than wide: the sweep runs along y and must still test x.
     for (int i = 0; i < 6; ++i) box("row" + std::to_string(i), {0, 0.9f * static_cast<float>(i)});
     box("aside", {1.5f, 0.9f});
-    EXPECT_EQ(tick(), (EventLog{"row0 enter row1", "row1 enter row0", "row1 enter row2",
-                                "row2 enter row1", "row2 enter row3", "row3 enter row2",
-                                "row3 enter row4", "row4 enter row3", "row4 enter row5",
-                                "row5 enter row4"}));
+    EXPECT_EQ(tick(),
+              (EventLog{"row0 enter row1", "row1 enter row0", "row1 enter row2", "row2 enter row1",
+                        "row2 enter row3", "row3 enter row2", "row3 enter row4", "row4 enter row3",
+                        "row4 enter row5", "row5 enter row4"}));
 }
 
 struct EndCase {
@@ -135,9 +135,13 @@ TEST_P(TriggerEnds, EndsOnceAndOnlyToThoseStillTakingPart) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriggerEnds,
     ::testing::Values(
-        EndCase{"Separation", [](Object&, Object& b) { b.transform.set_position({3, 0, 0}); },
+        EndCase{"Separation",
+                [](Object&, Object& b) {
+                    b.transform.set_position({3, 0, 0});
+                },
                 {"a exit b", "b exit a"}},
-        EndCase{"DisableCollider", [](Object&, Object& b) { b.get<Collider>()->set_enabled(false); },
+        EndCase{"DisableCollider",
+                [](Object&, Object& b) { b.get<Collider>()->set_enabled(false); },
                 {"a exit b"}},
         EndCase{"DeactivateObject", [](Object&, Object& b) { b.set_active(false); }, {"a exit b"}},
         EndCase{"DeactivateParent",
@@ -147,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                     parent.set_active(false);
                 },
                 {"a exit b"}},
-        EndCase{"DestroyCollider", [](Object&, Object& b) { b.get<Collider>()->destroy(); },
+        EndCase{"DestroyCollider",
+                [](Object&, Object& b) { b.get<Collider>()->destroy(); },
                 {"a exit b"}},
         EndCase{"DestroyObject", [](Object&, Object& b) { b.destroy(); }, {"a exit b"}},
         EndCase{"DestroyFirstOfPair", [](Object& a, Object&) { a.destroy(); }, {"b exit a"}}),
@@ -189,8 +194,7 @@ TEST_F(Triggers2D, ManyBeginsInOneTickInRegistrationOrder) {
     tick();
     for (auto* p : patches) p->get<Collider>()->set_enabled(true);
     EXPECT_EQ(tick(), (EventLog{"towel enter patch0", "patch0 enter towel", "towel enter patch1",
-                                "patch1 enter towel", "towel enter patch2",
-                                "patch2 enter towel"}));
+                                "patch1 enter towel", "towel enter patch2", "patch2 enter towel"}));
 }
 
 TEST_F(Triggers2D, EndsThenBeginsThenStaysOlderColliderFirst) {
@@ -203,8 +207,8 @@ TEST_F(Triggers2D, EndsThenBeginsThenStaysOlderColliderFirst) {
     tick();
     b.transform.set_position({5, 0, 0});
     d.transform.set_position({10.5f, 0, 0});
-    EXPECT_EQ(tick(), (EventLog{"a exit b", "b exit a", "c enter d", "d enter c", "e stay f",
-                                "f stay e"}));
+    EXPECT_EQ(tick(),
+              (EventLog{"a exit b", "b exit a", "c enter d", "d enter c", "e stay f", "f stay e"}));
 }
 
 TEST_F(Triggers2D, SkipsDisabledBehavioursAndOnesSwitchedOffMidDispatch) {
@@ -253,8 +257,7 @@ TEST(Triggers3D, NeverMeet2DAndNeedZOverlap) {
         b.add<BoxCollider3D>(Vec3{1, 1, 1}, Vec3{0, 0, c.centre_z_b});
         b.add<TriggerLog>(log);
         e.tick();
-        const EventLog expected =
-            c.meet ? EventLog{"a enter b", "b enter a"} : EventLog{};
+        const EventLog expected = c.meet ? EventLog{"a enter b", "b enter a"} : EventLog{};
         EXPECT_EQ(log, expected) << "z " << c.z_b << " scale " << c.scale_z_b << " centre "
                                  << c.centre_z_b;
     }

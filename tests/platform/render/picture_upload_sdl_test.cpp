@@ -140,8 +140,7 @@ TEST(PictureUpload, TextsAreDrawnAtEveryOutputScale) {
         const Letterbox box = Letterbox::fit(w, h_);
         int ink = 0;
         for (int y = box.y; y < box.y + box.h; ++y)
-            for (int x = box.x; x < box.x + box.w; ++x)
-                ink += pixel_at(s, x, y).r < 128;
+            for (int x = box.x; x < box.x + box.w; ++x) ink += pixel_at(s, x, y).r < 128;
         EXPECT_GT(ink, 10) << w << "x" << h_;
     }
 }

@@ -16,8 +16,8 @@
 #include <functional>
 #include <iterator>
 #include <limits>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,7 +115,7 @@ TEST_F(StoreTest, KeepsEveryKindAcrossAReopen) {
         store->set_float("Bath Master", 3.75f);
         store->set_string("LastScene", "BathScene");
         store->set_string("Empty", "");
-        store->set_int("TotalCoins", 124);  // the last write wins
+        store->set_int("TotalCoins", 124);             // the last write wins
         EXPECT_EQ(store->get_int("TotalCoins"), 124);  // at once, in the same run
     }
     auto store = open();
@@ -299,11 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         BadFile{"another_schema",
                 [](const fs::path& path) {
-                    exec_sql(path, "CREATE TABLE prefs (k TEXT, v); INSERT INTO prefs VALUES "
-                                   "('TotalCoins', 5)");
+                    exec_sql(path,
+                             "CREATE TABLE prefs (k TEXT, v); INSERT INTO prefs VALUES "
+                             "('TotalCoins', 5)");
                 }},
-        BadFile{"a_directory",
-                [](const fs::path& path) { fs::create_directory(path); }}),
+        BadFile{"a_directory", [](const fs::path& path) { fs::create_directory(path); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A killed run leaves its write-ahead log beside the file, holding its last commits. When the
@@ -347,7 +347,9 @@ TEST_F(StoreTest, ASecondBadFileDoesNotReplaceTheFirstMovedAside) {
 struct Unwritable {
     const char* what;
     bool whole_directory;  // else only the file
-    friend void PrintTo(const Unwritable& unwritable, std::ostream* out) { *out << unwritable.what; }
+    friend void PrintTo(const Unwritable& unwritable, std::ostream* out) {
+        *out << unwritable.what;
+    }
 };
 
 class StoreUnwritableTest : public StoreTest, public ::testing::WithParamInterface<Unwritable> {};
@@ -432,7 +434,8 @@ TEST_F(StoreTest, AFullDiskIsReadAndReportedOnce) {
         setrlimit(RLIMIT_FSIZE, &none);
         int lines = 0;
         Log log;
-        log.set_sink([&](const std::string& line) { lines += line.find('\n') == std::string::npos; });
+        log.set_sink(
+            [&](const std::string& line) { lines += line.find('\n') == std::string::npos; });
         Store store(path(), log);
         const bool read = store.get_int("TotalCoins") == 120 && store.get_int("Lock1") == 1;
         for (int coins = 124; coins <= 140; coins += 4) store.set_int("TotalCoins", coins);

@@ -32,7 +32,11 @@ struct Timing : ::testing::Test {
 };
 
 TEST_F(Timing, WaitsQuantiseToTicks) {
-    struct Case { float seconds; bool real; std::uint64_t ticks_between; };
+    struct Case {
+        float seconds;
+        bool real;
+        std::uint64_t ticks_between;
+    };
     for (const Case c : {Case{0.01f, false, 1}, Case{0.0f, false, 1}, Case{1.0f / 60.0f, false, 1},
                          Case{0.022f, true, 2}, Case{0.1f, false, 6}, Case{0.5f, false, 30}}) {
         steps->stop_all_routines();
@@ -57,7 +61,8 @@ TEST_F(Timing, TimeScaleZeroHoldsScaledWaitsOnly) {
 }
 
 TEST_F(Timing, SequencesAndCallsEndWithTheirOwner) {
-    for (const char* how : {"deactivate", "destroy object", "destroy behaviour", "stop all", "unload"}) {
+    for (const char* how :
+         {"deactivate", "destroy object", "destroy behaviour", "stop all", "unload"}) {
         SCOPED_TRACE(how);
         h.open("S");
         int calls = 0;
@@ -67,8 +72,14 @@ TEST_F(Timing, SequencesAndCallsEndWithTheirOwner) {
         if (w == "deactivate") o->set_active(false);
         if (w == "destroy object") o->destroy();
         if (w == "destroy behaviour") steps->destroy();
-        if (w == "stop all") { steps->stop_all_routines(); steps->cancel_invokes(); }
-        if (w == "unload") { h.add_scene("Empty", [](Scene&) {}); h.open("Empty"); }
+        if (w == "stop all") {
+            steps->stop_all_routines();
+            steps->cancel_invokes();
+        }
+        if (w == "unload") {
+            h.add_scene("Empty", [](Scene&) {});
+            h.open("Empty");
+        }
         Ref<Component> r = w == "unload" ? Ref<Component>() : steps->ref<Component>();
         h.seconds(0.5f);
         EXPECT_EQ(calls, 0);
@@ -93,7 +104,10 @@ TEST_F(Timing, ARoutineMayStopItselfAndStartOthers) {
     struct Self : Behaviour {
         int after_stop = 0, child_steps = 0;
         Routine child() {
-            for (;;) { co_await next_tick(); ++child_steps; }
+            for (;;) {
+                co_await next_tick();
+                ++child_steps;
+            }
         }
         Routine run() {
             co_await next_tick();

@@ -32,8 +32,8 @@ TEST_F(TweenTest, PauseHoldsAnObjectsTweensAndResumeGoesOnFromThere) {
 
 TEST_F(TweenTest, KillThroughAHandleStopsWhereItIsWithoutCallback) {
     bool done = false;
-    TweenHandle h = tweens.move_local_x(obj, 1.0f, 1.0f).ease(Ease::Linear)
-                        .on_complete([&] { done = true; });
+    TweenHandle h =
+        tweens.move_local_x(obj, 1.0f, 1.0f).ease(Ease::Linear).on_complete([&] { done = true; });
     TweenHandle copy = h;
     ticks(30);
     h.kill();
@@ -64,8 +64,9 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndCallsBack) {
         SCOPED_TRACE(c.name);
         obj.transform.set_local_position({});
         int done = 0;
-        tweens.move_local_x(obj, 1.0f, 1.0f).loops(c.loops, c.loop).delay(c.delay)
-            .on_complete([&] { ++done; });
+        tweens.move_local_x(obj, 1.0f, 1.0f).loops(c.loops, c.loop).delay(c.delay).on_complete([&] {
+            ++done;
+        });
         ticks(10);
         tweens.kill(obj, true);
         EXPECT_EQ(x(), c.end);
@@ -82,10 +83,10 @@ TEST_F(TweenTest, KillingFromInsideACompletionCallbackIsSafe) {
     TweenHandle first;
     TweenHandle later;
     first = tweens.move_local_x(obj, 1.0f, 0.5f).on_complete([&] {
-        first.kill();           // itself, already done
-        later.kill();           // one further on in this very phase
-        tweens.kill(other);     // all of another object
-        tweens.kill(obj, true); // all of its own object, completing them
+        first.kill();            // itself, already done
+        later.kill();            // one further on in this very phase
+        tweens.kill(other);      // all of another object
+        tweens.kill(obj, true);  // all of its own object, completing them
     });
     later = tweens.move_local_y(obj, 1.0f, 0.5f).on_complete([&] { ++later_done; });
     TweenHandle others = tweens.move_local_x(other, 1.0f, 0.5f);

@@ -68,7 +68,10 @@ TEST_F(TweenTest, SpeedBasedDurationIsDistanceOverSpeed) {
         {"wheel at 70 degrees per second",
          [](Tweens& t, Object& o) { return t.rotate_local(o, -90.0f, 70.0f); }, 78},
         {"3-4-5 move at 5 units per second",
-         [](Tweens& t, Object& o) { return t.move_local(o, {3.0f, 4.0f, 0.0f}, 5.0f); }, 60},
+         [](Tweens& t, Object& o) {
+             return t.move_local(o, {3.0f, 4.0f, 0.0f}, 5.0f);
+         },
+         60},
         {"relative 15 at 45 per second",
          [](Tweens& t, Object& o) { return t.rotate_local(o, 15.0f, 45.0f).relative(); }, 20},
     };
@@ -119,8 +122,10 @@ TEST_F(TweenTest, YoyoPlaysTheEasedCurveBackwards) {
 
 TEST_F(TweenTest, RestartLoopsFromTheStartAndForeverNeverCompletes) {
     bool done = false;
-    TweenHandle h = tweens.rotate_local(obj, -90.0f, 1.0f).ease(Ease::Linear).loops(-1)
-                        .on_complete([&] { done = true; });
+    TweenHandle h =
+        tweens.rotate_local(obj, -90.0f, 1.0f).ease(Ease::Linear).loops(-1).on_complete([&] {
+            done = true;
+        });
     ticks(60 * 20 + 30);
     EXPECT_TRUE(h);
     EXPECT_FALSE(done);
@@ -131,7 +136,8 @@ TEST_F(TweenTest, ALongTickCompletesChainedStepsInOrder) {
     std::vector<int> completed;
     TweenHandle last;
     std::function<void(int)> step = [&](int i) {
-        last = tweens.move_local_x(obj, static_cast<float>(i), 0.2f).ease(Ease::Linear)
+        last = tweens.move_local_x(obj, static_cast<float>(i), 0.2f)
+                   .ease(Ease::Linear)
                    .on_complete([&, i] {
                        completed.push_back(i);
                        if (i < 8) step(i + 1);

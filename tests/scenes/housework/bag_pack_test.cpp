@@ -18,7 +18,7 @@ namespace nestling {
 namespace {
 
 // In packing order.
-const std::array<std::string, BagPack::kItems> kItems = {"Bottle", "Teddy",  "SafetyPin",
+const std::array<std::string, BagPack::kItems> kItems = {"Bottle", "Teddy", "SafetyPin",
                                                          "Lotion", "Socks", "Book"};
 
 struct BagPackScene : ::testing::Test {

@@ -34,9 +34,7 @@ struct SuitcaseScene : ::testing::Test {
     int packed() { return GameManager::Instance(h.engine()).bagint; }
     Color colour(const std::string& name) { return h.obj(name).get<SpriteRenderer>()->color; }
     bool shown(const std::string& name) { return h.find(name) != nullptr; }
-    Vec2 place_of(const std::string& item) {
-        return h.obj(item + "a").transform.position().xy();
-    }
+    Vec2 place_of(const std::string& item) { return h.obj(item + "a").transform.position().xy(); }
 
     // Takes the item by its centre towards `to` (world) in a few motions, the finger still down.
     void hold_towards(const std::string& item, Vec2 to, int motions = 4) {
@@ -58,8 +56,8 @@ struct SuitcaseScene : ::testing::Test {
 
 TEST_F(SuitcaseScene, StartsOpenWithEveryItemDraggableAndTheCoinsShown) {
     EXPECT_EQ(packed(), 0);
-    EXPECT_EQ(h.ads().calls(), (std::vector<RecordedCall>{{"HideBanner", ""},
-                                                          {"ShowInterstitial", "Bag Packing"}}));
+    EXPECT_EQ(h.ads().calls(),
+              (std::vector<RecordedCall>{{"HideBanner", ""}, {"ShowInterstitial", "Bag Packing"}}));
     EXPECT_TRUE(shown("OpenLid"));
     EXPECT_FALSE(shown("closeLid"));
     EXPECT_FALSE(shown("Next"));

@@ -25,9 +25,8 @@ class CallLog {
 public:
     const std::vector<RecordedCall>& calls() const { return calls_; }
     int count(const std::string& operation) const {
-        return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const auto& c) {
-            return c.operation == operation;
-        }));
+        return static_cast<int>(std::count_if(
+            calls_.begin(), calls_.end(), [&](const auto& c) { return c.operation == operation; }));
     }
     void clear() { calls_.clear(); }
 

@@ -31,14 +31,14 @@ void RecordingAds::ShowInterstitial(const std::string& placement) {
 void RecordingAds::ShowRewarded(RewardCallback on_rewarded, const std::string& placement) {
     record("ShowRewarded", placement);
     switch (rewarded) {
-    case Rewarded::grant:
-        if (on_rewarded) on_rewarded();
-        break;
-    case Rewarded::offline:
-        break;
-    case Rewarded::hold:
-        held_.push_back(std::move(on_rewarded));
-        break;
+        case Rewarded::grant:
+            if (on_rewarded) on_rewarded();
+            break;
+        case Rewarded::offline:
+            break;
+        case Rewarded::hold:
+            held_.push_back(std::move(on_rewarded));
+            break;
     }
 }
 
