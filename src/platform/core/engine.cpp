@@ -22,6 +22,9 @@ Engine::Engine(std::uint64_t seed)
 Engine::~Engine() {
     // Tear down while the subsystems still exist: behaviours' on_destroy may reach them.
     if (Scene* s = scenes_.active()) unload(*s);
+    // A scene still held by a background load too (the loading screen's next one): its
+    // components leave the engine's lists now, not after those lists are gone.
+    if (Scene* s = scenes_.held()) unload(*s);
     for (auto& o : std::vector<std::shared_ptr<Object>>(persistent_)) tear_down(*o);
     persistent_.clear();
 }

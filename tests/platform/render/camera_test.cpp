@@ -3,6 +3,8 @@
 // still being built in the background.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -55,6 +57,21 @@ TEST(MainCamera, IsTheFirstQualifyingOneAndFollowsEveryChange) {
     next->allow_scene_activation = true;
     e.tick();
     EXPECT_EQ(main_height(), 4.0f);
+}
+
+// Quitting while the loading screen holds the next scene: the held scene's camera leaves the
+// engine's list as the engine goes, after the list's own end would be too late.
+TEST(MainCamera, AnEngineGoesWithAHeldSceneStillWaiting) {
+    auto e = std::make_unique<Engine>();
+    e->scenes().add_to_build("Here", [](Scene& s) { camera(s.create("Cam")); });
+    e->scenes().add_to_build("Next", [](Scene& s) { camera(s.create("NextCam")); });
+    e->scenes().load("Here");
+    e->tick();
+    auto next = e->scenes().load_async("Next");
+    for (int i = 0; i < 3; ++i) e->tick();
+    ASSERT_NE(e->scenes().held(), nullptr);
+    e.reset();  // ends without a crash or, under the sanitizers, a use after free
+    SUCCEED();
 }
 
 }  // namespace
