@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/fx/animator.h"
 #include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 
 namespace nestling {
@@ -61,6 +62,20 @@ void switch_animation(Object* o, bool on) {
 void switch_image(Object* o, bool on) {
     if (!o) return;
     if (auto* image = required<Image>(*o, "image")) image->set_enabled(on);
+}
+
+void set_picture(Object* o, const Sprite& picture) {
+    if (!o) return;
+    if (auto* image = o->get<Image>())
+        image->sprite = picture;
+    else if (auto* sprite = o->get<SpriteRenderer>())
+        sprite->sprite = picture;
+    else
+        o->engine().log().content_error("\"" + o->name + "\" has no picture");
+}
+
+void switch_images(const std::vector<Ref<Object>>& objects, bool on) {
+    for (const Ref<Object>& o : objects) switch_image(o.get(), on);
 }
 
 AudioSource* scene_sound(Engine& engine, const std::string& name) {

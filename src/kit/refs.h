@@ -5,11 +5,13 @@
 // error and the effect is skipped.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
+#include "platform/render/sprite.h"
 
 namespace nestling {
 
@@ -47,7 +49,23 @@ void switch_collider(Object* o, bool on);
 void switch_animation(Object* o, bool on);
 // Switches the object's interface image on or off (the object itself stays shown).
 void switch_image(Object* o, bool on);
+// The same for each of them (a list's highlights).
+void switch_images(const std::vector<Ref<Object>>& objects, bool on);
+// Shows `picture` on the object's interface image, or else its sprite.
+void set_picture(Object* o, const Sprite& picture);
 // The sound of the scene object called `name` (nullptr when there is none).
 AudioSource* scene_sound(Engine& engine, const std::string& name);
+
+// The referenced object at `index` (from 0) or at `number` (from 1, as buttons count), or
+// nullptr when it is past either end or gone: a number read from a name or a button is checked.
+template <class T>
+T* at_index(const std::vector<Ref<T>>& from, int index) {
+    if (index < 0 || index >= static_cast<int>(from.size())) return nullptr;
+    return from[static_cast<std::size_t>(index)].get();
+}
+template <class T>
+T* at_number(const std::vector<Ref<T>>& from, int number) {
+    return at_index(from, number - 1);
+}
 
 }  // namespace nestling

@@ -56,17 +56,6 @@ const CategoryRules& rules(BabyDressing::Category c) {
     return table[c - 1];
 }
 
-template <class T>
-T* entry(const std::vector<Ref<T>>& from, int index) {
-    if (index < 0 || index >= static_cast<int>(from.size())) return nullptr;
-    return from[static_cast<std::size_t>(index)].get();
-}
-
-void set_picture(Object* o, const Sprite& picture) {
-    if (!o) return;
-    if (auto* image = required<Image>(*o, "image")) image->sprite = picture;
-}
-
 // Switches the item's collider and its BabyDressDrag on: it can be carried to the baby.
 void arm(Object* item) {
     if (!item) return;
@@ -183,7 +172,7 @@ void BabyDressing::change(Category c, int num) {
     const std::vector<Ref<Object>>& shines = this->*kShines[c - 1];
     for (const Ref<Object>& shine : shines) show(shine, false);
     // The toy list's highlight is one further on than the others'; past the end none lights.
-    if (Object* lit = entry(shines, num - 1 + r.highlight_shift)) lit->set_active(true);
+    if (Object* lit = at_index(shines, num - 1 + r.highlight_shift)) lit->set_active(true);
     Object* on_baby = piece(c);
     if (on_baby) on_baby->set_active(true);
     set_picture(on_baby, engine().services().assets().picture(r.variants + std::to_string(num)));
@@ -231,13 +220,13 @@ void BabyDressing::IndicationPlay() {
     }
     show(IndicationObj, true);
     show_child(guide, static_cast<std::size_t>(IndicationSequence), true);
-    arm(entry(MainItems, IndicationSequence));
+    arm(at_index(MainItems, IndicationSequence));
 }
 
 // --- The room and the panels --------------------------------------------------------------------
 
 void BabyDressing::ToysClicked(int num) {
-    Object* room_toy = entry(ToyCLick, num - 1);
+    Object* room_toy = at_index(ToyCLick, num - 1);
     if (!room_toy) return;
     if (auto* animator = required<Animator>(*room_toy, "animator")) {
         animator->set_enabled(true);

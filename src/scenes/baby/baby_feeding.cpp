@@ -59,17 +59,6 @@ constexpr std::array<const char*, BabyFeeding::kSmears> kSnackSmears = {"bag/00L
 // The tissue's children.
 constexpr std::size_t kTissueHint = 0, kTissueHeld = 1, kTissueSparkle = 2;
 
-template <class T>
-T* entry(const std::vector<Ref<T>>& from, int num) {
-    if (num < 1 || num > static_cast<int>(from.size())) return nullptr;
-    return from[static_cast<std::size_t>(num - 1)].get();
-}
-
-void set_picture(Object* o, const Sprite& picture) {
-    if (!o) return;
-    if (auto* image = required<Image>(*o, "image")) image->sprite = picture;
-}
-
 ParticleSystem* particles_of(Object* o) {
     return o ? required<ParticleSystem>(*o, "particle effect") : nullptr;
 }
@@ -144,7 +133,7 @@ void BabyFeeding::set_smears(const std::array<const char*, kSmears>& pictures) {
 }
 
 void BabyFeeding::food_chosen(int t, float seconds) {
-    if (Button* b = entry(FoodBtn, t)) {
+    if (Button* b = at_number(FoodBtn, t)) {
         b->interactable = false;
         show_child(&b->object(), 0, true);
     }
@@ -162,7 +151,7 @@ void BabyFeeding::food_chosen(int t, float seconds) {
 
 void BabyFeeding::FoodSelectionClicked(int t) {
     SoundsPlay();
-    Object* snack = entry(FoodItems, t);
+    Object* snack = at_number(FoodItems, t);
     if (!snack || t > kSnacks) {
         engine().log().content_error("there is no snack " + std::to_string(t));
         return;
@@ -200,7 +189,7 @@ int& BabyFeeding::bites_of(int t) {
 }
 
 void BabyFeeding::bite(int t) {
-    Object* snack = entry(FoodItems, t);
+    Object* snack = at_number(FoodItems, t);
     play(EatingSound);
     show(handindi, false);
     int& bites = ++bites_of(t);

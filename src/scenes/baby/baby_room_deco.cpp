@@ -67,12 +67,6 @@ constexpr std::size_t kHeadChild = 0, kToolHint = 2, kTrashHint = 0, kStickHint 
 constexpr std::size_t kBabyHearts = 2;
 constexpr std::size_t kFloorStains = 3;
 
-template <class T>
-T* entry(const std::vector<Ref<T>>& from, int num) {
-    if (num < 1 || num > static_cast<int>(from.size())) return nullptr;
-    return from[static_cast<std::size_t>(num - 1)].get();
-}
-
 TweenHandle slide(Object& o, Vec3 to, float seconds) {
     return o.engine().tweens().move_local(o, to, seconds).ease(Ease::Linear);
 }
@@ -85,26 +79,7 @@ float alpha_of(const Ref<Object>& o) {
 
 // The picture of an interface image or a sprite, from the catalogue.
 void set_picture(Object* o, const std::string& path) {
-    if (!o) return;
-    Sprite s = o->engine().services().assets().picture(path);
-    if (auto* image = o->get<Image>())
-        image->sprite = std::move(s);
-    else if (auto* sprite = o->get<SpriteRenderer>())
-        sprite->sprite = std::move(s);
-    else
-        o->engine().log().content_error("\"" + o->name + "\" has no picture");
-}
-
-// Every highlight of a list off: their images, not their objects.
-void shine_off(const std::vector<Ref<Object>>& shines) {
-    for (const Ref<Object>& s : shines)
-        if (Object* o = s.get())
-            if (auto* image = required<Image>(*o, "image")) image->set_enabled(false);
-}
-
-void shine_on(const std::vector<Ref<Object>>& shines, int i) {
-    if (Object* o = entry(shines, i))
-        if (auto* image = required<Image>(*o, "image")) image->set_enabled(true);
+    if (o) nestling::set_picture(o, o->engine().services().assets().picture(path));
 }
 
 void play_unless_playing(AudioSource* s) {
@@ -164,7 +139,7 @@ void BabyRoomDeco::begin() {
     ads.ShowInterstitial(kPlacement);
     Vec3* places[] = {&Pos1, &Pos2, &Pos3, &Pos4};
     for (int k = 1; k <= kToyPlaces; ++k)
-        if (Object* p = entry(PositionArray, k)) *places[k - 1] = p->transform.local_position();
+        if (Object* p = at_number(PositionArray, k)) *places[k - 1] = p->transform.local_position();
     engine().log().info("BabyRoomDeco Start");
     start_routine(bin_arrives());
 }
@@ -194,7 +169,7 @@ Routine BabyRoomDeco::bin_arrives() {
 void BabyRoomDeco::AddDragOnTrash() {
     ++trashcounter;
     if (trashcounter > static_cast<int>(Trashes.size())) return;
-    Object* piece = entry(Trashes, trashcounter);
+    Object* piece = at_number(Trashes, trashcounter);
     if (!piece) return;
     if (auto* drag = required<TrashDrag>(*piece, "trash drag")) drag->set_enabled(true);
     switch_collider(piece, true);
@@ -289,7 +264,7 @@ void BabyRoomDeco::SticksDrag() {
         engine().log().info("done");
         return;
     }
-    Object* stick = entry(Sticks, cribno);
+    Object* stick = at_number(Sticks, cribno);
     if (!stick) return;
     if (auto* drag = required<StickDrag>(*stick, "stick drag")) drag->set_enabled(true);
     switch_collider(stick, true);
@@ -316,10 +291,10 @@ Routine BabyRoomDeco::grid_shows_itself() {
 
 void BabyRoomDeco::GridEnter(int i) {
     for (const Ref<Object>& list : Scrollers) show(list, false);
-    shine_off(Gridshine);
+    switch_images(Gridshine, false);
     TaskPlay();
-    shine_on(Gridshine, i);
-    if (Object* list = entry(Scrollers, i))
+    switch_image(at_number(Gridshine, i), true);
+    if (Object* list = at_number(Scrollers, i))
         list->set_active(true);
     else
         engine().log().content_error("there is no item list " + std::to_string(i));
@@ -332,8 +307,8 @@ void BabyRoomDeco::GridEnter(int i) {
 void BabyRoomDeco::Indicationtrue() { show(ArrowSub, true); }
 
 void BabyRoomDeco::pick(const std::vector<Ref<Object>>& shines, int i) {
-    shine_off(shines);
-    shine_on(shines, i);
+    switch_images(shines, false);
+    switch_image(at_number(shines, i), true);
     step_effects();
     show(ArrowSub, false);
 }
@@ -397,7 +372,7 @@ void BabyRoomDeco::CribDecorationsChange(int i) {
 void BabyRoomDeco::CribChange(int i) {
     pick(Cribshine, i);
     for (const Ref<Object>& crib : Cribs) show(crib, false);
-    Object* crib = entry(Cribs, i);
+    Object* crib = at_number(Cribs, i);
     if (!crib) return;
     crib->set_active(true);
     Ref<Object> c = crib->ref();
@@ -427,7 +402,7 @@ Routine BabyRoomDeco::toy_flies(int place, Vec3 to, int toy) {
     const std::string path = "toysDeco/" + std::to_string(toy);
     set_picture(temp, path);
     co_await engine().tweens().move(*temp, to, kToyFlight);
-    if (Object* spot = entry(PositionArray, place)) {
+    if (Object* spot = at_number(PositionArray, place)) {
         set_picture(spot, path);
         tint(spot, kOpaqueWhite);
     }

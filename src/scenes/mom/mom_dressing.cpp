@@ -41,17 +41,6 @@ const CategoryRules& rules(MomDressing::Category c) {
     return table[c - 1];
 }
 
-template <class T>
-T* entry(const std::vector<Ref<T>>& from, int index) {
-    if (index < 0 || index >= static_cast<int>(from.size())) return nullptr;
-    return from[static_cast<std::size_t>(index)].get();
-}
-
-void set_picture(Object* o, const Sprite& picture) {
-    if (!o) return;
-    if (auto* image = required<Image>(*o, "image")) image->sprite = picture;
-}
-
 void arm(Object* icon) {
     if (!icon) return;
     switch_collider(icon, true);
@@ -129,13 +118,13 @@ void MomDressing::put_first_piece(int n) {
     const auto c = static_cast<Category>(n);
     const CategoryRules& r = rules(c);
     Assets& art = engine().services().assets();
-    Object* piece = entry(col->DressingItems, n - 1);
+    Object* piece = at_index(col->DressingItems, n - 1);
     switch (c) {
         case kHair:
             show(OldHair, false);
             break;
         case kShrug:
-            piece = entry(col->DressingItems, static_cast<int>(kShrugPiece));
+            piece = at_index(col->DressingItems, static_cast<int>(kShrugPiece));
             if (piece) piece->set_active(true);
             break;
         case kDress:
@@ -175,7 +164,7 @@ void MomDressing::put_on(Category c, int num) {
             break;
         case kBag:
             FalseObjectbag();
-            if (Object* bag = entry(Bags, num - 1)) bag->set_active(true);
+            if (Object* bag = at_index(Bags, num - 1)) bag->set_active(true);
             return;
     }
     if (!piece) return;
@@ -190,7 +179,7 @@ void MomDressing::change(Category c, int num) {
         &MomDressing::PantShine, &MomDressing::DressShine, &MomDressing::BagShine,
     };
     FalseObjectDress();
-    if (Object* lit = entry(this->*kShines[c - 1], num - 1)) switch_image(lit, true);
+    if (Object* lit = at_index(this->*kShines[c - 1], num - 1)) switch_image(lit, true);
     put_on(c, num);
     ParticlesPlay();
     TaskPlay();
@@ -231,7 +220,7 @@ void MomDressing::IndicationPlay() {
         return;
     }
     show_child(guide, static_cast<std::size_t>(IndicationSequence), true);
-    arm(entry(MainItems, IndicationSequence));
+    arm(at_index(MainItems, IndicationSequence));
 }
 
 void MomDressing::NextBtn() {

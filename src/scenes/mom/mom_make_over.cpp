@@ -14,15 +14,6 @@ namespace {
 
 constexpr Color kClearWhite{1.0f, 1.0f, 1.0f, 0.0f};
 
-void set_picture(Object* o, const Sprite& picture) {
-    if (!o) return;
-    if (auto* image = required<Image>(*o, "image")) image->sprite = picture;
-}
-
-void switch_images(const std::vector<Ref<Object>>& shines, bool on) {
-    for (const Ref<Object>& shine : shines) switch_image(shine.get(), on);
-}
-
 }  // namespace
 
 MomMakeOver::MomMakeOver() {

@@ -31,25 +31,6 @@ const T* entry(const std::vector<T>& from, int num) {
     return &from[static_cast<std::size_t>(num - 1)];
 }
 
-void image_on(Object* o, bool on) {
-    if (o)
-        if (auto* image = required<Image>(*o, "image")) image->set_enabled(on);
-}
-
-void all_off(const std::vector<Ref<Object>>& shines) {
-    for (const Ref<Object>& s : shines) image_on(s.get(), false);
-}
-
-void set_picture(Object* o, const Sprite& picture) {
-    if (!o) return;
-    if (auto* image = o->get<Image>())
-        image->sprite = picture;
-    else if (auto* sprite = o->get<SpriteRenderer>())
-        sprite->sprite = picture;
-    else
-        o->engine().log().content_error("\"" + o->name + "\" has no picture");
-}
-
 // The piece takes variant num of `variants` and shows.
 void put(const Ref<Object>& piece, const std::vector<Sprite>& variants, int num) {
     Object* o = piece.get();
@@ -93,19 +74,19 @@ void MomRoomDecoration::GridSelectionDecoration(int num) {
         show(*list, true);
     else
         engine().log().content_error("there is no variant list " + std::to_string(num));
-    if (const Ref<Object>* shine = entry(MainShine, num)) image_on(shine->get(), true);
+    switch_image(at_number(MainShine, num), true);
 }
 
 void MomRoomDecoration::FalseObject() {
     for (const Ref<Object>& list : Scrollers) show(list, false);
-    all_off(MainShine);
+    switch_images(MainShine, false);
 }
 
 void MomRoomDecoration::FalseFloorShine() {
     show(Arrow2, false);
     for (auto* shines : {&floorShine, &WallShine, &CurtainShine, &BedShine, &PillowsShine,
                          &LampShine, &CarpetShine, &TableShine})
-        all_off(*shines);
+        switch_images(*shines, false);
 }
 
 void MomRoomDecoration::FalseOtherCurtains() {
@@ -114,7 +95,7 @@ void MomRoomDecoration::FalseOtherCurtains() {
 
 void MomRoomDecoration::chosen(std::vector<Ref<Object>>& shines, int num) {
     FalseFloorShine();
-    if (const Ref<Object>* shine = entry(shines, num)) image_on(shine->get(), true);
+    switch_image(at_number(shines, num), true);
     ParticlesPlay();
     TaskPlay();
     AppreciationPlay();
