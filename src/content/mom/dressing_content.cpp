@@ -263,15 +263,13 @@ void add_lists(const Builder& b) {
     panel.set_active(false);
 }
 
+// A seller's note over the dimmed screen, closed by `close` of the controller.
 Object& add_panel(const Builder& b, Object& layer, const std::string& name,
                   const std::string& words, void (MomDressing::*close)()) {
-    Object& panel = ui::image(layer, name, {0, 0}, {1280, 800}, palette::kShade);
-    ui::image(panel, name + "Card", {0, 0}, {620, 420}, kWhite, b.art.picture("ui/panel"));
-    ui::text(panel, name + "Text", words, {0, 40}, {540, 140}, 44, palette::kPlum);
-    Object& cross = ui::action_button(panel, name + "Close", ui::Action::Close, {0, -120});
-    ui::on_click(cross, b.dressing, close);
-    panel.set_active(false);
-    return panel;
+    Ref<MomDressing> to = b.dressing.ref<MomDressing>();
+    return add_message_panel(layer, name, words, [to, close] {
+        if (MomDressing* d = to.get()) (d->*close)();
+    });
 }
 
 }  // namespace
