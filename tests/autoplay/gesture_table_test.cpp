@@ -109,6 +109,20 @@ const std::vector<StepRow>& rows() {
         {"CookingScene", "plate here", "ArrowToPlate", Carries{{"S1"}, ""}, "slice plated 1", 1},
         {"CookingScene", "plate before mom", "ArrowToEatFruit", Carries{{"S1a"}, "EatingColl"},
          "slice eaten 1", 1},
+        {"ClothWashing", "", "ArrowOfDrawer", Taps{"Drawer1"}, "drawer opened", 1},
+        {"ClothWashing", "detergent in", "ArrowOfDrawer", Taps{"Drawer2"}, "drawer closed", 1},
+        {"ClothWashing", "basket here", "BucketArrow1",
+         Carries{{"suit1", "suit2", "suit3", "suit4", "suit5", "suit6"}, ""}, "cloth in drum 6", 6},
+        {"ClothWashing", "drum loaded", "DoorArrow1", Taps{"DoorGlass"}, "door shut", 1},
+        {"ClothWashing", "door shut", "MachinOnArrow", Taps{"On"}, "machine on", 1},
+        {"ClothWashing", "washed", "MachinOnArrow", Taps{"On"}, "machine off", 1},
+        {"ClothWashing", "door open", "BucketArrow2",
+         Carries{{"suit1a", "suit2a", "suit3a", "suit4a", "suit5a", "suit6a"}, "SuitCol"},
+         "cloth in basket 6", 6},
+        {"ClothWashing", "clothes to hang", "ArrowToDry",
+         Carries{{"s1", "s2", "s3", "s4", "s5", "s6"}, ""}, "cloth hung 6", 6},
+        {"ClothWashing", "pegs out", "ArrowForPins",
+         Carries{{"pin1", "pin2", "pin3", "pin4", "pin5", "pin6"}, ""}, "peg fixed 6", 6},
     };
     return table;
 }
