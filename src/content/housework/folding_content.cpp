@@ -60,8 +60,8 @@ std::string capitalised(std::string word) {
 
 // One side of a cloth, `direction` -1 for the left and 1 for the right, with its folded look
 // as its child 0.
-void add_side(Object& cloth, const std::string& name, const std::string& pictures,
-              const char* side, float direction, Assets& art) {
+void add_side(Object& cloth, const std::string& name, const std::string& pictures, const char* side,
+              float direction, Assets& art) {
     const std::string path = pictures + "_" + side;
     Object& panel = ui::decor(cloth, name + capitalised(side), {direction * kSideAt, 0}, kSideSize,
                               palette::kWhite, art.picture(path));
@@ -111,7 +111,8 @@ void folding_content(Scene& s) {
     ui::decor(layer, "Counter", kCounterAt, kCounterSize, palette::kWhite,
               art.picture("folding/counter"));
     add_basket_and_stack(layer, folding, art);
-    for (const char* key : kClothes) folding.Dresses.push_back(add_cloth(layer, folding, key, art).ref());
+    for (const char* key : kClothes)
+        folding.Dresses.push_back(add_cloth(layer, folding, key, art).ref());
 
     Object& arrow = ui::decor(layer, "Arrow", kArrowAt, {96, 96}, palette::kWhite,
                               art.picture("ui/point_down"));
