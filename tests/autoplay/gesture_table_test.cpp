@@ -123,6 +123,8 @@ const std::vector<StepRow>& rows() {
          Carries{{"s1", "s2", "s3", "s4", "s5", "s6"}, ""}, "cloth hung 6", 6},
         {"ClothWashing", "pegs out", "ArrowForPins",
          Carries{{"pin1", "pin2", "pin3", "pin4", "pin5", "pin6"}, ""}, "peg fixed 6", 6},
+        {"FoldingScene", "", "Arrow", Taps{"ShirtTap"}, "cloth 1 folded", 4},
+        {"FoldingScene", "cloth 1 folded", "Arrow", Taps{"DressTap"}, "cloth 2 folded", 4},
     };
     return table;
 }
