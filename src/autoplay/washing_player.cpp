@@ -41,7 +41,8 @@ Play unload(Child& child) {
     for (int n = 1; n <= kClothes; ++n) {
         const std::string cloth = "suit" + std::to_string(n) + "a";
         const auto at = child.where(cloth), basket = child.where("SuitCol");
-        if (!at || !basket || std::hypot(at->x - basket->x, at->y - basket->y) < kInBasket) continue;
+        if (!at || !basket || std::hypot(at->x - basket->x, at->y - basket->y) < kInBasket)
+            continue;
         co_await child.wait(kPause);
         co_await child.carry(cloth, "SuitCol", kCarrySteps);
         co_await child.wait(kPause);

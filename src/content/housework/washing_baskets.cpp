@@ -51,7 +51,8 @@ void add_baskets(const Builder& b, Object& room) {
     mouth.transform.set_local_position({kMouthAt.x, kMouthAt.y, 0});
     mouth.add<BoxCollider2D>(kMouth).is_trigger = true;
     mouth.add<suitcol>().Basket2 = washed.ref();
-    b.washing.BucketArrow2 = b.carry_hint(room, "BucketArrow2", kDrum, kUnloadHintTo, kHintOrder).ref();
+    b.washing.BucketArrow2 =
+        b.carry_hint(room, "BucketArrow2", kDrum, kUnloadHintTo, kHintOrder).ref();
 }
 
 }  // namespace nestling::washing

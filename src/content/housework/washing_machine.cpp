@@ -140,9 +140,9 @@ void add_panel(const Builder& b, Object& machine, Object& room) {
     Object& shine = b.sprite(machine, "starshine", "emoji/sparkles", kShineAt, kShineOrder);
     shine.add<BlinkEffect>();
     for (int i = 0; i < 2; ++i) {
-        Object& glint = b.sprite(shine, "Glint" + std::to_string(i + 1), "emoji/sparkles",
-                                 {i == 0 ? -400.0f : -10.0f, i == 0 ? -150.0f : -330.0f},
-                                 kShineOrder);
+        Object& glint =
+            b.sprite(shine, "Glint" + std::to_string(i + 1), "emoji/sparkles",
+                     {i == 0 ? -400.0f : -10.0f, i == 0 ? -150.0f : -330.0f}, kShineOrder);
         glint.add<BlinkEffect>();
     }
     shine.set_active(false);
@@ -192,8 +192,8 @@ void add_detergent(const Builder& b, Object& machine, Object& room) {
 void add_machine(const Builder& b, Object& room) {
     Object& machine = b.sprite(room, "Machine", "washing/machine", kMachineAt, kMachineOrder);
     Animator& run = machine.add<Animator>();
-    run.add_state("Run", {.tracks = {bob(kShake, kShakePeriod),
-                                     rotate(360.0f, kTurnSeconds, "Drum")}});
+    run.add_state("Run",
+                  {.tracks = {bob(kShake, kShakePeriod), rotate(360.0f, kTurnSeconds, "Drum")}});
     run.set_enabled(false);
     b.washing.Machine = machine.ref();
     add_drum(b, machine);

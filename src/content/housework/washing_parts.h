@@ -77,8 +77,8 @@ struct Builder {
     Object& sprite(Object& parent, const std::string& name, const std::string& path, Vec2 at,
                    int order) const;
     // A sprite in world units, under a parent of world scale 1.
-    Object& world_sprite(Object& parent, const std::string& name, const std::string& path,
-                         Vec2 at, int order) const;
+    Object& world_sprite(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                         int order) const;
     // A holder of world scale 1 under the canvas-unit `parent`, at `at` (canvas units).
     Object& world_holder(Object& parent, const std::string& name, Vec2 at) const;
     // A hand that points down at `at`, bobbing; hidden at first.

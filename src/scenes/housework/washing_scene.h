@@ -45,27 +45,27 @@ public:
     // The order of the achievements' interface layer while the hub shows.
     static constexpr int kAchievementsLayerOrder = 5;
 
-    Ref<Object> Drawer1;        // the closed drawer (its button in a child, and its image)
-    Ref<Object> Drawer2;        // the open drawer: button off and hidden at first
-    Ref<Object> Cleaner;        // the detergent bottle that flies to the drawer
-    Ref<Object> LayerDetergent; // the powder in the open drawer, grown while pouring
+    Ref<Object> Drawer1;         // the closed drawer (its button in a child, and its image)
+    Ref<Object> Drawer2;         // the open drawer: button off and hidden at first
+    Ref<Object> Cleaner;         // the detergent bottle that flies to the drawer
+    Ref<Object> LayerDetergent;  // the powder in the open drawer, grown while pouring
     Ref<Object> ArrowOfDrawer;
-    Ref<Object> Basket;               // brings the dirty clothes
-    std::vector<Ref<Object>> suit;    // the dirty clothes "suit1".."suit6" in Basket
-    Ref<Object> BucketArrow1;         // from the basket to the drum
-    Ref<Object> Door;                 // scale kDoorOpen at first; its button off at first
+    Ref<Object> Basket;             // brings the dirty clothes
+    std::vector<Ref<Object>> suit;  // the dirty clothes "suit1".."suit6" in Basket
+    Ref<Object> BucketArrow1;       // from the basket to the drum
+    Ref<Object> Door;               // scale kDoorOpen at first; its button off at first
     Ref<Object> DoorArrow1;
-    Ref<Object> Machine;              // its running animation off at first
-    Ref<Button> On;                   // the start and stop button; its image lit while running
+    Ref<Object> Machine;  // its running animation off at first
+    Ref<Button> On;       // the start and stop button; its image lit while running
     Ref<Object> MachinOnArrow;
-    Ref<Object> starshine;            // shown while the machine runs
-    Ref<Object> Bubbles;              // the foam in the drum's window, alpha 0 at first
-    Ref<ParticleSystem> bubble;       // bubbles while washing
-    Ref<Object> Basket2;              // takes the washed clothes
-    Ref<Object> BucketArrow2;         // from the drum to Basket2
-    Ref<Object> Canvas2;              // the yard, hidden at first
+    Ref<Object> starshine;       // shown while the machine runs
+    Ref<Object> Bubbles;         // the foam in the drum's window, alpha 0 at first
+    Ref<ParticleSystem> bubble;  // bubbles while washing
+    Ref<Object> Basket2;         // takes the washed clothes
+    Ref<Object> BucketArrow2;    // from the drum to Basket2
+    Ref<Object> Canvas2;         // the yard, hidden at first
     Ref<Object> Bird;
-    Ref<Object> Basket3;              // brings the clothes to hang
+    Ref<Object> Basket3;  // brings the clothes to hang
     Ref<Object> ArrowToDry;
     Ref<Object> ArrowForPins;
     Ref<AudioSource> Drawropensound, CLoseDoorSound, MachineSound, MachineAlarm;
@@ -82,13 +82,13 @@ public:
     void DrawerCloseTime();  // the pour is over (PowderCol)
     void DrawerClose();      // the open drawer's button
     void BasketCome();
-    void BasketOut();        // the sixth cloth is in the drum (DecorationDrag)
-    void CloseDoor();        // the door's button; and from OnMachine
-    void OnMachine();        // On's button
+    void BasketOut();  // the sixth cloth is in the drum (DecorationDrag)
+    void CloseDoor();  // the door's button; and from OnMachine
+    void OnMachine();  // On's button
     void DryingOn();
     void Basket2Come();
-    void Basket3Out();       // the sixth cloth is on the line (DryingDrag)
-    void NextTrueTime();     // the sixth peg is on (DryingDrag2)
+    void Basket3Out();    // the sixth cloth is on the line (DryingDrag)
+    void NextTrueTime();  // the sixth peg is on (DryingDrag2)
 
     // A washed cloth is in Basket2 (suitcol): Basket2 leaves after the sixth.
     void ClothInBasket2();

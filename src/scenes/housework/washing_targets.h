@@ -30,7 +30,7 @@ public:
 
     static inline Ref<PowderCol> instance;
 
-    Ref<Object> Powder;  // the detergent bottle, with a pouring animation (off at first)
+    Ref<Object> Powder;        // the detergent bottle, with a pouring animation (off at first)
     Ref<ParticleSystem> Soap;  // the powder falling
     Ref<AudioSource> pouringsound;
 

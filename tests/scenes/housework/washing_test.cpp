@@ -176,7 +176,8 @@ TEST_F(ClothWashingScene, TheClothesInTheDrumStackSevenToTwelveInTheOrderPutIn) 
     EXPECT_TRUE(shown("DoorArrow1"));
 }
 
-TEST_F(ClothWashingScene, OnStaysOffUntilTheFourSecondWashEndsAndTheSecondTapStopsOnlyTheVibration) {
+TEST_F(ClothWashingScene,
+       OnStaysOffUntilTheFourSecondWashEndsAndTheSecondTapStopsOnlyTheVibration) {
     detergent();
     load();
     h.tap("DoorGlass");
