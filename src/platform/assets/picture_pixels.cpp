@@ -20,9 +20,10 @@ std::shared_ptr<PixelTexture> read_picture_pixels(const std::string& file) {
     std::vector<Rgba8> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     // The file's first row is the top; ours is the bottom.
     for (int y = 0; y < h; ++y)
-        std::memcpy(&pixels[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w)],
-                    static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(w) * sizeof(Rgba8));
+        std::memcpy(
+            &pixels[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w)],
+            static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(w) * sizeof(Rgba8));
     SDL_FreeSurface(rgba);
     auto texture = std::make_shared<PixelTexture>(w, h);
     texture->set_pixels(pixels);

@@ -67,7 +67,8 @@ void BrushCoverage::apply(PixelTexture& texture, Rule&& rule) const {
     for (int y = r.y; y < r.y + r.h; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = r.x; x < r.x + r.w; ++x, ++covered)
-            if (*covered) rule(pixels[row + static_cast<std::size_t>(x)], row + static_cast<std::size_t>(x));
+            if (*covered)
+                rule(pixels[row + static_cast<std::size_t>(x)], row + static_cast<std::size_t>(x));
     }
 }
 

@@ -12,7 +12,7 @@ public:
 
     void SetMarkerColour(Color colour);
     void SetMarkerWidth(int width);
-    void SetMarkerWidth(float width);  // truncated
+    void SetMarkerWidth(float width);   // truncated
     void SetTransparency(float alpha);  // also the alpha of the pen as it is
 
     void SetMarkerRed();

@@ -6,11 +6,11 @@
 #include <random>
 
 #include "platform/core/engine.h"
+#include "scenes/painting/canvas_fixture.h"
 #include "scenes/painting/drawable_drawing_color.h"
 #include "scenes/painting/drawing_settings_drawing_color.h"
 #include "support/harness.h"
 #include "support/whole_texture_painter.h"
-#include "scenes/painting/canvas_fixture.h"
 
 namespace nestling::testing {
 namespace {
@@ -33,7 +33,8 @@ Vec2 screen_of_pixel(const PixelTexture& p, int x, int y) {
 
 int count_changed(const PixelTexture& now, const PixelTexture& before) {
     int n = 0;
-    for (std::size_t i = 0; i < now.pixels().size(); ++i) n += now.pixels()[i] != before.pixels()[i];
+    for (std::size_t i = 0; i < now.pixels().size(); ++i)
+        n += now.pixels()[i] != before.pixels()[i];
     return n;
 }
 
@@ -121,11 +122,16 @@ TEST(ColourCanvas, PaintsEveryPixelAsTheWholeTextureWayAndMarksAllItChanges) {
     std::mt19937 random(7);
     auto drawing = picture(97, 61, [&](int x, int y) {
         switch ((x * 7 + y * 13) % 5) {
-            case 0: return kClear;
-            case 1: return Rgba8{40, 40, 40, 255};
-            case 2: return Rgba8{49, 49, 49, 128};
-            case 3: return Rgba8{200, 180, 10, 255};
-            default: return Rgba8{50, 50, 50, 3};
+            case 0:
+                return kClear;
+            case 1:
+                return Rgba8{40, 40, 40, 255};
+            case 2:
+                return Rgba8{49, 49, 49, 128};
+            case 3:
+                return Rgba8{200, 180, 10, 255};
+            default:
+                return Rgba8{50, 50, 50, 3};
         }
     });
     for (int width : {0, 1, 2, 7, 16, 24}) {
@@ -133,7 +139,8 @@ TEST(ColourCanvas, PaintsEveryPixelAsTheWholeTextureWayAndMarksAllItChanges) {
         c.pen().Pen_Width = width;
         c.pen().Pen_Colour = {0.2f, 0.6f, 0.9f, 0.5f};
         PixelTexture whole(*drawing);
-        WholeTexturePainter reference(whole, width, colour_rule(painting::to_pixel(c.pen().Pen_Colour)));
+        WholeTexturePainter reference(whole, width,
+                                      colour_rule(painting::to_pixel(c.pen().Pen_Colour)));
         std::uniform_int_distribution<int> x(-10, 106), y(-10, 70), lift(0, 5);
         for (int step = 0; step < 40; ++step) {
             if (lift(random) == 0) {
@@ -195,14 +202,14 @@ TEST(ColourCanvas, PressingOnePictureSwitchesTheOthersOffUntilReleaseAndPlaysThe
     Drawable_DrawingColor *left = nullptr, *right = nullptr;
     std::shared_ptr<PixelTexture> right_pixels = picture(100, 100, [](int, int) { return kWhite; });
     h.add_scene("Two", [&](Scene& s) {
-        left = &add_canvas<Drawable_DrawingColor>(s, "Left",
-                                                  picture(100, 100, [](int, int) { return kWhite; }),
-                                                  {-1.0f, 0.0f, 0.0f});
+        left = &add_canvas<Drawable_DrawingColor>(
+            s, "Left", picture(100, 100, [](int, int) { return kWhite; }), {-1.0f, 0.0f, 0.0f});
         right = &add_canvas<Drawable_DrawingColor>(s, "Right", right_pixels, {1.0f, 0.0f, 0.0f});
         left->otherDrawables = {right->ref<Behaviour>()};
         right->otherDrawables = {left->ref<Behaviour>()};
         Object& sound = s.create("BrushSound");
-        left->BrushSound = right->BrushSound = sound.add<AudioSource>("sounds/pop").ref<AudioSource>();
+        left->BrushSound = right->BrushSound =
+            sound.add<AudioSource>("sounds/pop").ref<AudioSource>();
     });
     h.open("Two");
     h.tick();

@@ -6,11 +6,11 @@
 #include <random>
 
 #include "platform/core/engine.h"
+#include "scenes/painting/canvas_fixture.h"
 #include "scenes/painting/drawable.h"
 #include "scenes/painting/drawing_settings.h"
 #include "support/harness.h"
 #include "support/whole_texture_painter.h"
-#include "scenes/painting/canvas_fixture.h"
 
 namespace nestling::testing {
 namespace {
