@@ -34,11 +34,13 @@ std::shared_ptr<PixelTexture> line_drawing(int size) {
     auto p = std::make_shared<PixelTexture>(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const bool corner = (x < size / 8 || x >= size - size / 8) &&
-                                (y < size / 8 || y >= size - size / 8);
+            const bool corner =
+                (x < size / 8 || x >= size - size / 8) && (y < size / 8 || y >= size - size / 8);
             const bool line = x % 64 < 3 || y % 64 < 3;
-            p->set_pixel(x, y, corner ? Rgba8{} : line ? Rgba8{20, 20, 20, 255}
-                                                        : Rgba8{255, 255, 255, 255});
+            p->set_pixel(x, y,
+                         corner ? Rgba8{}
+                         : line ? Rgba8{20, 20, 20, 255}
+                                : Rgba8{255, 255, 255, 255});
         }
     return p;
 }
@@ -130,9 +132,10 @@ public:
             const auto whole = step_us_["WholeTexture"].find(size);
             if (whole == step_us_["WholeTexture"].end() || ours <= 0.0) continue;
             // In the columns bench/run reads: name, figure, unit, two unused, then notes.
-            std::printf("CanvasAgainstWholeTexture/%s %.1f times_faster - - canvas=%.1fus "
-                        "whole_texture=%.1fus\n",
-                        size.c_str(), whole->second / ours, ours, whole->second);
+            std::printf(
+                "CanvasAgainstWholeTexture/%s %.1f times_faster - - canvas=%.1fus "
+                "whole_texture=%.1fus\n",
+                size.c_str(), whole->second / ours, ours, whole->second);
         }
     }
 
