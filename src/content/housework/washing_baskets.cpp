@@ -25,16 +25,10 @@ constexpr Vec2 kUnloadHintTo{363, -160};
 constexpr Vec2 kMouth{2.4f, 1.6f};
 constexpr Vec2 kMouthAt{0.0f, 0.2f};
 
-Object& add_basket(const Builder& b, Object& room, const std::string& name, Vec2 at, int order) {
-    Object& basket = b.world_holder(room, name, at);
-    b.world_sprite(basket, name + "Picture", "washing/basket", {0, 0}, order);
-    return basket;
-}
-
 }  // namespace
 
 void add_baskets(const Builder& b, Object& room) {
-    Object& dirty = add_basket(b, room, "Basket", kBasketWaits, kBasketOrder);
+    Object& dirty = b.basket(room, "Basket", kBasketWaits, kBasketOrder, kBasketFrontOrder);
     b.washing.Basket = dirty.ref();
     for (std::size_t i = 0; i < kClothes.size(); ++i) {
         Object& cloth = b.world_sprite(dirty, "suit" + std::to_string(i + 1), kClothes[i].dirty,
@@ -45,7 +39,8 @@ void add_baskets(const Builder& b, Object& room) {
     b.washing.BucketArrow1 =
         b.carry_hint(room, "BucketArrow1", kLoadHintFrom, kDrum, kHintOrder).ref();
 
-    Object& washed = add_basket(b, room, "Basket2", kWashedBasketWaits, kWashedBasketOrder);
+    Object& washed = b.basket(room, "Basket2", kWashedBasketWaits, kWashedBasketOrder,
+                              suitcol::kInBasketOrder + 1);
     b.washing.Basket2 = washed.ref();
     Object& mouth = washed.create_child("SuitCol");
     mouth.transform.set_local_position({kMouthAt.x, kMouthAt.y, 0});

@@ -59,6 +59,14 @@ Object& Builder::world_holder(Object& parent, const std::string& name, Vec2 at) 
     return o;
 }
 
+Object& Builder::basket(Object& parent, const std::string& name, Vec2 at, int order,
+                        int front_order) const {
+    Object& b = world_holder(parent, name, at);
+    world_sprite(b, name + "Back", "washing/basket_back", {0, 0}, order);
+    world_sprite(b, name + "Front", "washing/basket_front", {0, 0}, front_order);
+    return b;
+}
+
 Object& Builder::pointer(Object& parent, const std::string& name, Vec2 at, int order) const {
     Object& hand = sprite(parent, name, "ui/point_down", at, order);
     hand.add<DownArrowEffect>();

@@ -28,19 +28,21 @@ inline constexpr int kEmptyPlaceOrder = 3;
 inline constexpr int kPanelOrder = 4;
 inline constexpr int kPowderOrder = 5;
 inline constexpr int kBottleOrder = 6;
-inline constexpr int kWashedBasketOrder = 5;  // under its clothes (suitcol puts them at 8)
+inline constexpr int kWashedBasketOrder = 5;  // its clothes: 8 (suitcol), its front 9
 inline constexpr int kFoamOrder = 13;
 inline constexpr int kShineOrder = 14;
 inline constexpr int kDoorOrder = 15;
 inline constexpr int kBasketOrder = 16;
 inline constexpr int kClothOrder = 17;
+inline constexpr int kBasketFrontOrder = 18;
 inline constexpr int kHintOrder = 20;
 // The yard lies over the whole room.
 inline constexpr int kYardOrder = 30;
 inline constexpr int kBirdOrder = 31;
 inline constexpr int kYardBasketOrder = 32;
 inline constexpr int kHangingOrder = 33;
-inline constexpr int kLinePlaceOrder = 34;
+inline constexpr int kYardBasketFrontOrder = 34;
+inline constexpr int kLinePlaceOrder = 35;
 inline constexpr int kPegOrder = 36;
 inline constexpr int kPegPlaceOrder = 37;
 inline constexpr int kYardHintOrder = 45;
@@ -81,6 +83,10 @@ struct Builder {
                          int order) const;
     // A holder of world scale 1 under the canvas-unit `parent`, at `at` (canvas units).
     Object& world_holder(Object& parent, const std::string& name, Vec2 at) const;
+    // A basket at `at` (canvas units), scaled to world units: its inside at `order`, its front
+    // over what it holds at `front_order`.
+    Object& basket(Object& parent, const std::string& name, Vec2 at, int order,
+                   int front_order) const;
     // A hand that points down at `at`, bobbing; hidden at first.
     Object& pointer(Object& parent, const std::string& name, Vec2 at, int order) const;
     // A hand that shows a carry: from `from` to `to` again and again; hidden at first.

@@ -69,8 +69,8 @@ void add_yard(const Builder& b) {
             ->color = kClear;
     }
 
-    Object& basket = b.world_holder(yard, "Basket3", kBasketWaits);
-    b.world_sprite(basket, "Basket3Picture", "washing/basket", {0, 0}, kYardBasketOrder);
+    Object& basket =
+        b.basket(yard, "Basket3", kBasketWaits, kYardBasketOrder, kYardBasketFrontOrder);
     for (std::size_t i = 0; i < kClothes.size(); ++i)
         b.world_sprite(basket, "s" + std::to_string(i + 1), kClothes[i].washed, in_basket(i),
                        kHangingOrder);
