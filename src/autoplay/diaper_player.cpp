@@ -14,18 +14,31 @@ namespace {
 
 constexpr float kPause = 0.4f;
 constexpr float kListSlide = 0.7f;  // a list sliding in, and a sticker flying on
-constexpr int kStrokeSteps = 20;    // a brush stroke across the diaper, about a third of a second
+constexpr int kStrokeSteps = 10;    // a leg of a brush stroke, a sixth of a second
 constexpr int kCarrySteps = 30;
 
-// Three strokes across the diaper, its width and a bit, at three heights.
+// One long stroke to and fro over the diaper, begun on it (a stroke begun off the diaper
+// paints nothing), row under row: wide along the waistband, narrower towards the legs.
 Play paint(Child& child) {
-    for (float dy : {-80.0f, 0.0f, 80.0f}) {
-        const std::optional<Vec2> diaper = child.where("DiaperLines");
-        if (!diaper) co_return;
-        co_await child.drag({diaper->x - 230.0f, diaper->y + dy},
-                            {diaper->x + 230.0f, diaper->y + dy}, kStrokeSteps);
-        co_await child.wait(kPause);
+    const std::optional<Vec2> diaper = child.where("DiaperLines");
+    if (!diaper) co_return;
+    const Vec2 d = *diaper;
+    struct Row {
+        float y, half_width;
+    };
+    std::vector<Vec2> path;
+    float side = -1.0f;
+    for (Row r : {Row{120, 240}, Row{80, 230}, Row{40, 200}, Row{0, 165}, Row{-40, 125},
+                  Row{-80, 85}, Row{-115, 55}}) {
+        path.push_back(d + Vec2{side * r.half_width, r.y});
+        path.push_back(d + Vec2{-side * r.half_width, r.y});
+        side = -side;
     }
+    child.press(d);
+    co_await child.ticks(1);
+    co_await child.move_along(d, path, kStrokeSteps);
+    child.release();
+    co_await child.wait(kPause);
 }
 
 // The last sticker on the diaper ("Sticker" and its number), if there is one.

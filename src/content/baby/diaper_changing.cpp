@@ -43,13 +43,14 @@ constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 // While the baby is changed: blinking now and then and breathing softly (a breath small
 // enough that the diaper on it stays in place); asleep, it only breathes.
 Clip babydiaper_clip() {
-    return Clip{.tracks = {blink("Closeeye1/BabyBlink", 0.16f, 2.8f), squash({1.008f, 1.012f}, 2.2f)}};
+    return Clip{
+        .tracks = {blink("Closeeye1/BabyBlink", 0.16f, 2.8f), squash({1.008f, 1.012f}, 2.2f)}};
 }
 
 void add_baby(const Builder& b, Object& panel) {
     DiaperScene& d = b.diaper;
-    Object& baby = ui::decor(panel, "Baby", kBabyAt, kBabySize, palette::kWhite,
-                             b.art.picture("diaper/baby"));
+    Object& baby =
+        ui::decor(panel, "Baby", kBabyAt, kBabySize, palette::kWhite, b.art.picture("diaper/baby"));
     baby.add<Animator>().add_state("babydiaper", babydiaper_clip());
     d.Baby = baby.ref();
     Object& open = ui::decor(baby, "Closeeye1", {0, 0}, kBabySize, palette::kWhite,

@@ -16,6 +16,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 #include "scenes/baby/diaper_scene.h"
+#include "scenes/painting/drawing_settings.h"
 
 namespace nestling::diaper {
 namespace {
@@ -32,7 +33,7 @@ constexpr Vec2 kGridSize{400.0f, 410.0f};
 constexpr Vec2 kWindow{380.0f, 390.0f};
 constexpr Vec2 kColourRest{0.0f, -731.0f};
 constexpr Vec2 kOtherRest{10.475f, -475.65f};
-constexpr float kCellPitch = 104.0f;
+constexpr float kCellPitch = 96.0f;
 constexpr float kCellSize = 88.0f;
 constexpr Vec2 kSwatchPitch{176.0f, 124.0f};
 constexpr Vec2 kSwatchSize{160.0f, 98.0f};
@@ -71,7 +72,7 @@ Vec2 cell_at(int index, int columns, int rows, Vec2 pitch, Vec2 rest) {
     return {col * pitch.x - rest.x, -row * pitch.y - rest.y};
 }
 
-void add_colours(const Builder& b, Object& grid) {
+void add_colours(const Builder& b, Object& grid, painting::DrawingSettings& palette) {
     Object& content = option_list(grid, "Colours");
     const Sprite disc = b.art.picture("ui/disc");
     for (int i = 0; i < static_cast<int>(kColours.size()); ++i) {
@@ -82,22 +83,25 @@ void add_colours(const Builder& b, Object& grid) {
             highlight(content, name + "Shine", at, {kCellSize + 14, kCellSize + 14}));
         Object& swatch = ui::button(content, name, at, {kCellSize, kCellSize},
                                     kColours[static_cast<std::size_t>(i)], "", disc);
+        ui::on_click(swatch, palette, [i](painting::DrawingSettings& p) { p.SetPattern(i); });
         ui::on_click(swatch, b.diaper, [n](DiaperScene& d) { d.Colorsbtn(n); });
     }
     b.diaper.Scrollers.push_back(Ref<Object>(content.parent()->ref()));
 }
 
-void add_patterns(const Builder& b, Object& grid) {
+void add_patterns(const Builder& b, Object& grid, painting::DrawingSettings& palette) {
     Object& content = option_list(grid, "Patterns");
     for (int i = 0; i < kPatterns; ++i) {
         const int n = i + 1;
         const std::string name = "Pattern" + std::to_string(n);
         const Vec2 at = cell_at(i, 2, 3, kSwatchPitch, kOtherRest);
-        b.diaper.Texshine.push_back(highlight(content, name + "Shine", at, kSwatchSize + Vec2{16.0f, 16.0f}));
+        b.diaper.Texshine.push_back(
+            highlight(content, name + "Shine", at, kSwatchSize + Vec2{16.0f, 16.0f}));
         Object& card = ui::button(content, name, at, kSwatchSize, palette::kWhite);
         card.get<Image>()->corner_radius = 22;
         ui::decor(card, name + "Swatch", {0, 0}, kSwatchSize - Vec2{10.0f, 10.0f}, palette::kWhite,
                   b.art.picture("diaper/pattern" + std::to_string(n)));
+        ui::on_click(card, palette, [i](painting::DrawingSettings& p) { p.SetPattern(i); });
         ui::on_click(card, b.diaper, [n](DiaperScene& d) { d.Pattrbtn(n); });
     }
     b.diaper.Scrollers.push_back(Ref<Object>(content.parent()->ref()));
@@ -111,12 +115,12 @@ void add_sticker_buttons(const Builder& b, Object& grid) {
         const Vec2 at = cell_at(i, 3, 4, {kCellPitch, kCellPitch}, kOtherRest);
         b.diaper.Shine2.push_back(
             highlight(content, name + "Shine", at, {kCellSize + 14, kCellSize + 14}));
-        Object& cell = ui::decor(content, name + "Cell", at, {kCellSize, kCellSize},
-                                 palette::kWhite);
+        Object& cell =
+            ui::decor(content, name + "Cell", at, {kCellSize, kCellSize}, palette::kWhite);
         cell.get<Image>()->corner_radius = kCellSize / 2;
-        Object& button = ui::button(cell, name, {0, 0}, {kCellSize - 16, kCellSize - 16},
-                                    palette::kWhite, "",
-                                    b.art.picture("stickers/" + std::to_string(n)));
+        Object& button =
+            ui::button(cell, name, {0, 0}, {kCellSize - 16, kCellSize - 16}, palette::kWhite, "",
+                       b.art.picture("stickers/" + std::to_string(n)));
         button.get<Image>()->preserve_aspect = true;
         ui::on_click(button, b.diaper, [n](DiaperScene& d) { d.StickersPlace(n); });
     }
@@ -149,7 +153,7 @@ void add_tabs(const Builder& b, Object& layer) {
 
 // The diaper, its middle at kDesignAt: its own parts first (the canvases among them), as the
 // controller counts its stickers from the sixth child on.
-void add_diaper(const Builder& b, Object& layer) {
+DiaperCanvases add_diaper(const Builder& b, Object& layer) {
     Object& diaper = layer.create_child("MainObjDiaper");
     diaper.tag = "Diaper";
     const Vec2 grip = DiaperScene::kGripOffset;
@@ -174,18 +178,19 @@ void add_diaper(const Builder& b, Object& layer) {
     sticker.add<SpriteRenderer>(Sprite{}, kStickerOrder);
     sticker.set_active(false);
     b.diaper.Sticker = sticker.ref();
+    return canvases;
 }
 
 }  // namespace
 
 void add_design(const Builder& b) {
     Object& layer = ui::canvas(b.scene, "DesignLayer", kDesignOrder);
-    add_diaper(b, layer);
+    const DiaperCanvases canvases = add_diaper(b, layer);
     add_tabs(b, layer);
     Object& grid = ui::image(layer, "Grid", kGridAt, kGridSize, palette::kCream);
     grid.get<Image>()->corner_radius = 40;
-    add_colours(b, grid);
-    add_patterns(b, grid);
+    add_colours(b, grid, canvases.colours);
+    add_patterns(b, grid, canvases.patterns);
     add_sticker_buttons(b, grid);
     grid.set_active(false);
     b.diaper.Grid = grid.ref();

@@ -44,18 +44,18 @@ inline constexpr Vec2 kDesignAt{-160.0f, 20.0f};
 
 // The colours of the colour list, in the order of their buttons.
 inline constexpr std::array<Color, 12> kColours = {{
-    {1.0f, 1.0f, 1.0f, 1.0f},        // white
-    {1.0f, 0.62f, 0.75f, 1.0f},      // pink
-    {0.94f, 0.32f, 0.31f, 1.0f},     // red
-    {1.0f, 0.62f, 0.26f, 1.0f},      // orange
-    {1.0f, 0.83f, 0.23f, 1.0f},      // yellow
-    {0.7f, 0.87f, 0.3f, 1.0f},       // lime
-    {0.42f, 0.8f, 0.47f, 1.0f},      // green
-    {0.37f, 0.84f, 0.77f, 1.0f},     // teal
-    {0.56f, 0.8f, 0.97f, 1.0f},      // sky
-    {0.3f, 0.49f, 1.0f, 1.0f},       // blue
-    {0.61f, 0.42f, 0.95f, 1.0f},     // purple
-    {0.85f, 0.72f, 0.98f, 1.0f},     // lilac
+    {1.0f, 1.0f, 1.0f, 1.0f},     // white
+    {1.0f, 0.62f, 0.75f, 1.0f},   // pink
+    {0.94f, 0.32f, 0.31f, 1.0f},  // red
+    {1.0f, 0.62f, 0.26f, 1.0f},   // orange
+    {1.0f, 0.83f, 0.23f, 1.0f},   // yellow
+    {0.7f, 0.87f, 0.3f, 1.0f},    // lime
+    {0.42f, 0.8f, 0.47f, 1.0f},   // green
+    {0.37f, 0.84f, 0.77f, 1.0f},  // teal
+    {0.56f, 0.8f, 0.97f, 1.0f},   // sky
+    {0.3f, 0.49f, 1.0f, 1.0f},    // blue
+    {0.61f, 0.42f, 0.95f, 1.0f},  // purple
+    {0.85f, 0.72f, 0.98f, 1.0f},  // lilac
 }};
 inline constexpr int kPatterns = 6;   // pictures diaper/pattern1..6
 inline constexpr int kStickers = 12;  // pictures stickers/1..12

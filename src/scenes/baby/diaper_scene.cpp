@@ -13,6 +13,7 @@
 #include "platform/tween/tweens.h"
 #include "scenes/baby/diaper_drag.h"
 #include "scenes/baby/diaper_sticker_drag.h"
+#include "scenes/painting/drawable.h"
 #include "state/game_manager.h"
 
 namespace nestling {
@@ -34,6 +35,14 @@ constexpr Vec3 kDiaperLeavesDesign{1320.48f, -405.3603f, 0.0f};
 // A straight move at an even pace, the way everything in this scene moves.
 TweenHandle slide(Object& o, Vec3 to, float seconds) {
     return o.engine().tweens().move_local(o, to, seconds).ease(Ease::Linear);
+}
+
+void switch_canvas(Object* canvas, bool on) {
+    if (!canvas) return;
+    if (auto* brush = canvas->get<painting::Drawable>())
+        brush->set_enabled(on);
+    else
+        canvas->engine().log().content_error("\"" + canvas->name + "\" has no brush");
 }
 
 }  // namespace
@@ -64,8 +73,14 @@ void DiaperScene::ScrollerOn(int i) {
     engine().step_finished("list opened");
 }
 
+void DiaperScene::switch_painting(bool colour, bool pattern) {
+    switch_canvas(PaintObj.get(), colour);
+    switch_canvas(TexObj.get(), pattern);
+}
+
 void DiaperScene::Colorsbtn(int i) {
     SoundsPlay();
+    switch_painting(true, false);
     switch_images(Colorshien, false);
     switch_image(at_number(Colorshien, i), true);
     GameManager::Instance(engine()).Col = i - 1;
@@ -74,6 +89,7 @@ void DiaperScene::Colorsbtn(int i) {
 
 void DiaperScene::Pattrbtn(int i) {
     SoundsPlay();
+    switch_painting(false, true);
     switch_images(Texshine, false);
     switch_image(at_number(Texshine, i), true);
     engine().step_finished("pattern");
@@ -83,6 +99,7 @@ void DiaperScene::StickersPlace(int i) {
     ParticlesPlay();
     AppreciationPlay();
     TaskPlay();
+    switch_painting(false, false);
     switch_images(Shine2, false);
     switch_image(at_number(Shine2, i), true);
     Object* diaper = MainObjDiaper.get();
@@ -95,8 +112,7 @@ void DiaperScene::StickersPlace(int i) {
     sticker.tag = "Stickers";
     sticker.set_parent(diaper);
     sticker.set_active(true);
-    set_picture(&sticker,
-                engine().services().assets().picture("stickers/" + std::to_string(i)));
+    set_picture(&sticker, engine().services().assets().picture("stickers/" + std::to_string(i)));
     Temp = sticker.ref();
     Random& random = engine().random();
     const float a = random.range(kStickerMinX, kStickerMaxX);
@@ -130,6 +146,7 @@ void DiaperScene::DiaperPaneltrue() {
         diaper->set_parent(DiaperPanel.get(), false);
         diaper->transform.set_local_position(kDiaperLeavesDesign);
     }
+    switch_painting(false, false);
     switch_collider(PaintObj.get(), false);
     switch_collider(TexObj.get(), false);
     show(DiaperPanel, true);

@@ -37,9 +37,9 @@ class DiaperScene : public MiniGameController<DiaperScene> {
 public:
     // The diaper's own parts are its first kOwnParts children; placed stickers follow them.
     static constexpr std::size_t kOwnParts = 5;
-    static constexpr float kComeDelay = 1.2f;     // from Done to the diaper coming in
-    static constexpr float kComeSeconds = 0.6f;   // its way in
-    static constexpr float kListSlide = 0.5f;     // an option list sliding into view
+    static constexpr float kComeDelay = 1.2f;    // from Done to the diaper coming in
+    static constexpr float kComeSeconds = 0.6f;  // its way in
+    static constexpr float kListSlide = 0.5f;    // an option list sliding into view
     static constexpr float kStickerFlight = 0.4f;
     static constexpr float kStickerArm = 0.001f;  // from landing to being draggable
     static constexpr float kBlanketSeconds = 0.5f;
@@ -61,9 +61,9 @@ public:
     std::vector<Ref<Object>> Scrollers;
     // The highlight rings of the colour, pattern and sticker buttons: button i lights i - 1.
     std::vector<Ref<Object>> Colorshien, Texshine, Shine2;
-    Ref<Object> Sticker;  // the template every placed sticker is copied from (hidden)
-    Ref<Object> Temp;     // the sticker copy last made
-    int Counter = 0;      // stickers placed this visit
+    Ref<Object> Sticker;      // the template every placed sticker is copied from (hidden)
+    Ref<Object> Temp;         // the sticker copy last made
+    int Counter = 0;          // stickers placed this visit
     Ref<Object> DiaperPanel;  // the changing view, hidden at first
     Ref<Object> Baby;         // in the changing view; animation state "babydiaper"
     Ref<Object> Blanket;      // a button bound to TapOnBlanket, hidden at first
@@ -93,6 +93,7 @@ protected:
     void begin() override;
 
 private:
+    void switch_painting(bool colour, bool pattern);
     void stickers_stay();
 
     bool designing_ = true;
