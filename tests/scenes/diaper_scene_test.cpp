@@ -6,14 +6,19 @@
 #include <string>
 
 #include "app/scene_table.h"
+#include "content/baby/diaper_parts.h"
 #include "kit/appearance.h"
+#include "platform/assets/assets.h"
 #include "platform/core/engine.h"
+#include "platform/core/services.h"
 #include "platform/fx/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/widgets.h"
 #include "scenes/baby/diaper_drag.h"
 #include "scenes/baby/diaper_scene.h"
 #include "scenes/baby/diaper_sticker_drag.h"
+#include "scenes/painting/drawable.h"
+#include "scenes/painting/drawable_drawing_color.h"
 #include "state/game_manager.h"
 #include "support/harness.h"
 
@@ -39,7 +44,19 @@ struct Diaper : ::testing::Test {
     }
     // Where the diaper's middle is on the screen.
     Vec2 diaper_middle() { return h.screen_of("DiaperLines"); }
+    painting::Drawable& brush(const std::string& canvas) {
+        return *h.obj(canvas).get<painting::Drawable>();
+    }
+    const std::vector<Rgba8>& pixels(const std::string& canvas) {
+        return brush(canvas).drawable_texture->pixels();
+    }
+    void open_list(const std::string& tab) {
+        h.tap(tab);
+        h.seconds(DiaperScene::kListSlide);
+    }
 };
+
+using painting::to_pixel;
 
 TEST_F(Diaper, DoneWithNothingDesignedStillRunsTheWholeChange) {
     EXPECT_EQ(DiaperScene::instance.get(), &ds());
@@ -197,6 +214,98 @@ TEST_F(Diaper, AColourButtonLightsItsRingAloneAndNotesItsIndex) {
     EXPECT_EQ(GameManager::Instance(h.engine()).Col, 7);
     for (std::size_t i = 0; i < ds().Colorshien.size(); ++i)
         EXPECT_EQ(ds().Colorshien[i].get()->get<Image>()->enabled(), i == 7) << i;
+}
+
+TEST_F(Diaper, TheButtonsSwitchTheBrushesAndPickWhatTheyReveal) {
+    EXPECT_FALSE(brush("PaintObj").enabled());  // nothing paints before a brush is picked
+    EXPECT_FALSE(brush("TexObj").enabled());
+    struct Case {
+        const char* tab;
+        const char* button;
+        bool colour, pattern;
+    };
+    for (const Case& c :
+         {Case{"ColoursTab", "Colour3", true, false}, Case{"PatternsTab", "Pattern5", false, true},
+          Case{"StickersTab", "StickerButton1", false, false},
+          Case{"ColoursTab", "Colour12", true, false}}) {
+        SCOPED_TRACE(c.button);
+        open_list(c.tab);
+        h.tap(c.button);
+        EXPECT_EQ(brush("PaintObj").enabled(), c.colour);
+        EXPECT_EQ(brush("TexObj").enabled(), c.pattern);
+    }
+    EXPECT_EQ(brush("PaintObj").referenceImageTexture, brush("PaintObj").referenceImage[11].pixels);
+    EXPECT_EQ(brush("TexObj").referenceImageTexture, brush("TexObj").referenceImage[4].pixels);
+    h.tap("Done");
+    EXPECT_FALSE(brush("PaintObj").enabled());
+    EXPECT_FALSE(h.obj("PaintObj").get<Collider>()->enabled());
+    EXPECT_FALSE(h.obj("TexObj").get<Collider>()->enabled());
+}
+
+// Every reference is the canvas's size and clear exactly where the diaper's silhouette is, so
+// no stroke can paint past the diaper's edge.
+TEST_F(Diaper, EveryReferenceCarriesTheSilhouette) {
+    const auto shape = h.engine().services().assets().pixels("diaper/blank");
+    ASSERT_TRUE(shape);
+    const std::vector<Rgba8>& s = shape->pixels();
+    for (const char* canvas : {"PaintObj", "TexObj"}) {
+        EXPECT_EQ(brush(canvas).referenceImage.size(),
+                  canvas == std::string("PaintObj") ? diaper::kColours.size()
+                                                    : static_cast<std::size_t>(diaper::kPatterns));
+        for (const Sprite& r : brush(canvas).referenceImage) {
+            ASSERT_EQ(r.pixels->pixels().size(), s.size()) << canvas;
+            int outside = 0, inside = 0;
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                const Rgba8 p = r.pixels->pixels()[i];
+                outside += s[i].a == 0 && p.a != 0;
+                inside += s[i].a == 255 && p.a != 0;
+            }
+            EXPECT_EQ(outside, 0) << canvas;
+            EXPECT_GT(inside, 0) << canvas;  // a pattern's motifs, a colour everywhere
+        }
+    }
+    const Rgba8 pink = to_pixel(diaper::kColours[1]);
+    const Sprite& solid = brush("PaintObj").referenceImage[1];
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i].a == 255) {
+            ASSERT_EQ(solid.pixels->pixels()[i], pink) << i;
+        }
+}
+
+// A child's stroke across the diaper and far past its edge, in colour and then in a pattern:
+// the colour fills the diaper under the brush and nothing outside it changes.
+TEST_F(Diaper, PaintingColoursTheDiaperAndNeverSpills) {
+    const std::vector<Rgba8> white = pixels("PaintObj");
+    open_list("ColoursTab");
+    h.tap("Colour10");
+    const Vec2 middle = diaper_middle();
+    h.press(middle);
+    for (Vec2 to : {Vec2{-420, 0}, Vec2{-100, -260}, Vec2{0, 0}})  // past the left edge, below
+        for (int step = 1; step <= 12; ++step)
+            h.move(middle + to * (static_cast<float>(step) / 12));
+    h.release();
+    const Rgba8 blue = to_pixel(diaper::kColours[9]);
+    const std::vector<Rgba8>& now = pixels("PaintObj");
+    int painted = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (white[i].a == 0) {
+            ASSERT_EQ(now[i], Rgba8{}) << i;
+        }
+        painted += now[i] == blue;
+    }
+    EXPECT_GT(painted, 2000);
+    EXPECT_GE(h.audio().play_count("sounds/brush_swish"), 2);  // restarted as it paints
+
+    open_list("PatternsTab");
+    h.tap("Pattern1");
+    h.drag(middle, middle + Vec2{420, 200}, 12);
+    const std::vector<Rgba8>& dots = pixels("TexObj");
+    for (std::size_t i = 0; i < dots.size(); ++i)
+        if (white[i].a == 0) {
+            ASSERT_EQ(dots[i], Rgba8{}) << i;
+        }
+    EXPECT_NE(dots, std::vector<Rgba8>(dots.size()));
+    EXPECT_EQ(pixels("PaintObj"), now);  // the colour under the pattern stays
 }
 
 }  // namespace
