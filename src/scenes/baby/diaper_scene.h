@@ -86,9 +86,6 @@ public:
     void BlanketTime();
     void TapOnBlanket();
 
-    // Whether the diaper is still being designed (Done not tapped yet).
-    bool designing() const { return designing_; }
-
 protected:
     void begin() override;
 
@@ -96,7 +93,7 @@ private:
     void switch_painting(bool colour, bool pattern);
     void stickers_stay();
 
-    bool designing_ = true;
+    bool designing_ = true;  // Done not tapped yet
 };
 
 }  // namespace nestling
