@@ -60,9 +60,9 @@ TEST(Options, WrongCommandLinesSayWhat) {
 }
 
 TEST(Options, DataDirFollowsXdgThenHome) {
-    EXPECT_EQ(default_data_dir({"/x/data", "/home/kid"}), "/x/data/nestling");
-    EXPECT_EQ(default_data_dir({"", "/home/kid"}), "/home/kid/.local/share/nestling");
-    EXPECT_EQ(default_data_dir({"", ""}), "nestling-data");
+    EXPECT_EQ(default_data_dir({"/x/data", "/home/kid", ""}), "/x/data/nestling");
+    EXPECT_EQ(default_data_dir({"", "/home/kid", ""}), "/home/kid/.local/share/nestling");
+    EXPECT_EQ(default_data_dir({"", "", ""}), "nestling-data");
 }
 
 }  // namespace
