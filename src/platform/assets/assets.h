@@ -11,6 +11,7 @@
 // into each (texts.txt beside the index): a line plays, and a text reads, in the language set
 // here, or in the source language where it has none in that one.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -39,6 +40,11 @@ public:
 
     // The picture at `path` at its baked size, 100 pixels per unit; empty when missing.
     Sprite picture(const std::string& path);
+    // The pixels of the picture at `path`, a copy of its own to paint into; nullptr when the
+    // picture is missing or cannot be decoded (reported once, as a content error).
+    std::shared_ptr<PixelTexture> pixels(const std::string& path);
+    // The same as a writable sprite at 100 pixels per unit; empty when missing.
+    Sprite writable_picture(const std::string& path);
     // The WAV file of the sound at `path`, a voice line's in the language; empty (silence)
     // when missing.
     std::string sound(const std::string& path);
