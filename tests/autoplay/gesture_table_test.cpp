@@ -109,6 +109,15 @@ const std::vector<StepRow>& rows() {
         {"CookingScene", "plate here", "ArrowToPlate", Carries{{"S1"}, ""}, "slice plated 1", 1},
         {"CookingScene", "plate before mom", "ArrowToEatFruit", Carries{{"S1a"}, "EatingColl"},
          "slice eaten 1", 1},
+        {"CookingScene", "stove in", "Arrow1", Taps{"btnoff"}, "fire on", 1},
+        {"CookingScene", "pan ready", "PanHint", Carries{{"pan"}, "StoveColl"}, "pan on stove", 1},
+        {"CookingScene", "milk ready", "MilkHint", Carries{{"milk"}, "StoveColl"},
+         "carton on stove", 1},
+        {"CookingScene", "milk boiled", "Arrow1", Taps{"btnoff"}, "fire off", 1},
+        {"CookingScene", "glass here", "PanPourHint", Carries{{"pan"}, "glass-front"},
+         "pan over glass", 1},
+        {"CookingScene", "straw in", "GlassHint", Carries{{"glass-front"}, "EatingColl"},
+         "drink taken", 1},
     };
     return table;
 }
