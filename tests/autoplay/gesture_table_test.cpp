@@ -118,6 +118,8 @@ const std::vector<StepRow>& rows() {
          "pan over glass", 1},
         {"CookingScene", "straw in", "GlassHint", Carries{{"glass-front"}, "EatingColl"},
          "drink taken", 1},
+        {"FoldingScene", "", "Arrow", Taps{"ShirtTap"}, "cloth 1 folded", 4},
+        {"FoldingScene", "cloth 1 folded", "Arrow", Taps{"DressTap"}, "cloth 2 folded", 4},
     };
     return table;
 }
