@@ -12,11 +12,11 @@
 namespace nestling::autoplay {
 namespace {
 
-constexpr float kPause = 0.4f;             // before taking the iron
-constexpr float kNextClothWithin = 4.0f;   // a cloth's leaving, the pause and the next coming
-constexpr float kHalfCloth = 120.0f;       // of what the child goes over, screen units
-constexpr float kRow = 40.0f;              // about half the iron's width on screen
-constexpr float kMovedAway = 4.0f;         // screen units: the cloth is leaving
+constexpr float kPause = 0.4f;            // before taking the iron
+constexpr float kNextClothWithin = 4.0f;  // a cloth's leaving, the pause and the next coming
+constexpr float kHalfCloth = 120.0f;      // of what the child goes over, screen units
+constexpr float kRow = 40.0f;             // about half the iron's width on screen
+constexpr float kMovedAway = 4.0f;        // screen units: the cloth is leaving
 
 constexpr std::array<const char*, 5> kClothes = {"Shirt", "Dress", "Trousers", "Skirt", "Onesie"};
 

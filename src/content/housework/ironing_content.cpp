@@ -58,7 +58,7 @@ constexpr Vec2 kPointerAt{IronScene::kIronHome.x, IronScene::kIronHome.y + 1.15f
 constexpr Vec2 kSprayerAt{560, -136};  // standing on the floor right of the board
 constexpr Vec2 kSprayerSize{120, 185};
 constexpr Vec2 kNozzleAt{-54, 61};  // the nozzle's tip, from the sprayer's middle
-constexpr Vec2 kBarAt{-75, 345};  // between the window and the shelf
+constexpr Vec2 kBarAt{-75, 345};    // between the window and the shelf
 
 struct Cloth {
     const char* name;

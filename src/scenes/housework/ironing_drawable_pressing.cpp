@@ -44,7 +44,8 @@ void DrawablePressing::SetPenBrush() {
 
 void DrawablePressing::select_reference(int index) {
     const bool listed = index >= 0 && index < static_cast<int>(referenceImage.size());
-    referenceImageTexture = listed ? referenceImage[static_cast<std::size_t>(index)].pixels : nullptr;
+    referenceImageTexture =
+        listed ? referenceImage[static_cast<std::size_t>(index)].pixels : nullptr;
     referenceImageColorsArray.clear();
     if (referenceImageTexture) referenceImageColorsArray = referenceImageTexture->pixels();
 }
@@ -114,9 +115,9 @@ void DrawablePressing::PenBrush(Vec3 world_point) {
 void DrawablePressing::iron_pixel(Rgba8& pixel, std::size_t index) {
     if (!to_iron(pixel, index)) return;
     ++count;
-    percentage = totalNumOfPixels > 0 ? 100.0f * static_cast<float>(count) /
-                                            static_cast<float>(totalNumOfPixels)
-                                      : 100.0f;
+    percentage = totalNumOfPixels > 0
+                     ? 100.0f * static_cast<float>(count) / static_cast<float>(totalNumOfPixels)
+                     : 100.0f;
     pixel = referenceImageColorsArray[index];
     Bar = percentage / kCompleteAbove;
     set_fill(BarFill, Bar);

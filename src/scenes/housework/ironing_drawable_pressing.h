@@ -31,7 +31,7 @@ class DrawablePressing : public DropTarget {
 public:
     // The last surface set up; every cloth's bar is the same one.
     static inline Ref<DrawablePressing> instance;
-    static constexpr int Pen_Width = 20;  // a dab covers 41 x 41 pixels
+    static constexpr int Pen_Width = 20;            // a dab covers 41 x 41 pixels
     static constexpr float kCompleteAbove = 75.0f;  // percent
     static constexpr int kVibrateMs = 30;
 

@@ -61,7 +61,9 @@ struct Ironing {
     }
     void hold() { h.press({5, 795}); }  // the finger is down, on nothing of the board
     Rgba8 pixel(int x, int y) { return cloth->drawable_texture->pixel(x, y); }
-    int done() { return static_cast<int>(std::count(steps.begin(), steps.end(), "cloth 1 ironed")); }
+    int done() {
+        return static_cast<int>(std::count(steps.begin(), steps.end(), "cloth 1 ironed"));
+    }
 };
 
 TEST(IroningSurface, CountsToIronOnlyWhatTheIronCanChange) {
@@ -94,12 +96,13 @@ TEST(IroningSurface, TheIronOverTheClothIronsOnlyWhileTheFingerHoldsIt) {
 }
 
 TEST(IroningSurface, AFastDragIronsAContinuousBandAndKeepsTransparentPixels) {
-    auto crumpled = picture(200, 60, [](int x, int y) { return (x + y) % 7 == 0 ? kClear : kCrumpled; });
+    auto crumpled =
+        picture(200, 60, [](int x, int y) { return (x + y) % 7 == 0 ? kClear : kCrumpled; });
     Ironing t(crumpled, solid(200, 60, kSmooth));
     t.hold();
     t.iron_at(25, 30);  // the contact begins
     t.iron_at(25, 30);
-    t.iron_at(175, 30);  // one step later, far along
+    t.iron_at(175, 30);            // one step later, far along
     for (int x = 6; x < 195; ++x)  // 20 either side of 25 and 175, give or take a pixel
         for (int y : {10, 30, 50}) {
             SCOPED_TRACE(::testing::Message() << x << ", " << y);
