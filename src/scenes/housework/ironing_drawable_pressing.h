@@ -55,6 +55,8 @@ public:
     float Bar = 0.0f;                             // percentage / 75
     Vec2 previous_drag_position{};                // pixels; (0, 0) means none
     bool mouse_was_previously_held_down = false;
+    // Set while a press began off the drawing layers; the iron paints whatever it was, so it is
+    // the stroke's record only.
     bool no_drawing_on_current_drag = false;
 
     DrawablePressing();

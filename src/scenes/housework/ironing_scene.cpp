@@ -7,7 +7,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/services.h"
-#include "platform/fx/particle_system.h"
 #include "platform/tween/tweens.h"
 #include "progress/achievements/achievement_keys.h"
 #include "scenes/housework/ironing_drawable_pressing.h"
@@ -94,11 +93,6 @@ Routine IronScene::leave(Ref<Object> cloth) {
     step_effects();
     co_await wait(kNextClothDelay);
     DressCome();
-}
-
-void IronScene::ShowerClick() {
-    SoundsPlay();
-    if (ParticleSystem* spray = shower.get()) spray->play();
 }
 
 }  // namespace nestling

@@ -50,8 +50,6 @@ public:
     void DragAdd();
     // The cloth on the board is ironed: called by its ironing surface.
     void DressOut();
-    // A tap on the sprayer: a click and the spray.
-    void ShowerClick();
 
 protected:
     void begin() override;

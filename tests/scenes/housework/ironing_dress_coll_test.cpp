@@ -42,7 +42,9 @@ struct Fading : ::testing::Test {
         h.tick();
     }
     float alpha(const std::string& overlay) { return h.obj(overlay).get<Image>()->color.a; }
-    int done() { return static_cast<int>(std::count(steps.begin(), steps.end(), "cloth 1 ironed")); }
+    int done() {
+        return static_cast<int>(std::count(steps.begin(), steps.end(), "cloth 1 ironed"));
+    }
     DressColl& plate() { return *h.obj("DressColl").get<DressColl>(); }
 };
 
