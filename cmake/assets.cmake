@@ -74,12 +74,13 @@ function(nestling_speak_commands speaker language words_file out)
     list(GET voice 2 speed)
     list(GET voice 3 pitch)
     if(engine STREQUAL "festival")
-        # Festival's voice is a little quieter than espeak-ng's at its amplitude 80 (below).
+        # Every take peaks at 0.6 of full scale, about as loud as espeak-ng's at its amplitude
+        # 80 (below), none clipped.
         set(raw "${words_file}.festival.wav")
-        set(speak COMMAND ${NESTLING_TEXT2WAVE} -scale 1.4
+        set(speak COMMAND ${NESTLING_TEXT2WAVE}
                           -eval "${nestling_asset_lines}/voices/${speaker}.${language}.scm"
                           -o "${raw}" "${words_file}"
-                  COMMAND nestling_retune "${raw}" "${out}" ${pitch} 1)
+                  COMMAND nestling_retune "${raw}" "${out}" ${pitch} 0.6)
     else()
         # Amplitude 80 of 200 leaves room to mix with the effects without clipping.
         set(speak COMMAND ${NESTLING_ESPEAK_NG} -v ${name} -s ${speed} -p ${pitch} -a 80
