@@ -118,6 +118,11 @@ const std::vector<StepRow>& rows() {
          "pan over glass", 1},
         {"CookingScene", "straw in", "GlassHint", Carries{{"glass-front"}, "EatingColl"},
          "drink taken", 1},
+        {"CookingScene", "plates in", "VegAnim1",
+         Carries{{"Lettuce", "Tomato", "Cheese", "Cucumber", "Egg", "Bacon"}, ""}, "filling 6", 6},
+        {"CookingScene", "sauce ready", "SauceHint", Carries{{"sauce"}, "plate1"}, "sauce on bread",
+         1},
+        {"CookingScene", "sandwich ready", "Arrow6", Taps{"WholeSandwich"}, "sandwich eaten", 4},
         {"FoldingScene", "", "Arrow", Taps{"ShirtTap"}, "cloth 1 folded", 4},
         {"FoldingScene", "cloth 1 folded", "Arrow", Taps{"DressTap"}, "cloth 2 folded", 4},
     };
