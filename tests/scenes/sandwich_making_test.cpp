@@ -142,8 +142,8 @@ TEST_F(Sandwich, TheBottleSweepsFiveTimesEndingAtItsFarPointThenTheTopSliceComes
     // Tipped in 0.4 s, then five runs of 0.8 s between the drop point and the far point.
     const Vec3 ends[] = {sancoll::kSqueezeTo, sancoll::kSqueezeFrom, sancoll::kSqueezeTo,
                          sancoll::kSqueezeFrom, sancoll::kSqueezeTo};
-    const float two_ticks = 2.1f * (sancoll::kSqueezeTo.x - sancoll::kSqueezeFrom.x) /
-                            (60.0f * sancoll::kSweepSeconds);
+    const float two_ticks =
+        2.1f * (sancoll::kSqueezeTo.x - sancoll::kSqueezeFrom.x) / (60.0f * sancoll::kSweepSeconds);
     h.seconds(0.4f);
     for (const Vec3 end : ends) {
         h.seconds(0.8f);

@@ -51,10 +51,10 @@ constexpr std::array<Vec2, 4> kSidePlates = {{{190, -40}, {390, -40}, {190, -215
 struct Filling {
     const char* name;
     const char* picture;
-    int plate;       // 1..4
-    Vec2 on_plate;   // world units in its plate
-    Vec2 on_bread;   // world units in the open sandwich
-    float laid;      // its scale on the bread
+    int plate;      // 1..4
+    Vec2 on_plate;  // world units in its plate
+    Vec2 on_bread;  // world units in the open sandwich
+    float laid;     // its scale on the bread
 };
 // In the order they are offered.
 constexpr std::array<Filling, SandwichMaking::kFillings> kFillings = {{
@@ -104,24 +104,23 @@ sancoll& add_open_sandwich(const Builder& b, Object& plate, SandwichMaking& sand
     bread.add<BoxCollider3D>(kBreadBox).is_trigger = true;
     auto& target = bread.add<sancoll>();
     for (const Filling& f : kFillings) {
-        Object& place = b.sprite(open, std::string(f.name) + "a", f.picture, f.on_bread,
-                                 kFillingOrder, false);
+        Object& place =
+            b.sprite(open, std::string(f.name) + "a", f.picture, f.on_bread, kFillingOrder, false);
         place.transform.set_local_scale({f.laid, f.laid, 1.0f});
         place.get<SpriteRenderer>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
     }
-    Object& sauce = b.sprite(open, "SauceLayer", "kitchen/sauce_zigzag", {0.0f, 0.05f},
-                             kSauceOrder, false);
+    Object& sauce =
+        b.sprite(open, "SauceLayer", "kitchen/sauce_zigzag", {0.0f, 0.05f}, kSauceOrder, false);
     sauce.get<SpriteRenderer>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
     target.SauceLayer = sauce.ref();
     sandwich.OldSAndwich = open.ref();
 
-    Object& top = b.sprite(plate, "UpperBread", "kitchen/bread_top", kTopWaits, kTopBreadOrder,
-                           false);
+    Object& top =
+        b.sprite(plate, "UpperBread", "kitchen/bread_top", kTopWaits, kTopBreadOrder, false);
     sandwich.UpperBread = top.ref();
 
     // The whole sandwich takes taps in canvas units on its own layer.
-    Object& whole =
-        b.holder(plate, "WholeSandwich", kWhole, 1.0f / Canvas::kUnitsPerWorldUnit);
+    Object& whole = b.holder(plate, "WholeSandwich", kWhole, 1.0f / Canvas::kUnitsPerWorldUnit);
     whole.transform.set_rect({4 * kPartSize.x, kPartSize.y});
     whole.add<Canvas>().sorting_order = kSandwichOrder;
     // A clear sheet under its parts takes the taps wherever a part is left.
@@ -130,8 +129,8 @@ sancoll& add_open_sandwich(const Builder& b, Object& plate, SandwichMaking& sand
     ui::on_click(whole, sandwich, &SandwichMaking::TapTap);
     for (int k = 0; k < SandwichMaking::kBites; ++k)
         ui::image(whole, "SandwichPart" + std::to_string(k),
-                  {(static_cast<float>(k) - 1.5f) * kPartSize.x, 0.0f}, kPartSize,
-                  palette::kWhite, b.picture("kitchen/sandwich_part" + std::to_string(k)));
+                  {(static_cast<float>(k) - 1.5f) * kPartSize.x, 0.0f}, kPartSize, palette::kWhite,
+                  b.picture("kitchen/sandwich_part" + std::to_string(k)));
     whole.set_active(false);
     sandwich.Sandwich = whole.ref();
     return target;
@@ -168,8 +167,8 @@ void add_bottle(const Builder& b, Object& panel, SandwichMaking& sandwich, sanco
     auto& fx = stream.add<ParticleSystem>(sauce_stream());
     fx.sorting_order = kStreamOrder;
     bread.SauceP = fx.ref<ParticleSystem>();
-    Object& hint = b.sprite(bottle, "SauceHint", "emoji/point_up", {0.2f, -1.6f}, kHintOrder,
-                            false);
+    Object& hint =
+        b.sprite(bottle, "SauceHint", "emoji/point_up", {0.2f, -1.6f}, kHintOrder, false);
     hint.transform.set_local_scale({kHintScale, kHintScale, 1.0f});
     hint.add<DownArrowEffect>();
     hint.set_active(false);
@@ -194,9 +193,9 @@ void add_sandwich_panel(const Builder& b, Object& mom) {
     add_fillings(b, plates, sandwich);
     add_bottle(b, panel, sandwich, bread);
 
-    Object& arrow = b.sprite(panel, "Arrow6", "ui/point_down",
-                             {kBreadPlate.x + kWhole.x * Canvas::kUnitsPerWorldUnit, 10.0f},
-                             kArrowOrder);
+    Object& arrow =
+        b.sprite(panel, "Arrow6", "ui/point_down",
+                 {kBreadPlate.x + kWhole.x * Canvas::kUnitsPerWorldUnit, 10.0f}, kArrowOrder);
     arrow.add<DownArrowEffect>();
     arrow.set_active(false);
     sandwich.Arrow6 = arrow.ref();

@@ -52,7 +52,8 @@ Routine SandwichMaking::plates_pop_in() {
     Tweens& tweens = engine().tweens();
     for (int i = 0; i < kPlates; ++i) {
         if (Object* plate = at_index(plates, i))
-            co_await tweens.scale_local(*plate, {kPlateScale, kPlateScale, kPlateScale}, kPopSeconds)
+            co_await tweens
+                .scale_local(*plate, {kPlateScale, kPlateScale, kPlateScale}, kPopSeconds)
                 .ease(Ease::OutBounce);
         click();
     }
@@ -222,8 +223,8 @@ Routine sancoll::squeeze(Ref<Object> bottle) {
     // The squeezing sweep runs from the drop point to the far point and back; an odd number of
     // runs ends at the far point.
     SandwichMaking* stage = SandwichMaking::instance.get();
-    Object* sweeping = stage ? at_index(stage->plates, static_cast<int>(SandwichMaking::kBottle))
-                             : nullptr;
+    Object* sweeping =
+        stage ? at_index(stage->plates, static_cast<int>(SandwichMaking::kBottle)) : nullptr;
     if (sweeping)
         co_await tweens.move_local(*sweeping, kSqueezeTo, kSweepSeconds)
             .ease(Ease::Linear)
