@@ -42,6 +42,8 @@ private:
         std::uint64_t last_used = 0;
     };
     TTF_Font* font(int pixel_size);
+    static SDL_Surface* render(TTF_Font* f, const std::string& text, SDL_Color colour,
+                               int wrap_width);
 
     SDL_Renderer* renderer_;
     std::string font_file_;
