@@ -80,7 +80,10 @@ Play play_wardrobe(Child& child, Wardrobe w) {
         const std::string item = pointed_item(child, w);
         if (!item.empty() && !worn.count(item)) {
             co_await child.carry(item, w.wearer, kCarryMotions);
-            co_await child.until([&] { return child.sees(w.close); }, 2.0f, "the list");
+            // Worn, the item opens its list; a carry that an ad cut short is made again.
+            for (int t = 0; t < 2 * Child::kTicksPerSecond && !child.sees(w.close); ++t)
+                co_await child.ticks(1);
+            if (!child.sees(w.close)) continue;
             worn.insert(item);
             idle = 0;
             continue;
