@@ -1,6 +1,10 @@
-// The kitchen's player: picks the fruit plate, cuts the fruit along each guide line as it shows
-// (a sweep of the knife's blade from the line's top to its bottom), carries each slice to its
-// place on the plate, then each plated slice to mom's mouth; then Next and the board's coins.
+// The kitchen's player: cooks each dish in turn, the scene starting again for each after the
+// first, then Next and the board's coins.
+//   fruit plate  cuts the fruit along each guide line as it shows (a sweep of the knife's blade
+//                from the line's top to its bottom), carries each slice to its place on the
+//                plate, then each plated slice to mom's mouth;
+//   juice        sweeps the knife down each orange's cut path, carries the three pieces into
+//                the juicer, taps its button, carries the jug to the glass and the glass to mom.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -30,17 +34,38 @@ bool still_on_plate(const Child& child, const std::string& place) {
     return std::hypot(at->x - mouth->x, at->y - mouth->y) > kAtMouth;
 }
 
+// The dishes in the order the player cooks them, with what it remembers of each.
+struct Dish {
+    const char* tile;
+    const char* cooked;
+};
+constexpr Dish kDishes[] = {
+    {"Dish1", "cooked the fruit plate"},
+    {"Dish6", "pressed the juice"},
+};
+
+const Dish* next_dish(const Child& child) {
+    for (const Dish& d : kDishes)
+        if (!child.remembers(d.cooked)) return &d;
+    return nullptr;
+}
+
 // The grid scrolls to its end and back as it comes; a finger may have scrolled it since.
-Play pick_the_fruit_plate(Child& child) {
+Play pick(Child& child, const Dish& dish) {
     co_await child.wait(1.8f);
-    if (!child.sees("Dish1")) {
+    if (!child.sees(dish.tile)) {
         const std::optional<Vec2> grid = child.where("Grid");
         if (!grid) co_return;
-        // Down the list, back to its top.
-        co_await child.drag({grid->x, grid->y + 150.0f}, {grid->x, grid->y - 150.0f}, 20);
+        // Up and down the list: the dish is at one end or the other.
+        const float way = child.remembers(std::string("scrolled for ") + dish.tile) ? -1 : 1;
+        child.remember(std::string("scrolled for ") + dish.tile);
+        co_await child.drag({grid->x, grid->y + 150.0f * way}, {grid->x, grid->y - 150.0f * way},
+                            20);
         co_await child.wait(0.3f);
     }
-    if (child.sees("Dish1")) co_await child.tap("Dish1");
+    if (!child.sees(dish.tile)) co_return;
+    child.remember(dish.cooked);
+    co_await child.tap(dish.tile);
     co_await child.wait(0.5f);
 }
 
@@ -88,14 +113,80 @@ Play feed_a_slice(Child& child, bool& did) {
     co_return;
 }
 
+// --- The juice --------------------------------------------------------------------------------
+
+bool near(const Child& child, const std::string& a, const std::string& b, float within) {
+    const std::optional<Vec2> p = child.where(a), q = child.where(b);
+    return p && q && std::hypot(p->x - q->x, p->y - q->y) < within;
+}
+
+constexpr float kOnPlate = 200.0f;  // a piece this near the plate is still on it
+
+Play cut_an_orange(Child& child, bool& did) {
+    did = false;
+    if (!child.sees("ArrowKnife") || !child.sees("knifeJ")) co_return;
+    for (const char* path : {"Orange1Path", "Orange2Path"}) {
+        if (!child.sees(path)) continue;
+        co_await child.wait(0.6f);  // the knife bounces in as its pointer shows
+        co_await child.sweep_down("knifeJ", "juicecol", path, kSweepReach, kSweepMotions);
+        co_await child.wait(0.5f);
+        did = true;
+        co_return;
+    }
+}
+
+Play load_the_juicer(Child& child, bool& did) {
+    did = false;
+    if (!child.sees("ArrowToJug")) co_return;
+    for (const char* piece : {"right", "left", "left2"}) {
+        if (!near(child, piece, "JuicePlate", kOnPlate)) continue;
+        co_await child.carry(piece, "machinecol", kCarrySteps);
+        co_await child.wait(0.5f);
+        did = true;
+        co_return;
+    }
+}
+
+// Once the plate has gone the juicer is loaded (or closing its lid, and the tap comes again).
+Play run_the_juicer(Child& child, bool& did) {
+    did = false;
+    if (!child.sees("JuicBtn") || child.sees("JuicePlate") || child.sees("Glass")) co_return;
+    co_await child.wait(0.4f);
+    co_await child.tap("JuicBtn");
+    co_await child.wait(1.0f);
+    did = true;
+}
+
+Play serve_the_juice(Child& child, bool& did) {
+    did = false;
+    if (child.sees("ArrowfromJug") && child.sees("jug") && child.sees("Glass")) {
+        co_await child.carry("jug", "Glass", kCarrySteps);
+        co_await child.wait(1.0f);
+        did = true;
+    } else if (child.sees("GlassToDrink") && child.sees("Glass")) {
+        co_await child.carry("Glass", "EatingColl", kCarrySteps);
+        co_await child.wait(1.0f);
+        did = true;
+    }
+}
+
 }  // namespace
 
 Play play_cooking(Child& child) {
     // Reads each next step off the screen, so that it also finishes a visit someone else began.
-    for (int turn = 0; turn < 80 && child.scene() == "CookingScene"; ++turn) {
+    for (int turn = 0; turn < 160 && child.scene() == "CookingScene"; ++turn) {
         if (child.sees("Coin1") || child.sees("Coin5")) {
             co_await collect_reward_board(child, 4.0f);
             co_return;
+        }
+        if (child.sees("Grid")) {
+            // Without Next the grid is the start of a visit: nothing is cooked yet.
+            if (!child.sees("Next"))
+                for (const Dish& d : kDishes) child.forget(d.cooked);
+            if (const Dish* dish = next_dish(child)) {
+                co_await pick(child, *dish);
+                continue;
+            }
         }
         if (child.sees("Next")) {
             co_await child.wait(1.8f);   // the grid comes back with its scroll
@@ -103,18 +194,18 @@ Play play_cooking(Child& child) {
             co_await collect_reward_board(child, 4.0f);
             co_return;
         }
-        if (child.sees("Grid")) {
-            co_await pick_the_fruit_plate(child);
-            continue;
-        }
         bool did = false;
         co_await cut_a_line(child, did);
         if (!did) co_await plate_a_slice(child, did);
         if (!did) co_await feed_a_slice(child, did);
+        if (!did) co_await cut_an_orange(child, did);
+        if (!did) co_await load_the_juicer(child, did);
+        if (!did) co_await run_the_juicer(child, did);
+        if (!did) co_await serve_the_juice(child, did);
         if (did) continue;
         co_await child.wait(0.3f);
     }
-    if (child.scene() == "CookingScene") child.fail("could not finish the fruit plate");
+    if (child.scene() == "CookingScene") child.fail("could not finish the dishes");
 }
 
 }  // namespace nestling::autoplay

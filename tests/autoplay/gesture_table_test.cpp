@@ -109,6 +109,17 @@ const std::vector<StepRow>& rows() {
         {"CookingScene", "plate here", "ArrowToPlate", Carries{{"S1"}, ""}, "slice plated 1", 1},
         {"CookingScene", "plate before mom", "ArrowToEatFruit", Carries{{"S1a"}, "EatingColl"},
          "slice eaten 1", 1},
+        {"CookingScene", "oranges here", "ArrowKnife",
+         Sweep{"knifeJ", "juicecol", "Orange1Path", 110}, "orange 1 cut", 1},
+        {"CookingScene", "orange 1 cut", "ArrowKnife",
+         Sweep{"knifeJ", "juicecol", "Orange2Path", 110}, "orange 2 cut", 1},
+        {"CookingScene", "juicer here", "ArrowToJug", Carries{{"right"}, "machinecol"},
+         "piece in 1", 1},
+        {"CookingScene", "juicer loaded", "JuicBtn", Taps{"JuicBtn"}, "juicing", 1},
+        {"CookingScene", "juice ready", "ArrowfromJug", Carries{{"jug"}, "Glass"}, "jug over glass",
+         1},
+        {"CookingScene", "glass full", "GlassToDrink", Carries{{"Glass"}, "EatingColl"},
+         "drink taken", 1},
     };
     return table;
 }

@@ -47,6 +47,16 @@ Object& Builder::holder(Object& parent, const std::string& name, Vec2 at, float 
     return o;
 }
 
+Object& Builder::button(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                        Vec2 size, float parent_units, int order) const {
+    Object& layer = holder(parent, name + "Layer", at, 1.0f / parent_units);
+    layer.transform.set_rect(size);
+    layer.add<Canvas>().sorting_order = order;
+    Object& b = ui::image(layer, name, {0, 0}, size, palette::kWhite, art.picture(path));
+    b.add<Button>();
+    return b;
+}
+
 namespace {
 
 // Mom's size at the table, and where her shoes rest (hidden by the table).
@@ -86,6 +96,8 @@ void add_sounds(Scene& s, CookingScene& k) {
     k.Drinksound = add_sound(sounds, "Drinksound", "sounds/drinking", true);
     k.MilkPour = add_sound(sounds, "MilkPour", "sounds/water_pour");
     k.FlourPour = add_sound(sounds, "FlourPour", "sounds/flour_pour");
+    k.SaltSound = add_sound(sounds, "SaltSound", "sounds/kitchen_shake", true);
+    k.JuicerSound = add_sound(sounds, "JuicerSound", "sounds/kitchen_juicer", true);
     add_sound(sounds, "SoonSound", "voice/kitchen_soon");
     for (const char* line : {"mom_hungry", "mom_what_cook", "mom_yummy"})
         k.MomExp.push_back(add_sound(sounds, line, std::string("voice/") + line));
@@ -112,6 +124,7 @@ void cooking_content(Scene& s) {
     const cooking::Builder b{s, art, kitchen, room};
     cooking::add_mom_at_table(b);
     cooking::add_fruit_panel(b);
+    cooking::add_juice_panel(b);
     cooking::add_dish_grid(b);
     add_mini_game_hud(s, kitchen, cooking::kHudOrder);
 }

@@ -53,6 +53,11 @@ struct Builder {
                    int order, bool canvas_units = true) const;
     // An empty holder at `at` in `parent`, scaled by `scale`.
     Object& holder(Object& parent, const std::string& name, Vec2 at, float scale = 1.0f) const;
+    // A button on a thing in the room: an interface layer of its own at `at` in `parent` (each
+    // of whose units is `parent_units` canvas units), drawn at `order`, showing `path` at `size`
+    // canvas units. Its click is the caller's to bind.
+    Object& button(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                   Vec2 size, float parent_units, int order) const;
 };
 
 // Mom in her chair behind the table, and the mouth target "EatingColl".
@@ -60,6 +65,8 @@ void add_mom_at_table(const Builder& b);
 // The fruit plate's panel: board, fruits with their slices and masks, guide lines, knife, plate
 // with the slices' places, and its pointers.
 void add_fruit_panel(const Builder& b);
+// The juice's panel: the plate with the oranges, the knife, the juicer with its jug, the glass.
+void add_juice_panel(const Builder& b);
 // The dish grid on its layer, with its pointer and the "soon" bubble.
 void add_dish_grid(const Builder& b);
 

@@ -8,13 +8,37 @@
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tweens.h"
+#include "scenes/baby/bath_drag.h"
 #include "scenes/kitchen/cooking_scene.h"
+#include "scenes/kitchen/juice_making.h"
 
 namespace nestling {
 namespace {
 
 bool is_plated_slice(const std::string& name) {
     return name == "S1a" || name == "S2a" || name == "S3a" || name == "S4a";
+}
+
+bool is_orange_piece(const std::string& name) {
+    return name == "right" || name == "left" || name == "left2";
+}
+
+void held_juice_item(Object& o, bool is_held) {
+    JuiceMaking* juice = JuiceMaking::instance.get();
+    if (!juice) return;
+    const std::string& name = o.name;
+    if (name == "knifeJ") {
+        // The cut path of the orange being cut shows while the knife is held.
+        show(juice->Indi2 ? juice->Arrow2 : juice->Arrow1, is_held);
+        if (!is_held) show(juice->Indi2 ? juice->Arrow1 : juice->Arrow2, false);
+        show(juice->ArrowKnife, !is_held);
+    } else if (name == "jug") {
+        show(juice->ArrowfromJug, !is_held);
+        if (Object* front = child(&o, 0)) set_sorting_order(*front, is_held ? 402 : 6);
+        if (Object* juice_in = child(&o, 2)) set_sorting_order(*juice_in, is_held ? 401 : 5);
+    } else if (is_orange_piece(name)) {
+        show(juice->ArrowToJug, !is_held);
+    }
 }
 
 }  // namespace
@@ -39,6 +63,8 @@ void CookingDrag::held(bool is_held) {
     } else if (name == "towel") {
         if (Object* arrow = engine().try_find("Arrow"))
             set_tint(*arrow, {1.0f, 1.0f, 1.0f, is_held ? 1.0f : 0.0f});
+    } else {
+        held_juice_item(o, is_held);
     }
 }
 
@@ -50,12 +76,15 @@ void EatingColl::MomNorml() { play_state(Mom, "MomyMenuIdle"); }
 
 void EatingColl::hit(Collider& item) {
     Object& other = item.object();
-    if (other.tag == "Slice") eat_slice(other);
+    if (other.tag == "Slice")
+        eat_slice(other);
+    else if (other.tag == "JuiceG")
+        drink_juice(other);
 }
 
 void EatingColl::eat_slice(Object& slice) {
     // Taken once: no second overlap, no release (the finger may still hold it).
-    item_taken(slice);
+    take_item(slice, slice.get<CookingDrag>());
     CookingScene* kitchen = CookingScene::instance.get();
     if (kitchen) show(kitchen->ArrowToEatFruit, false);
     slice.set_parent(&object());
@@ -76,9 +105,41 @@ void EatingColl::eat_slice(Object& slice) {
     if (kitchen) kitchen->NextTrue();
 }
 
-void EatingColl::item_taken(Object& item) {
+void EatingColl::drink_juice(Object& glass) {
+    take_item(glass, glass.get<BathDrag>());
+    set_sorting_order(glass, kGlassOrder);
+    JuiceMaking* juice = JuiceMaking::instance.get();
+    if (juice) show(juice->GlassToDrink, false);
+    drink(glass, kJuiceAtMouth, juice ? child(juice->Glass.get(), 1) : nullptr);
+}
+
+void EatingColl::drink(Object& glass, Vec3 at, Object* level) {
+    glass.set_parent(&object());
+    glass.transform.set_local_rotation(kGlassTipDegrees);
+    glass.transform.set_local_position(at);
+    play_state(Mom, "MomDrinkMilk");
+    if (CookingScene* kitchen = CookingScene::instance.get()) play(kitchen->Drinksound);
+    engine().step_finished("drink taken");
+    start_routine(drinking(glass.ref(), level ? level->ref() : Ref<Object>{}));
+}
+
+Routine EatingColl::drinking(Ref<Object> glass, Ref<Object> level) {
+    if (Object* l = level.get())
+        co_await engine().tweens().scale_local(*l, kDrunk, kDrinkSeconds).ease(Ease::Linear);
+    play_state(Mom, "MomyMenuIdle");
+    CookingScene* kitchen = CookingScene::instance.get();
+    if (kitchen) stop(kitchen->Drinksound);
+    if (Object* g = glass.get())
+        engine().tweens().move_local(*g, kGlassAway, kGlassAwaySeconds).ease(Ease::Linear);
+    engine().step_finished("drunk");
+    if (kitchen) kitchen->NextTrue();
+}
+
+// --- Taking an item ----------------------------------------------------------------------------
+
+void take_item(Object& item, Behaviour* drag) {
     switch_collider(&item, false);
-    if (auto* drag = item.get<CookingDrag>()) drag->destroy();
+    if (drag) drag->destroy();
     // Its draggable held its tweens while it was carried, and no release comes to let them go.
     item.engine().tweens().resume(item);
 }
