@@ -42,5 +42,6 @@ Play play_grocery(Child& child);
 // Housework.
 Play play_bag_pack(Child& child);  // leads on to the suitcase by itself
 Play play_suitcase(Child& child);
+Play play_folding(Child& child);  // folds until Next and the board come, then the board
 
 }  // namespace nestling::autoplay

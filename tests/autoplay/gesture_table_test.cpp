@@ -120,6 +120,8 @@ const std::vector<StepRow>& rows() {
          1},
         {"CookingScene", "glass full", "GlassToDrink", Carries{{"Glass"}, "EatingColl"},
          "drink taken", 1},
+        {"FoldingScene", "", "Arrow", Taps{"ShirtTap"}, "cloth 1 folded", 4},
+        {"FoldingScene", "cloth 1 folded", "Arrow", Taps{"DressTap"}, "cloth 2 folded", 4},
     };
     return table;
 }

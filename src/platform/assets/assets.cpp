@@ -3,7 +3,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/assets/picture_pixels.h"
 #include "platform/core/log.h"
+#include "platform/render/pixel_texture.h"
 
 namespace nestling {
 
@@ -45,6 +47,23 @@ Sprite Assets::picture(const std::string& path) {
     sprite.path = path;
     sprite.width = asset->width;
     sprite.height = asset->height;
+    return sprite;
+}
+
+std::shared_ptr<PixelTexture> Assets::pixels(const std::string& path) {
+    const BakedAsset* asset = find(path, Want::picture);
+    if (!asset) return nullptr;
+    auto texture = read_picture_pixels((directory_ / asset->file).string());
+    if (!texture) report(path, "cannot be decoded from " + (directory_ / asset->file).string());
+    return texture;
+}
+
+Sprite Assets::writable_picture(const std::string& path) {
+    Sprite sprite;
+    sprite.pixels = pixels(path);
+    if (!sprite.pixels) return {};
+    sprite.width = sprite.pixels->width();
+    sprite.height = sprite.pixels->height();
     return sprite;
 }
 

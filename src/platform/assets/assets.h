@@ -7,6 +7,7 @@
 // once as a content error naming it; it then reads as an empty picture or as silence, never a
 // crash.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -34,6 +35,11 @@ public:
 
     // The picture at `path` at its baked size, 100 pixels per unit; empty when missing.
     Sprite picture(const std::string& path);
+    // The pixels of the picture at `path`, a copy of its own to paint into; nullptr when the
+    // picture is missing or cannot be decoded (reported once, as a content error).
+    std::shared_ptr<PixelTexture> pixels(const std::string& path);
+    // The same as a writable sprite at 100 pixels per unit; empty when missing.
+    Sprite writable_picture(const std::string& path);
     // The WAV file of the sound at `path`; empty (silence) when missing.
     std::string sound(const std::string& path);
     // The baked file of any catalogued path; empty when missing.
