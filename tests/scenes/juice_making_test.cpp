@@ -44,9 +44,7 @@ struct Juice : ::testing::Test {
     JuiceMaking& juice() { return *JuiceMaking::instance.get(); }
     bool shown(const std::string& name) { return h.find(name) != nullptr; }
     Vec2 world(const std::string& name) { return h.obj(name).transform.position().xy(); }
-    float alpha(const std::string& name) {
-        return h.obj(name).get<SpriteRenderer>()->color.a;
-    }
+    float alpha(const std::string& name) { return h.obj(name).get<SpriteRenderer>()->color.a; }
     bool live(const std::string& name) { return h.obj(name).get<Collider>()->enabled(); }
     int vibrations() { return h.device().count("vibrate"); }
 

@@ -143,18 +143,17 @@ Orange add_orange(const Builder& b, Object& plate, const std::string& name, floa
     Object& path = world_sprite(b, holder, name + "Path", "kitchen/juice_cut_line", {}, kPathOrder);
     std::vector<Ref<Object>> points;
     for (int k = 0; k < KnifeJuiceCol::kPoints; ++k) {
-        Object& point = world_sprite(b, path, name + "Point" + std::to_string(k + 1),
-                                     "kitchen/juice_cut_mark",
-                                     {0.0f, kFirstPointY - kPointStep * static_cast<float>(k)},
-                                     kMarkOrder);
+        Object& point =
+            world_sprite(b, path, name + "Point" + std::to_string(k + 1), "kitchen/juice_cut_mark",
+                         {0.0f, kFirstPointY - kPointStep * static_cast<float>(k)}, kMarkOrder);
         point.tag = "juiceCol";
         point.get<SpriteRenderer>()->color = kClear;
         auto& box = point.add<BoxCollider2D>(kPointBox);
         box.set_enabled(k == 0);  // only the next point takes the knife
         points.push_back(point.ref());
     }
-    Object& hint = b.sprite(path, name + "CutHint", "ui/point_down", {0.45f, 0.4f}, kArrowOrder,
-                            false);
+    Object& hint =
+        b.sprite(path, name + "CutHint", "ui/point_down", {0.45f, 0.4f}, kArrowOrder, false);
     hint.add<Animator>().add_state(
         "Cut", Clip{.tracks = {Track{TrackChannel::Offset,
                                      {{0.0f, {0.0f, 0.0f}}, {1.0f, {0.0f, -kHintReach}}},
@@ -194,8 +193,8 @@ void add_plate_and_knife(const Builder& b, Object& panel, JuiceMaking& juice) {
     juice.Arrow1 = one.hint.ref();
     juice.Arrow2 = two.hint.ref();
 
-    Object& knife = world_sprite(b, panel, "knifeJ", "kitchen/juice_knife", kKnifeAt,
-                                 kJuiceKnifeOrder);
+    Object& knife =
+        world_sprite(b, panel, "knifeJ", "kitchen/juice_knife", kKnifeAt, kJuiceKnifeOrder);
     knife.transform.set_local_scale({0.0f, 0.0f, 0.0f});
     knife.add<BoxCollider2D>();
     knife.add<CookingDrag>();
@@ -213,9 +212,8 @@ void add_plate_and_knife(const Builder& b, Object& panel, JuiceMaking& juice) {
     cuts.Left2 = left2.ref();
     cuts.Left = right2.ref();
     cuts.Cntr = whole2.ref();
-    Object& at_knife =
-        hand(b, panel, "ArrowKnife", "ui/point_down", {kKnifeAt.x, kKnifeAt.y + 175.0f}, kDown,
-             false);
+    Object& at_knife = hand(b, panel, "ArrowKnife", "ui/point_down",
+                            {kKnifeAt.x, kKnifeAt.y + 175.0f}, kDown, false);
     at_knife.set_active(false);
     juice.ArrowKnife = at_knife.ref();
 }
@@ -229,21 +227,20 @@ Clip juicer_running() {
 }
 
 void add_juicer(const Builder& b, Object& panel, JuiceMaking& juice) {
-    Object& machine = b.holder(panel, "Machine", {JuiceMaking::kMachineGone.x,
-                                                  JuiceMaking::kMachineGone.y},
-                               kWorld);
+    Object& machine = b.holder(panel, "Machine",
+                               {JuiceMaking::kMachineGone.x, JuiceMaking::kMachineGone.y}, kWorld);
     auto& running = machine.add<Animator>();
     running.add_state("Juicing", juicer_running());
     running.set_enabled(false);  // off until the juicer runs
     juice.Machine = machine.ref();
 
     world_sprite(b, machine, "JuicerBase", "kitchen/juicer_base", kBaseAt, kBaseOrder);  // 0
-    Object& place = b.holder(machine, "JugPlace", kJugPlace, kJugScale);                  // 1
+    Object& place = b.holder(machine, "JugPlace", kJugPlace, kJugScale);                 // 1
     Object& jug = world_sprite(b, place, "jug", "kitchen/juicer_jug",
                                {GlassJuice::kJugHome.x, GlassJuice::kJugHome.y}, kJugOrder);
     jug.tag = "JuicerMixer";
     jug.add<BoxCollider2D>();
-    world_sprite(b, jug, "JugFront", "kitchen/juicer_jug_front", {}, kJugFrontOrder);  // 0
+    world_sprite(b, jug, "JugFront", "kitchen/juicer_jug_front", {}, kJugFrontOrder);     // 0
     world_sprite(b, jug, "JugBlades", "kitchen/juicer_blades", kBladesAt, kInsideOrder);  // 1
     Object& in_jug =
         world_sprite(b, jug, "JugJuice", "kitchen/juicer_juice", kJuiceAt, kJuiceOrder);  // 2
@@ -256,9 +253,9 @@ void add_juicer(const Builder& b, Object& panel, JuiceMaking& juice) {
 
     const char* inside[] = {"InLeft2", "InRight", "InLeft"};  // children 2, 3, 4
     for (int k = 0; k < 3; ++k) {
-        Object& piece = world_sprite(b, machine, inside[k], "kitchen/juicer_piece",
-                                     {0.3f * static_cast<float>(k - 1), kPieceStartY},
-                                     kInsideOrder);
+        Object& piece =
+            world_sprite(b, machine, inside[k], "kitchen/juicer_piece",
+                         {0.3f * static_cast<float>(k - 1), kPieceStartY}, kInsideOrder);
         piece.transform.set_local_rotation(kPieceTurns[k]);
         piece.get<SpriteRenderer>()->color = kClear;
         juice.Ingre.push_back(piece.ref());
@@ -270,8 +267,7 @@ void add_juicer(const Builder& b, Object& panel, JuiceMaking& juice) {
     lid.get<SpriteRenderer>()->color = kClear;
     juice.Lid = lid.ref();
 
-    Object& swirl =
-        world_sprite(b, machine, "Swirl", "kitchen/juice_swirl", kSwirlAt, kJuiceOrder);
+    Object& swirl = world_sprite(b, machine, "Swirl", "kitchen/juice_swirl", kSwirlAt, kJuiceOrder);
     Object& swirl2 =
         world_sprite(b, machine, "Swirl2", "kitchen/juice_swirl", kSwirlAt, kJuiceOrder);
     swirl2.transform.set_local_scale({0.6f, 0.6f, 1.0f});
@@ -307,8 +303,7 @@ void add_glass(const Builder& b, Object& panel, JuiceMaking& juice) {
     Object& stream = b.holder(glass, "JuiceStream", kStreamAt);
     auto& drops = stream.add<ParticleSystem>(juice_stream());
     drops.sorting_order = kGlassBackOrder + 1;
-    Object& to_mom =
-        hand(b, glass, "GlassToDrink", "ui/point_left", {-1.15f, -0.75f}, kLeft, true);
+    Object& to_mom = hand(b, glass, "GlassToDrink", "ui/point_left", {-1.15f, -0.75f}, kLeft, true);
     to_mom.set_active(false);
     pour.Jug = juice.jug;
     pour.GlassL = level.ref();

@@ -47,8 +47,9 @@ KnifeJuiceCol::KnifeJuiceCol() : DropTarget(Who().own_name("juicecol").other_tag
 
 bool KnifeJuiceCol::of_orange_being_cut(const Object& point) const {
     const GameManager& gm = GameManager::Instance(engine());
-    const std::vector<Ref<Object>>* points =
-        gm.JuiceCut == 1 ? &Arrow1 : gm.JuiceCut == 2 ? &Arrow2 : nullptr;
+    const std::vector<Ref<Object>>* points = gm.JuiceCut == 1   ? &Arrow1
+                                             : gm.JuiceCut == 2 ? &Arrow2
+                                                                : nullptr;
     if (!points) return false;
     for (const Ref<Object>& p : *points)
         if (p.get() == &point) return true;
