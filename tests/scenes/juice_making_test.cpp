@@ -188,8 +188,12 @@ TEST_F(Juice, TheDeviceBuzzesEveryTenthOfASecondUntilTheJuiceIsReadyTwoAndAHalfS
         h.tick();
         if (vibrations() != before) buzzed_at.push_back(t);
         before = vibrations();
-        if (t == 149) EXPECT_EQ(alpha("JugJuice"), 0.0f);
-        if (t == 150) EXPECT_EQ(alpha("JugJuice"), 1.0f);  // the juice is ready
+        if (t == 149) {
+            EXPECT_EQ(alpha("JugJuice"), 0.0f);
+        }
+        if (t == 150) {
+            EXPECT_EQ(alpha("JugJuice"), 1.0f);  // the juice is ready
+        }
     }
     // From 0.1 s to 2.5 s, the last in the tick the juice is ready, before it stops them.
     ASSERT_EQ(buzzed_at.size(), 25u);
