@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
@@ -48,30 +47,37 @@ void BrushCoverage::dab(Vec2 centre) {
 }
 
 PixelRect BrushCoverage::cover(int width, int height) const {
+    rows_.clear();
+    extras_.clear();
     if (centres_.empty()) return {};
     const int w = pen_width_;
-    int x0 = centres_.front().x, x1 = x0, y0 = centres_.front().y, y1 = y0;
-    for (Centre c : centres_) {
-        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    }
+    int low = centres_.front().y, high = low;
+    for (Centre c : centres_) low = std::min(low, c.y), high = std::max(high, c.y);
     // Columns outside the picture are skipped, and so are rows (their index would fall outside
     // the pixels): a dab at an edge never wraps into the neighbouring row.
-    PixelRect r{std::max(0, x0 - w), std::max(0, y0 - w), 0, 0};
-    r.w = std::min(width, x1 + w + 1) - r.x;
-    r.h = std::min(height, y1 + w + 1) - r.y;
-    if (r.empty()) return {};
-    mask_.assign(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h), 0);
+    y0_ = std::max(0, low - w);
+    const int y1 = std::min(height, high + w + 1);
+    if (y0_ >= y1) return {};
+    rows_.assign(static_cast<std::size_t>(y1 - y0_), Span{});
+    int left = width, right = 0;
     for (Centre c : centres_) {
-        const int left = std::max(r.x, c.x - w), right = std::min(r.x + r.w, c.x + w + 1);
-        const int bottom = std::max(r.y, c.y - w), top = std::min(r.y + r.h, c.y + w + 1);
-        if (left >= right) continue;
-        for (int y = bottom; y < top; ++y)
-            std::memset(&mask_[static_cast<std::size_t>(y - r.y) * static_cast<std::size_t>(r.w) +
-                               static_cast<std::size_t>(left - r.x)],
-                        1, static_cast<std::size_t>(right - left));
+        const Span d{std::max(0, c.x - w), std::min(width, c.x + w + 1)};
+        if (d.empty()) continue;
+        left = std::min(left, d.x0), right = std::max(right, d.x1);
+        const int top = std::min(y1, c.y + w + 1);
+        for (int y = std::max(y0_, c.y - w); y < top; ++y) {
+            Span& s = rows_[static_cast<std::size_t>(y - y0_)];
+            if (s.empty()) {
+                s = d;
+            } else if (d.x0 <= s.x1 && d.x1 >= s.x0) {
+                s = {std::min(s.x0, d.x0), std::max(s.x1, d.x1)};
+            } else {
+                extras_.push_back({y, d});
+            }
+        }
     }
-    return r;
+    if (left >= right) return {};
+    return {left, y0_, right - left, y1 - y0_};
 }
 
 }  // namespace nestling::painting
