@@ -7,6 +7,7 @@
 #include "autoplay/players.h"
 #include "content/baby/baby_room_content.h"
 #include "content/baby/bath_content.h"
+#include "content/baby/diaper_content.h"
 #include "content/baby/dressing_content.h"
 #include "content/baby/feeding_content.h"
 #include "content/baby/playing_content.h"
@@ -58,13 +59,14 @@ const std::vector<SceneRow>& rows() {
         {"BabyFeeding", feeding_content, {play_feeding, 120.0f}, "SelectionScene", 20, nullptr, 3},
         {"BabyDressing", dressing_content, {play_baby_dressing, 90.0f}, "SelectionScene", 20},
         {"PlayingScene", playing_content, {play_playing, 60.0f}, "SelectionScene", 20},
+        {"DiaperScene", diaper_content, {play_diaper, 60.0f}, "SelectionScene"},
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
         {"MomHairSpa", mom_hair_spa_content, {play_mom_hair_spa, 60.0f}, "SelectionScene", 20},
         {"MomDressing", mom_dressing_content, {play_mom_dressing, 90.0f}, "SelectionScene", 20},
         {"MomMakeOver", make_over_content, {play_make_over, 60.0f}, "SelectionScene", 20},
         {"MomRoomDecoration", mom_room_content, {play_mom_room, 60.0f}, "SelectionScene", 20},
-        {"CookingScene", cooking_content, {play_cooking, 120.0f}, "SelectionScene", 20, nullptr, 1},
+        {"CookingScene", cooking_content, {play_cooking, 180.0f}, "SelectionScene", 20, nullptr, 2},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
         {"GroceryScene",
          grocery_content,

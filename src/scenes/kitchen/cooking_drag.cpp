@@ -11,6 +11,8 @@
 #include "scenes/baby/bath_drag.h"
 #include "scenes/kitchen/cooking_scene.h"
 #include "scenes/kitchen/juice_making.h"
+#include "scenes/kitchen/milk_boiling.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
@@ -53,6 +55,10 @@ void CookingDrag::held(bool is_held) {
     const std::string& name = o.name;
     if (name == "milk" || name == "sauce") {
         show_child(&o, 2, !is_held);
+    } else if (name == "pan") {
+        if (!GameManager::Instance(engine()).SoupMakingIs)
+            if (MilkBoiling* milk = MilkBoiling::instance.get())
+                show_child(milk->Pan.get(), MilkBoiling::kPanCarryHint, !is_held);
     } else if (name == "glass-front") {
         show_child(&o, 4, !is_held);
         if (Object* level = child(&o, 1)) set_sorting_order(*level, is_held ? 399 : 17);
@@ -78,6 +84,8 @@ void EatingColl::hit(Collider& item) {
     Object& other = item.object();
     if (other.tag == "Slice")
         eat_slice(other);
+    else if (other.tag == "glass")
+        drink_milk(other);
     else if (other.tag == "JuiceG")
         drink_juice(other);
 }
@@ -103,6 +111,14 @@ void EatingColl::eat_slice(Object& slice) {
     engine().log().info("done eating apple");
     play_state(Mom, "MomyMenuIdle");
     if (kitchen) kitchen->NextTrue();
+}
+
+void EatingColl::drink_milk(Object& glass) {
+    take_item(glass, glass.get<CookingDrag>());
+    set_sorting_order(glass, kGlassOrder);
+    show_child(&glass, MilkBoiling::kGlassHint, false);
+    MilkBoiling* milk = MilkBoiling::instance.get();
+    drink(glass, kMilkAtMouth, milk ? child(milk->Glass.get(), MilkBoiling::kGlassLevel) : nullptr);
 }
 
 void EatingColl::drink_juice(Object& glass) {

@@ -7,6 +7,7 @@
 // object's own name, a hint or pointer hidden while it is held and shown again on release:
 //
 //   "milk", "sauce"          its child 2 (its hint)
+//   "pan"                    the milk pan's child 4 (its hint)
 //   "glass-front"            its child 4 (its hint); children 1 and 3 drawn at 399 and 300
 //                            while held, 17 and 16 after
 //   "S1a".."S4a"             CookingScene's ArrowToEatFruit
@@ -23,10 +24,13 @@
 // other's tag:
 //
 //   "Slice"   a fruit slice: mom eats it; the fourth ends the fruit plate
-//   "JuiceG"  the juice's glass: mom drinks it (the drinking below), which ends the dish
+//   "glass"   the warm milk: mom drinks it (the drinking below), which ends the dish
+//   "JuiceG"  the juice's glass: mom drinks it, which ends the dish
 //
 // Drinking: the glass goes into mom's hand at her mouth (it becomes the mouth's child, tipped to
 // her lips), she drinks while its level empties in 2 s, then it moves off and the dish is done.
+// The mouth's own frame is mirrored, so that a glass tipped by -86 degrees in it tips towards
+// her.
 #include <string>
 
 #include "kit/drop_target.h"
@@ -64,6 +68,7 @@ public:
     static constexpr Vec3 kDrunk{0.88f, 0.0f, 1.0f};  // the level's scale once empty
     static constexpr Vec3 kGlassAway{627.0f, -31.0f, 0.0f};
     static constexpr float kGlassAwaySeconds = 0.6f;
+    static constexpr Vec3 kMilkAtMouth{-3.29f, -0.46f, 0.0f};
     static constexpr Vec3 kJuiceAtMouth{-3.4f, -0.1200002f, 0.0f};
 
     int count = 0;    // slices eaten
@@ -81,6 +86,7 @@ protected:
 
 private:
     void eat_slice(Object& slice);
+    void drink_milk(Object& glass);
     void drink_juice(Object& glass);
     Routine drinking(Ref<Object> glass, Ref<Object> level);
 };
