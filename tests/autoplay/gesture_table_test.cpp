@@ -134,7 +134,7 @@ const std::vector<StepRow>& rows() {
         {"CookingScene", "juice ready", "ArrowfromJug", Carries{{"jug"}, "Glass"}, "jug over glass",
          1},
         {"CookingScene", "glass full", "GlassToDrink", Carries{{"Glass"}, "EatingColl"},
-         "drink taken", 1},
+         "juice taken", 1},
         {"FoldingScene", "", "Arrow", Taps{"ShirtTap"}, "cloth 1 folded", 4},
         {"FoldingScene", "cloth 1 folded", "Arrow", Taps{"DressTap"}, "cloth 2 folded", 4},
     };

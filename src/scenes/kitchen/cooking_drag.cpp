@@ -118,7 +118,8 @@ void EatingColl::drink_milk(Object& glass) {
     set_sorting_order(glass, kGlassOrder);
     show_child(&glass, MilkBoiling::kGlassHint, false);
     MilkBoiling* milk = MilkBoiling::instance.get();
-    drink(glass, kMilkAtMouth, milk ? child(milk->Glass.get(), MilkBoiling::kGlassLevel) : nullptr);
+    drink(glass, kMilkAtMouth, milk ? child(milk->Glass.get(), MilkBoiling::kGlassLevel) : nullptr,
+          "drink taken");
 }
 
 void EatingColl::drink_juice(Object& glass) {
@@ -126,16 +127,16 @@ void EatingColl::drink_juice(Object& glass) {
     set_sorting_order(glass, kGlassOrder);
     JuiceMaking* juice = JuiceMaking::instance.get();
     if (juice) show(juice->GlassToDrink, false);
-    drink(glass, kJuiceAtMouth, juice ? child(juice->Glass.get(), 1) : nullptr);
+    drink(glass, kJuiceAtMouth, juice ? child(juice->Glass.get(), 1) : nullptr, "juice taken");
 }
 
-void EatingColl::drink(Object& glass, Vec3 at, Object* level) {
+void EatingColl::drink(Object& glass, Vec3 at, Object* level, const std::string& taken) {
     glass.set_parent(&object());
     glass.transform.set_local_rotation(kGlassTipDegrees);
     glass.transform.set_local_position(at);
     play_state(Mom, "MomDrinkMilk");
     if (CookingScene* kitchen = CookingScene::instance.get()) play(kitchen->Drinksound);
-    engine().step_finished("drink taken");
+    engine().step_finished(taken);
     start_routine(drinking(glass.ref(), level ? level->ref() : Ref<Object>{}));
 }
 

@@ -81,8 +81,8 @@ protected:
     void hit(Collider& item) override;
 
     // Mom drinks from `glass` (already taken), held at `at` in the mouth's frame, while `level`
-    // empties; then the dish is done.
-    void drink(Object& glass, Vec3 at, Object* level);
+    // empties; then the dish is done. `taken` names the step for whoever listens.
+    void drink(Object& glass, Vec3 at, Object* level, const std::string& taken);
 
 private:
     void eat_slice(Object& slice);
