@@ -77,7 +77,7 @@ constexpr float kJugPixelsPerUnit = 100.0f * kJugScale;
 constexpr Vec2 kBladesAt{-0.145f, -2.17f};  // in the jug's own units
 constexpr Vec2 kJuiceAt{-0.145f, -2.48f};   // the bottom of the jar, in the jug's units
 constexpr float kPieceStartY = 3.9f;
-constexpr float kPieceTurns[3] = {-38.0f, 0.0f, 38.0f};
+constexpr float kPieceTurns[3] = {-30.0f, 0.0f, 30.0f};
 constexpr Vec2 kOpeningAt{0.0f, 2.1f};
 constexpr Vec2 kOpeningBox{1.9f, 2.6f};
 constexpr Vec2 kLidWaits{0.0f, 4.6f};
@@ -92,6 +92,7 @@ constexpr Vec2 kGlassBoxAt{0.0f, -0.72f};
 constexpr Vec2 kLevelAt{0.0f, -1.39f};
 constexpr Vec3 kLevelEmpty{0.88f, 0.0f, 1.0f};
 constexpr Vec2 kStreamAt{-0.2f, 1.75f};
+constexpr Vec2 kStrawAt{-0.05f, 0.25f};
 
 Object& world_sprite(const Builder& b, Object& parent, const std::string& name,
                      const std::string& path, Vec2 at, int order) {
@@ -305,6 +306,8 @@ void add_glass(const Builder& b, Object& panel, JuiceMaking& juice) {
     drops.sorting_order = kGlassBackOrder + 1;
     Object& to_mom = hand(b, glass, "GlassToDrink", "ui/point_left", {-1.15f, -0.75f}, kLeft, true);
     to_mom.set_active(false);
+    // A straw, whose end reaches mom's lips as she drinks.
+    world_sprite(b, glass, "GlassStraw", "kitchen/straw", kStrawAt, kGlassBackOrder + 1);
     pour.Jug = juice.jug;
     pour.GlassL = level.ref();
     pour.JuiceParti = drops.ref<ParticleSystem>();
