@@ -74,12 +74,13 @@ function(nestling_speak_commands speaker language words_file out)
     list(GET voice 2 speed)
     list(GET voice 3 pitch)
     if(engine STREQUAL "festival")
-        # Festival's voice is a little quieter than espeak-ng's at its amplitude 80 (below).
+        # Every take peaks at 0.6 of full scale, about as loud as espeak-ng's at its amplitude
+        # 80 (below), none clipped.
         set(raw "${words_file}.festival.wav")
-        set(speak COMMAND ${NESTLING_TEXT2WAVE} -scale 1.4
+        set(speak COMMAND ${NESTLING_TEXT2WAVE}
                           -eval "${nestling_asset_lines}/voices/${speaker}.${language}.scm"
                           -o "${raw}" "${words_file}"
-                  COMMAND nestling_retune "${raw}" "${out}" ${pitch} 1)
+                  COMMAND nestling_retune "${raw}" "${out}" ${pitch} 0.6)
     else()
         # Amplitude 80 of 200 leaves room to mix with the effects without clipping.
         set(speak COMMAND ${NESTLING_ESPEAK_NG} -v ${name} -s ${speed} -p ${pitch} -a 80
@@ -153,21 +154,37 @@ while(i LESS NESTLING_ASSET_COUNT)
 endwhile()
 
 # The texts drawn on screen in every language they have: "LANG<tab>SOURCE<tab>WORDS" lines,
-# "|" standing for a line break, read by the game beside the index.
+# "|" standing for a line break, read by the game beside the index. A voice line's words are
+# texts too (the hub's cards show the names the voice says), unless a text entry has them.
 set(texts "# Texts on screen by language, generated from the catalogue: LANG, the text as the\n")
 string(APPEND texts "# code writes it and the text in LANG, separated by tabs; | is a line break.\n")
 set(i 0)
 list(GET NESTLING_LANGUAGES 0 source_language)
+set(entries "")
 while(i LESS NESTLING_TEXT_COUNT)
-    set(t NESTLING_TEXT_${i})
+    list(APPEND entries NESTLING_TEXT_${i})
+    math(EXPR i "${i} + 1")
+endwhile()
+set(i 0)
+while(i LESS NESTLING_ASSET_COUNT)
+    if(NESTLING_ASSET_${i}_SOURCE STREQUAL "line")
+        list(APPEND entries NESTLING_ASSET_${i})
+    endif()
+    math(EXPR i "${i} + 1")
+endwhile()
+foreach(t IN LISTS entries)
+    string(MD5 key "${${t}_WORDS_${source_language}}")
+    if(DEFINED texted_${key})
+        continue()
+    endif()
+    set(texted_${key} TRUE)
     foreach(language IN LISTS ${t}_LANGUAGES)
         if(NOT language STREQUAL source_language)
             string(APPEND texts
                    "${language}\t${${t}_WORDS_${source_language}}\t${${t}_WORDS_${language}}\n")
         endif()
     endforeach()
-    math(EXPR i "${i} + 1")
-endwhile()
+endforeach()
 nestling_write_if_changed("${nestling_asset_lines}/texts.txt" "${texts}")
 add_custom_command(OUTPUT "${NESTLING_ASSETS_DIR}/texts.txt"
     COMMAND ${CMAKE_COMMAND} -E copy "${nestling_asset_lines}/texts.txt" "${NESTLING_ASSETS_DIR}"
