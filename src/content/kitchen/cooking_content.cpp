@@ -112,7 +112,6 @@ void add_sounds(Scene& s, CookingScene& k) {
     k.Stoveon = add_sound(sounds, "Stoveon", "sounds/kitchen_knob");
     k.SaltSound = add_sound(sounds, "SaltSound", "sounds/kitchen_shake", true);
     k.JuicerSound = add_sound(sounds, "JuicerSound", "sounds/kitchen_juicer", true);
-    add_sound(sounds, "SoonSound", "voice/kitchen_soon");
     for (const char* line : {"mom_hungry", "mom_what_cook", "mom_yummy"})
         k.MomExp.push_back(add_sound(sounds, line, std::string("voice/") + line));
 }

@@ -60,8 +60,7 @@ Cooker add_cooker(const Builder& b, Object& panel, Vec3 stove_here, Vec3 pan_on_
     on.set_active(false);
     Object& tap = ui::image(knob, "btnoff", {0, 0}, {kKnobSize, kKnobSize}, {1, 1, 1, 0});
     tap.add<Button>();
-    return {stove, fire, top, on, tap,
-            {stove_here.x + knob_at.x + kPointerBesideKnob, knob_at.y}};
+    return {stove, fire, top, on, tap, {stove_here.x + knob_at.x + kPointerBesideKnob, knob_at.y}};
 }
 
 }  // namespace nestling::cooking

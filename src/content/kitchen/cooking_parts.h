@@ -97,7 +97,7 @@ void add_juice_panel(const Builder& b);
 // The soup's panel: the cooker, the pot and all that goes in it, the stirring spoon, the serving
 // bowl and the spoon that feeds mom.
 void add_soup_panel(const Builder& b);
-// The dish grid on its layer, with its pointer and the "soon" bubble.
+// The dish grid on its layer, with its pointer.
 void add_dish_grid(const Builder& b);
 
 }  // namespace cooking

@@ -159,8 +159,8 @@ Object& add_pot(const Builder& b, Object& panel, SoupMaking& soup) {
     Object& pot = b.sprite(panel, "pan", "kitchen/soup_pot", {kWaitingX, SoupMaking::kPanBeside.y},
                            kPotOrder);
     pot.tag = "Bn";
-    b.sprite(pot, "PotFront", "kitchen/soup_pot_front", {}, kPotFrontOrder);  // 0
-    Object& oil = layer(b, pot, "OilLayer", "kitchen/pot_oil", kLayerOrder);     // 1
+    b.sprite(pot, "PotFront", "kitchen/soup_pot_front", {}, kPotFrontOrder);        // 0
+    Object& oil = layer(b, pot, "OilLayer", "kitchen/pot_oil", kLayerOrder);        // 1
     Object& flour = layer(b, pot, "flourLayer", "kitchen/pot_flour", kLayerOrder);  // 2
     for (Object* o : {&oil, &flour}) o->transform.set_local_scale({0.0f, 0.0f, 0.0f});
     soup.OilLayer = oil.ref();
@@ -171,9 +171,9 @@ Object& add_pot(const Builder& b, Object& panel, SoupMaking& soup) {
         soup.PanLayers.push_back(bits.ref());
     }
     for (const float side : {-1.0f, 1.0f}) {  // 8, 9
-        Object& handle = b.sprite(pot, side < 0 ? "HandleLeft" : "HandleRight",
-                                  "kitchen/soup_pot_handle", {side * kHandle.x, kHandle.y},
-                                  kPotFrontOrder);
+        Object& handle =
+            b.sprite(pot, side < 0 ? "HandleLeft" : "HandleRight", "kitchen/soup_pot_handle",
+                     {side * kHandle.x, kHandle.y}, kPotFrontOrder);
         handle.transform.set_local_scale({side, 1.0f, 1.0f});
     }
     Object& cooked = layer(b, pot, "layerfors", "kitchen/pot_soup", kCookedOrder);  // 10
@@ -182,11 +182,11 @@ Object& add_pot(const Builder& b, Object& panel, SoupMaking& soup) {
     raw.get<SpriteRenderer>()->color = kClear;
     soup.SoupLayer = raw.ref();
     Object& swirl = layer(b, pot, "SoupAnim", "kitchen/soup_swirl", kSwirlOrder);  // 11
-    swirl.add<Animator>().add_state("Stir", Clip{.tracks = {squash({0.8f, 1.0f}, 0.5f),
-                                                            wiggle(6.0f, 0.5f)}});
+    swirl.add<Animator>().add_state(
+        "Stir", Clip{.tracks = {squash({0.8f, 1.0f}, 0.5f), wiggle(6.0f, 0.5f)}});
     swirl.set_active(false);
     soup.SoupAnim = swirl.ref();
-    hint(b, pot, "PanHint", {30.0f, -95.0f}, false);       // 12
+    hint(b, pot, "PanHint", {30.0f, -95.0f}, false);      // 12
     hint(b, pot, "PanPourHint", {30.0f, -95.0f}, false);  // 13
     soup.Pan = pot.ref();
     return cooked;
@@ -200,20 +200,21 @@ void add_oil_and_flour(const Builder& b, Object& panel, SoupMaking& soup) {
     effect(oil, "OilStream", kOilSpout, stream({0.98f, 0.85f, 0.3f, 1.0f}, 200.0f));  // 0
     b.sprite(oil, "OilShine", "emoji/sparkles", {-10.0f, 24.0f}, kWaitingOrder + 1)
         .transform.set_local_scale({0.25f, 0.25f, 1.0f});  // 1
-    hint(b, oil, "OilHint", {0.0f, -100.0f}, false);           // 2
+    hint(b, oil, "OilHint", {0.0f, -100.0f}, false);       // 2
     soup.Ingredients.push_back(oil.ref());
 
     Object& flour = b.sprite(panel, "flour", "kitchen/flour_pack",
                              {kWaitingX, SoupMaking::kIngredientHere.y}, kWaitingOrder + 1);
     flour.tag = "flour";
-    b.sprite(flour, "FlourHeap", "kitchen/flour_heap", kFlourHeap, 10);                 // 0
+    b.sprite(flour, "FlourHeap", "kitchen/flour_heap", kFlourHeap, 10);                      // 0
     b.sprite(flour, "FlourLabel", "kitchen/flour_label", {0.0f, -8.0f}, kWaitingOrder + 2);  // 1
-    b.sprite(flour, "FlourShadow", "kitchen/shadow", {0.0f, -64.0f}, kWaitingOrder);        // 2
-    hint(b, flour, "FlourHint", {0.0f, -110.0f}, false);                                      // 3
+    b.sprite(flour, "FlourShadow", "kitchen/shadow", {0.0f, -64.0f}, kWaitingOrder);         // 2
+    hint(b, flour, "FlourHint", {0.0f, -110.0f}, false);                                     // 3
     soup.Ingredients.push_back(flour.ref());
 
-    Object& dust = effect(panel, "Flourp", kFlourFalls,
-                          falling(0.5f, 0.14f, {{1.0f, 1.0f, 1.0f, 1.0f}, {0.96f, 0.93f, 0.86f, 1.0f}}));
+    Object& dust =
+        effect(panel, "Flourp", kFlourFalls,
+               falling(0.5f, 0.14f, {{1.0f, 1.0f, 1.0f, 1.0f}, {0.96f, 0.93f, 0.86f, 1.0f}}));
     soup.Flourp = dust.get<ParticleSystem>()->ref<ParticleSystem>();
 }
 
@@ -229,20 +230,21 @@ void add_vegetables_and_shakers(const Builder& b, Object& panel, SoupMaking& sou
         b.sprite(bowl, "BowlFront", "kitchen/veg_bowl_front", {}, kWaitingOrder + 2, false);  // 1
         b.sprite(bowl, "BowlShadow", "kitchen/shadow", kShadowAt, kWaitingOrder - 1, false);  // 2
         effect(bowl, "Falling", {-0.6f, 0.5f}, falling(0.4f, 0.18f, {{1, 1, 1, 1}}),
-               {b.art.picture(v.picture)});                                                 // 3
+               {b.art.picture(v.picture)});                                // 3
         hint(b, bowl, std::string(v.name) + "Hint", {0.0f, -0.9f}, true);  // 4
         soup.Bowl.push_back(bowl.ref());
     }
     const std::array<std::pair<const char*, Color>, 2> shakers = {
         {{"salt", {1.0f, 1.0f, 1.0f, 1.0f}}, {"peper", {0.55f, 0.45f, 0.42f, 1.0f}}}};
     for (const auto& [name, tint] : shakers) {
-        Object& shaker = b.sprite(panel, name, "kitchen/shaker", {kWaitingX, SoupMaking::kBowlHere.y},
-                                  kWaitingOrder, false);
+        Object& shaker = b.sprite(panel, name, "kitchen/shaker",
+                                  {kWaitingX, SoupMaking::kBowlHere.y}, kWaitingOrder, false);
         shaker.transform.set_local_scale({kWorld, kWorld, 1.0f});
         shaker.get<SpriteRenderer>()->color = tint;
         shaker.tag = "salts";
         hint(b, shaker, std::string(name) + "Hint", {0.0f, -0.8f}, true);  // 0
-        const Color grain = std::string(name) == "salt" ? Color{1, 1, 1, 1} : Color{0.2f, 0.17f, 0.15f, 1};
+        const Color grain =
+            std::string(name) == "salt" ? Color{1, 1, 1, 1} : Color{0.2f, 0.17f, 0.15f, 1};
         effect(shaker, "Grains", {0.0f, 0.45f}, falling(0.2f, 0.06f, {grain}));  // 1
         soup.Bowl.push_back(shaker.ref());
     }
@@ -257,27 +259,30 @@ void add_spoons_and_bowl(const Builder& b, Object& panel, SoupMaking& soup, Obje
     stir.set_active(false);
     soup.ArrowZ = stir.ref();
 
-    Object& bowl = b.sprite(panel, "bowl", "kitchen/soup_bowl", {kWaitingX, SoupMaking::kSoupBowlHere.y},
-                            kBowlFrontOrder);
+    Object& bowl = b.sprite(panel, "bowl", "kitchen/soup_bowl",
+                            {kWaitingX, SoupMaking::kSoupBowlHere.y}, kBowlFrontOrder);
     b.sprite(bowl, "BowlBack", "kitchen/soup_bowl_back", {}, kBowlBackOrder);  // 0
-    Object& in_bowl = b.sprite(bowl, "BowlSoup", "kitchen/bowl_soup", kBowlSoupAt, kBowlSoupOrder);  // 1
+    Object& in_bowl =
+        b.sprite(bowl, "BowlSoup", "kitchen/bowl_soup", kBowlSoupAt, kBowlSoupOrder);  // 1
     in_bowl.transform.set_local_scale({0.0f, 0.0f, 0.0f});
     bowl.add<BoxCollider2D>().is_trigger = true;
     bowl.add<BowlColl>().PanSoup = cooked.ref();
     soup.SoupBowl = bowl.ref();
 
-    Object& running = b.sprite(panel, "SoupPouring", "kitchen/soup_stream", kStreamAt, kBowlSoupOrder);
+    Object& running =
+        b.sprite(panel, "SoupPouring", "kitchen/soup_stream", kStreamAt, kBowlSoupOrder);
     running.set_active(false);
     soup.SoupPouring = running.ref();
 
     Object& feeder = b.sprite(panel, "spoon", "kitchen/eating_spoon",
                               {kWaitingX, SoupMaking::kEatingSpoonHere.y}, kSpoonOrder);
     feeder.tag = "Soup";
-    Object& on_spoon = b.sprite(feeder, "SpoonSoup", "kitchen/spoon_soup", kSpoonSoupAt, kSpoonOrder);  // 0
+    Object& on_spoon =
+        b.sprite(feeder, "SpoonSoup", "kitchen/spoon_soup", kSpoonSoupAt, kSpoonOrder);  // 0
     on_spoon.transform.set_local_scale(SoupMaking::kSpoonSoup);
     on_spoon.get<SpriteRenderer>()->color = kClear;
     b.sprite(feeder, "SpoonShine", "emoji/sparkles", {40.0f, 20.0f}, kSpoonOrder + 1)
-        .transform.set_local_scale({0.2f, 0.2f, 1.0f});  // 1
+        .transform.set_local_scale({0.2f, 0.2f, 1.0f});       // 1
     hint(b, feeder, "SpoonHint", {-110.0f, -110.0f}, false);  // 2
     feeder.add<BoxCollider2D>(kSpoonBox, kSpoonBoxAt);
     soup.BowlSpoon = feeder.ref();

@@ -96,7 +96,10 @@ void SoupMaking::StoveBtn() {
 
 Routine SoupMaking::bowl_comes() {
     if (Object* bowl = SoupBowl.get())
-        co_await engine().tweens().move_local(*bowl, kSoupBowlHere, kComeSeconds).ease(Ease::Linear);
+        co_await engine()
+            .tweens()
+            .move_local(*bowl, kSoupBowlHere, kComeSeconds)
+            .ease(Ease::Linear);
     // The hand shows the pour once there is a bowl to pour into.
     show_child(Pan.get(), kPanPourHint, true);
 }
@@ -136,7 +139,8 @@ Routine SoupMaking::send_off(Ref<Object> item, float turn, Vec3 to, float second
 
 void SoupMaking::IngredientsCome() {
     if (CookingScene* k = kitchen()) k->SoundsPlay();
-    if (Object* oil = at_index(Ingredients, 0)) start_routine(bring(oil->ref(), kIngredientHere, 2));
+    if (Object* oil = at_index(Ingredients, 0))
+        start_routine(bring(oil->ref(), kIngredientHere, 2));
 }
 
 void SoupMaking::OilBack() {

@@ -80,9 +80,9 @@ public:
     std::vector<Ref<Object>> Ingredients;  // [0] "oil", [1] "flour"
     std::vector<Ref<Object>> Bowl;         // [0..4] the vegetables, [5] "salt", [6] "peper"
     int firecount = 0;
-    int count = -1;     // the vegetable bowl being served
-    int saltcount = 4;  // the shaker being served
-    int spoontap = 0;   // spoonfuls served
+    int count = -1;      // the vegetable bowl being served
+    int saltcount = 4;   // the shaker being served
+    int spoontap = 0;    // spoonfuls served
     bool check = false;  // the stirring has ended
 
     void start() override;

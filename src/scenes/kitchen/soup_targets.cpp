@@ -104,7 +104,8 @@ Routine StoveColl2::pour_oil(Ref<Object> bottle) {
     Tweens& tweens = engine().tweens();
     if (Object* b = bottle.get())
         co_await tweens.move_local(*b, kOilPours, kOverPotSeconds).ease(Ease::Linear);
-    if (Object* b = bottle.get()) co_await tweens.rotate_local(*b, 0.0f, kTipSeconds).ease(Ease::Linear);
+    if (Object* b = bottle.get())
+        co_await tweens.rotate_local(*b, 0.0f, kTipSeconds).ease(Ease::Linear);
     Object* b = bottle.get();
     play_effect(child(b, 0));
     if (CookingScene* k = kitchen()) play(k->MilkPour);
@@ -155,8 +156,7 @@ Routine StoveColl2::tip_bowl(Ref<Object> bowl) {
             .ease(Ease::Linear);
     }
     if ((vegetables = child(bowl.get(), 0)))
-        co_await tweens.move_local(*vegetables, kVegetablesSlide, kSlideSeconds)
-            .ease(Ease::Linear);
+        co_await tweens.move_local(*vegetables, kVegetablesSlide, kSlideSeconds).ease(Ease::Linear);
     stop_effect(child(bowl.get(), 3));
     if (CookingScene* k = kitchen()) stop(k->FlourPour);
     SoupMaking* soup = SoupMaking::instance.get();
