@@ -59,12 +59,7 @@ void Demo::after_tick() {
         begin_visit();
         if (state_ != State::playing) return;
     }
-    if (!player_) return;
-    if (ad_holds()) {
-        ad_interrupted_ = true;
-        return;
-    }
-    if (ad_interrupted_) play_again();
+    if (!player_ || ad_holds()) return;
 
     child_.tick();
     if (child_.failed()) {
@@ -83,7 +78,6 @@ void Demo::after_tick() {
 }
 
 void Demo::begin_visit() {
-    ad_interrupted_ = false;
     play_ = Play();  // ends the last scene's play, wherever it was
     child_.new_visit();
     scene_ = engine_.scenes().active_name();
@@ -94,15 +88,6 @@ void Demo::begin_visit() {
     }
     visit_ticks_ = 0;
     bound_ticks_ = static_cast<int>(std::ceil(player_.bound_seconds * Child::kTicksPerSecond));
-    play_ = visit(child_, player_.play);
-    play_.begin();
-}
-
-void Demo::play_again() {
-    ad_interrupted_ = false;
-    play_ = Play();
-    if (child_.holding()) child_.release();
-    child_.new_visit();
     play_ = visit(child_, player_.play);
     play_.begin();
 }

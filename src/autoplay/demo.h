@@ -54,9 +54,6 @@ private:
     void begin_visit();
     // Whether a house ad holds the game; closes an interstitial once its close button shows.
     bool ad_holds();
-    // The scene's play afresh: an ad that came over the scene took the child's finger (a
-    // carry in the middle, say), so the child reads the screen again, as every player can.
-    void play_again();
     void fail(const std::string& why);
     void finish_round();
 
@@ -73,7 +70,6 @@ private:
     int content_errors_ = 0;
     int scenes_ = 0;
     bool closing_ad_ = false;
-    bool ad_interrupted_ = false;  // an ad held the game since the play last went on
     State state_ = State::playing;
     std::string failure_;
 };
