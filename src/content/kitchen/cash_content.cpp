@@ -238,9 +238,9 @@ void add_pop_up(Builder& b) {
 
     Object& ad = ui::decor(card, "AdsPrefb", {0, -138}, {440, 100}, palette::kSky);
     ad.get<Image>()->corner_radius = 30;
-    ui::decor(ad, "AdPicture", {-160, 0}, {86, 86}, palette::kWhite,
+    ui::decor(ad, "AdPicture", {-174, 0}, {76, 76}, palette::kWhite,
               b.art.picture("emoji/bathtub"));
-    ui::text(ad, "AdText", "Bath time fun!", {40, 0}, {310, 80}, 44, palette::kPlum);
+    ui::text(ad, "AdText", "Bath time fun!", {44, 0}, {352, 80}, 44, palette::kPlum);
     ad.set_active(false);
     // Wide enough for the word in every language ("Werbung").
     Object& badge = ui::decor(card, "BtnIcon", {170, -84}, {124, 40}, palette::kSun);
