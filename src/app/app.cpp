@@ -134,7 +134,7 @@ int run_app(const Options& o) {
     std::unique_ptr<SdlWindow> window;
     if (!o.headless) {
         std::string error;
-        window = SdlWindow::open({o.width, o.height, o.fullscreen}, error);
+        window = SdlWindow::open({o.width, o.height, o.fullscreen, o.fast}, error);
         if (!window) {
             std::fprintf(stderr, "nestling: no display (%s); run it with --headless\n",
                          error.c_str());

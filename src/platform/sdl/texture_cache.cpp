@@ -15,6 +15,14 @@ namespace {
 
 constexpr int kSoftDotSize = 64;
 
+// Pictures decode on worker threads; a page without threads decodes each one when it is first
+// drawn.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kDecoding = std::launch::deferred;
+#else
+constexpr std::launch kDecoding = std::launch::async;
+#endif
+
 void destroy(Picture& p) {
     if (p.texture) SDL_DestroyTexture(p.texture);
     p = {};
@@ -159,18 +167,18 @@ void TextureCache::request(const Sprite& sprite, bool white) {
     if (table.contains(sprite.path) || decoding_.contains({sprite.path, white})) return;
     const std::string file = resolve_ ? resolve_(sprite.path) : std::string();
     if (file.empty()) return;  // drawing it will say so
-    decoding_.emplace(std::pair{sprite.path, white}, std::async(std::launch::async, [file, white] {
+    decoding_.emplace(std::pair{sprite.path, white}, std::async(kDecoding, [file, white] {
                           Decoded d = decode(file, white);
                           // SDL keeps an error buffer per thread it has seen: free this one's
                           // before the worker ends, or every decoding thread leaks it.
-                          SDL_TLSCleanup();
+                          if constexpr (kDecoding == std::launch::async) SDL_TLSCleanup();
                           return d;
                       }));
 }
 
 bool TextureCache::decoding() const {
     for (const auto& [key, d] : decoding_)
-        if (d.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+        if (d.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return true;
     return false;
 }
 

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""The browser build in a real browser: serves the page on 127.0.0.1, loads it in Debian's
+headless Chromium and checks that
+
+- the demo plays through in the page ("demo complete", the same line as the desktop's);
+- the saved settings survive a reload: the page loaded again plays a second demo that starts
+  from the coins of the first and ends as the desktop's second run on the same store does;
+- the main menu and a game look as the desktop's --shots of the same moments.
+
+Usage: browser_test.py SITE_DIR DESKTOP_NESTLING [WORK_DIR]
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [here, os.path.join(here, "..", "..", "tools")]
+import cdp  # noqa: E402
+import images  # noqa: E402
+from web_serve import serve  # noqa: E402
+
+WIDTH, HEIGHT = 1280, 800
+# The screens compared: a scene, shot as the desktop shoots a scene that became active (its
+# first shot comes ShotRecorder::kSettleTicks after it), the page stopped at that tick.
+SCREENS = ["MainMenu", "BathScene"]
+SETTLE_TICKS = 10
+# Two screens of the same moment differ where a sprite moved by a tick or two, or a frame came
+# a tick early: a little overall, a few blocks by much. A missing picture, text or letterbox
+# is far more.
+MEAN_LIMIT, CHANGED_BLOCKS_LIMIT = 6.0, 0.05
+DEMO_TIMEOUT = 900  # seconds for the page's demo; it runs as fast as the browser can
+FIRST_SCREEN_LIMIT = 2.0  # seconds from navigation to the first scene
+
+
+def desktop(nestling, *args):
+    run = subprocess.run([nestling, "--headless", "--mute", *args], capture_output=True,
+                         text=True, timeout=600)
+    lines = run.stdout.strip().splitlines()
+    return lines[-1] if lines else ""
+
+
+def looks_alike(page, shot, what):
+    mean, changed = images.difference(page, shot)
+    return (mean < MEAN_LIMIT and changed < CHANGED_BLOCKS_LIMIT,
+            f"{what} (mean difference {mean:.1f}, {100 * changed:.1f} % of blocks changed)")
+
+
+def page_demo(browser, url):
+    browser.navigate(url)
+    first = browser.wait_for_console(lambda t: t.startswith("scene "), 60)
+    end = browser.wait_for_console(lambda t: t.startswith("demo "), DEMO_TIMEOUT)
+    warnings = [t for _, t in browser.console if t.startswith("settings store:")]
+    return first, end, warnings
+
+
+def main():
+    site, nestling = sys.argv[1], os.path.abspath(sys.argv[2])
+    work = sys.argv[3] if len(sys.argv) > 3 else tempfile.mkdtemp(prefix="nestling-web-test-")
+    failures, passed = [], []
+
+    def check(ok, what):
+        print(("ok:   " if ok else "FAIL: ") + what, flush=True)
+        (passed if ok else failures).append(what)
+
+    # The desktop's answers: two demos on one store, then a shot of each screen on it.
+    store = os.path.join(work, "desktop-data")
+    want = [desktop(nestling, "--demo", "--data-dir", store) for _ in range(2)]
+    shots = {}
+    for scene in SCREENS:
+        shot_dir = os.path.join(work, "desktop-" + scene)
+        desktop(nestling, "--scene", scene, "--ticks", str(SETTLE_TICKS + 1), "--shots",
+                shot_dir, "--data-dir", store)
+        taken = sorted(os.listdir(shot_dir)) if os.path.isdir(shot_dir) else []
+        shots[scene] = os.path.join(shot_dir, taken[0]) if taken else None
+
+    server = serve(site)
+    base = f"http://127.0.0.1:{server.server_address[1]}/"
+    browser = cdp.Browser(WIDTH, HEIGHT)
+    try:
+        started = time.monotonic()
+        first, end, warnings = page_demo(browser, base + "?demo&fast&mute")
+        check(first is not None and first[0] < FIRST_SCREEN_LIMIT,
+              f"first screen within {FIRST_SCREEN_LIMIT} s "
+              f"({'none' if first is None else f'{first[0]:.2f} s'})")
+        got = end[1] if end else f"no end within {DEMO_TIMEOUT} s"
+        check(got == want[0], f"the page's demo: {got!r} (desktop: {want[0]!r})")
+        print(f"      the demo took {time.monotonic() - started:.0f} s in the page", flush=True)
+        check(not warnings, f"no store warnings ({warnings})")
+
+        # A reload: the saved coins are there, and the second demo ends as the desktop's.
+        _, end, warnings = page_demo(browser, base + "?demo&fast&mute")
+        got = end[1] if end else f"no end within {DEMO_TIMEOUT} s"
+        check(got == want[1], f"after a reload, the page's demo: {got!r} (desktop: {want[1]!r})")
+        check(not warnings, f"no store warnings after the reload ({warnings})")
+
+        for scene in SCREENS:
+            browser.navigate(f"{base}?scene={scene}&ticks={SETTLE_TICKS + 1}&mute")
+            stopped = browser.wait_for_console(lambda t: t == "game stopped", 60)
+            if stopped is None or shots[scene] is None:
+                check(False, f"{scene}: a page screen and a desktop shot")
+                continue
+            png = browser.screenshot()
+            with open(os.path.join(work, f"page-{scene}.png"), "wb") as f:
+                f.write(png)  # to look at beside the desktop's
+            page = images.read_png(png)
+            with open(shots[scene], "rb") as f:
+                shot = images.read_png(f.read())
+            check(*looks_alike(page, shot, f"{scene} looks as on the desktop"))
+
+        # A tablet turned upright: the running page follows, the screen letterboxed at 1.6.
+        browser.navigate(f"{base}?scene=MainMenu&mute")
+        time.sleep(2)
+        browser.set_viewport(HEIGHT, WIDTH, touch=True)
+        time.sleep(1)
+        png = browser.screenshot()
+        with open(os.path.join(work, "page-upright.png"), "wb") as f:
+            f.write(png)
+        page = images.read_png(png)
+        box = WIDTH * WIDTH // HEIGHT  # the screen's height on a page 800 wide
+        top = (WIDTH - box) // 2
+        bars = images.blocks(images.crop(page, 0, 0, HEIGHT, top), 8, 4) + images.blocks(
+            images.crop(page, 0, top + box, HEIGHT, top), 8, 4)
+        check(page[:2] == (HEIGHT, WIDTH) and max(max(b) for b in bars) < 8,
+              "upright, black bars above and below the screen")
+        with open(shots["MainMenu"], "rb") as f:
+            shot = images.read_png(f.read())
+        check(*looks_alike(images.crop(page, 0, top, HEIGHT, box), shot,
+                           "upright, the main menu between the bars"))
+    finally:
+        browser.close()
+        server.shutdown()
+
+    print(f"browser: {len(passed)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
