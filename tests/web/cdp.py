@@ -138,6 +138,13 @@ class Browser:
                 return None
             self._receive(min(left, 1.0))
 
+    def tap(self, x, y):
+        """A finger down and up at (x, y) in CSS pixels, as a touch screen gives it."""
+        point = [{"x": x, "y": y}]
+        self.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+        self.wait_for_console(lambda t: False, 0.15)
+        self.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def screenshot(self):
         """The page as PNG bytes."""
         return base64.b64decode(self.page("Page.captureScreenshot", format="png")["data"])

@@ -8,7 +8,7 @@ namespace {
 
 // Our hook takes the place of SQLite's automatic checkpoint: past this many frames in the
 // log it folds the log into the database, which keeps each save small.
-constexpr int kCheckpointFrames = 32;
+constexpr int kCheckpointFrames = 8;
 
 // Synchronous, as localStorage is: the file is in the browser's storage when this returns.
 EM_JS(void, save_to_browser_storage, (const char* path),
@@ -26,8 +26,15 @@ int after_commit(void*, sqlite3* db, const char* name, int frames) {
     return SQLITE_OK;
 }
 
+// Before each commit. A new connection sets SQLite's own hook (the automatic checkpoint) after
+// its extensions ran, so ours goes in here, where it is in place for the commit that follows.
+int before_commit(void* db) {
+    sqlite3_wal_hook(static_cast<sqlite3*>(db), after_commit, nullptr);
+    return 0;  // go on with the commit
+}
+
 int on_connection(sqlite3* db, char**, const sqlite3_api_routines*) {
-    sqlite3_wal_hook(db, after_commit, nullptr);
+    sqlite3_commit_hook(db, before_commit, db);
     return SQLITE_OK;
 }
 
