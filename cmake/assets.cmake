@@ -1,11 +1,12 @@
 # Bakes the asset catalogue (assets/catalogue.txt, then the files of assets/catalogue/ in the
-# order of their names: a scene's or a family's own pictures and sounds) into the build tree:
-# one build rule per picture or sound, so a build redoes only what changed (the source SVG, the
-# synthesiser, or the catalogue line itself). The game reads ${NESTLING_ASSETS_DIR}/index.txt at
-# run time.
+# order of their names: a scene's or a family's own pictures, sounds, voice lines and texts) into
+# the build tree: one build rule per picture, sound or take of a voice line in one language, so
+# a build redoes only what changed (the source SVG, the synthesiser, or the catalogue line
+# itself). The game reads ${NESTLING_ASSETS_DIR}/index.txt and texts.txt at run time.
 #
 # Defines: the target nestling_assets (depend on it to have every asset baked), the variable
-# NESTLING_ASSETS_DIR (the baked tree), the synthesiser nestling_synth and its tests.
+# NESTLING_ASSETS_DIR (the baked tree), the synthesiser nestling_synth, the voice retuner
+# nestling_retune and their tests.
 include(${CMAKE_CURRENT_LIST_DIR}/catalogue.cmake)
 
 set(NESTLING_ASSETS_SOURCE "${PROJECT_SOURCE_DIR}/assets")
@@ -16,7 +17,9 @@ set(nestling_asset_lines "${PROJECT_BINARY_DIR}/asset-lines")
 
 find_program(NESTLING_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(NESTLING_ESPEAK_NG espeak-ng REQUIRED)
+find_program(NESTLING_TEXT2WAVE text2wave REQUIRED)
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/synth ${PROJECT_BINARY_DIR}/tools/synth)
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/voice ${PROJECT_BINARY_DIR}/tools/voice)
 
 # Writes only when the content differs, so nothing that depends on the file reruns for nothing.
 function(nestling_write_if_changed file content)
@@ -31,24 +34,102 @@ endfunction()
 
 # A new file in assets/catalogue/ reconfigures the build (CONFIGURE_DEPENDS), as an edited one
 # does.
-file(GLOB catalogue_parts CONFIGURE_DEPENDS "${NESTLING_ASSETS_SOURCE}/catalogue/*.txt")
-list(SORT catalogue_parts)
-set(catalogue "${NESTLING_ASSETS_SOURCE}/catalogue.txt" ${catalogue_parts})
+nestling_catalogue_files("${NESTLING_ASSETS_SOURCE}" catalogue)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
 nestling_read_catalogue("${NESTLING_ASSETS_SOURCE}" ${catalogue})
 if(NOT NESTLING_CATALOGUE_ERRORS STREQUAL "")
     list(JOIN NESTLING_CATALOGUE_ERRORS "\n  " shown)
     message(FATAL_ERROR "The asset catalogue has errors:\n  ${shown}")
 endif()
+list(LENGTH NESTLING_CATALOGUE_MISSING missing)
+if(missing GREATER 0)
+    message(STATUS "${missing} voice lines or texts lack a language (ctest -R catalogue_languages)")
+endif()
+
+# Festival speaks a voice set up by a Scheme file of our own, one per speaker and language: the
+# voice, its pace made up for the lift nestling_retune gives it afterwards (pitch and pace rise
+# together there), so that SPEED is the pace heard.
+foreach(speaker IN LISTS NESTLING_SPEAKERS)
+    foreach(language IN LISTS NESTLING_LANGUAGES)
+        set(voice "${NESTLING_VOICE_${speaker}_${language}}")
+        list(GET voice 0 engine)
+        if(engine STREQUAL "festival")
+            list(GET voice 1 name)
+            list(GET voice 2 speed)
+            list(GET voice 3 halftones)
+            string(CONCAT setup "(voice_${name})\n"
+                   "(set! hts_engine_params (append hts_engine_params\n"
+                   "  (list (list \"-r\" (/ ${speed} (pow 2 (/ ${halftones} 12)))))))\n")
+            nestling_write_if_changed("${nestling_asset_lines}/voices/${speaker}.${language}.scm"
+                                      "${setup}")
+        endif()
+    endforeach()
+endforeach()
+
+# How one take of a voice line is spoken: the commands (into `speak`) that turn the words in
+# `words_file` into `out` with the speaker's voice in `language`, and the programs of ours they
+# run (into `speak_programs`).
+function(nestling_speak_commands speaker language words_file out)
+    set(voice "${NESTLING_VOICE_${speaker}_${language}}")
+    list(GET voice 0 engine)
+    list(GET voice 1 name)
+    list(GET voice 2 speed)
+    list(GET voice 3 pitch)
+    if(engine STREQUAL "festival")
+        # Every take peaks at 0.6 of full scale, about as loud as espeak-ng's at its amplitude
+        # 80 (below), none clipped.
+        set(raw "${words_file}.festival.wav")
+        set(speak COMMAND ${NESTLING_TEXT2WAVE}
+                          -eval "${nestling_asset_lines}/voices/${speaker}.${language}.scm"
+                          -o "${raw}" "${words_file}"
+                  COMMAND nestling_retune "${raw}" "${out}" ${pitch} 0.6)
+        set(speak_programs nestling_retune PARENT_SCOPE)
+    else()
+        # Amplitude 80 of 200 leaves room to mix with the effects without clipping.
+        set(speak COMMAND ${NESTLING_ESPEAK_NG} -v ${name} -s ${speed} -p ${pitch} -a 80
+                          -w "${out}" -f "${words_file}")
+        set(speak_programs "" PARENT_SCOPE)
+    endif()
+    set(speak ${speak} PARENT_SCOPE)
+endfunction()
 
 set(baked "")
 set(index "# Baked assets, generated by the build from assets/catalogue.txt and catalogue/.\n")
-string(APPEND index "# picture PATH FILE WIDTH HEIGHT, or sound PATH FILE.\n")
-string(APPEND index "# FILE is relative to the directory of this index.\n")
+string(APPEND index "# picture PATH FILE WIDTH HEIGHT, sound PATH FILE, or line PATH LANG FILE\n")
+string(APPEND index "# (a take of a voice line, the source language's first), and language CODE\n")
+string(APPEND index "# for each language, the source language first. FILE is relative to the\n")
+string(APPEND index "# directory of this index.\n")
+foreach(language IN LISTS NESTLING_LANGUAGES)
+    string(APPEND index "language ${language}\n")
+endforeach()
 set(i 0)
 while(i LESS NESTLING_ASSET_COUNT)
     set(a NESTLING_ASSET_${i})
     set(path "${${a}_PATH}")
+    set(comment "Baking ${path} (${${a}_WHERE}:${${a}_LINE})")
+    if(${a}_SOURCE STREQUAL "line")
+        # One take per language the line has words in, each rebaked when its words or its
+        # speaker's voice change.
+        foreach(language IN LISTS ${a}_LANGUAGES)
+            set(file "@${language}/${path}.wav")
+            set(out "${NESTLING_ASSETS_DIR}/${file}")
+            get_filename_component(out_dir "${out}" DIRECTORY)
+            set(words "${${a}_WORDS_${language}}")
+            set(words_file "${nestling_asset_lines}/${file}.txt")
+            set(voice "${NESTLING_VOICE_${${a}_SPEAKER}_${language}}")
+            nestling_write_if_changed("${words_file}" "${words}\n")
+            nestling_write_if_changed("${words_file}.line" "${voice}\n${words}\n")
+            nestling_speak_commands(${${a}_SPEAKER} ${language} "${words_file}" "${out}")
+            add_custom_command(OUTPUT "${out}"
+                COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}" ${speak}
+                DEPENDS "${words_file}.line" ${speak_programs} COMMENT "${comment}, ${language}"
+                VERBATIM)
+            string(APPEND index "line ${path} ${language} ${file}\n")
+            list(APPEND baked "${out}")
+        endforeach()
+        math(EXPR i "${i} + 1")
+        continue()
+    endif()
     if(${a}_TYPE STREQUAL "picture")
         set(file "${path}.png")
     else()
@@ -59,30 +140,61 @@ while(i LESS NESTLING_ASSET_COUNT)
     set(line_file "${nestling_asset_lines}/${file}.line")
     nestling_write_if_changed("${line_file}" "${${a}_TEXT}\n")
     set(make_dir COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}")
-    set(comment "Baking ${path} (${${a}_WHERE}:${${a}_LINE})")
     if(${a}_TYPE STREQUAL "picture")
         add_custom_command(OUTPUT "${out}" ${make_dir}
             COMMAND ${NESTLING_RSVG_CONVERT} -w ${${a}_WIDTH} -h ${${a}_HEIGHT} -o "${out}"
                     "${${a}_FILE}"
             DEPENDS "${${a}_FILE}" "${line_file}" COMMENT "${comment}" VERBATIM)
         string(APPEND index "picture ${path} ${file} ${${a}_WIDTH} ${${a}_HEIGHT}\n")
-    elseif(${a}_SOURCE STREQUAL "synth")
+    else()
         separate_arguments(params UNIX_COMMAND "${${a}_PARAMS}")
         add_custom_command(OUTPUT "${out}" ${make_dir}
             COMMAND nestling_synth "${out}" ${${a}_RECIPE} ${params}
             DEPENDS nestling_synth "${line_file}" COMMENT "${comment}" VERBATIM)
         string(APPEND index "sound ${path} ${file}\n")
-    else()
-        add_custom_command(OUTPUT "${out}" ${make_dir}
-            # Amplitude 80 of 200 leaves room to mix with the effects without clipping.
-            COMMAND ${NESTLING_ESPEAK_NG} -v ${${a}_VOICE} -s ${${a}_SPEED} -p ${${a}_PITCH} -a 80
-                    -w "${out}" "${${a}_WORDS}"
-            DEPENDS "${line_file}" COMMENT "${comment}" VERBATIM)
-        string(APPEND index "sound ${path} ${file}\n")
     endif()
     list(APPEND baked "${out}")
     math(EXPR i "${i} + 1")
 endwhile()
+
+# The texts drawn on screen in every language they have: "LANG<tab>SOURCE<tab>WORDS" lines,
+# "|" standing for a line break, read by the game beside the index. A voice line's words are
+# texts too (the hub's cards show the names the voice says), unless a text entry has them.
+set(texts "# Texts on screen by language, generated from the catalogue: LANG, the text as the\n")
+string(APPEND texts "# code writes it and the text in LANG, separated by tabs; | is a line break.\n")
+set(i 0)
+list(GET NESTLING_LANGUAGES 0 source_language)
+set(entries "")
+while(i LESS NESTLING_TEXT_COUNT)
+    list(APPEND entries NESTLING_TEXT_${i})
+    math(EXPR i "${i} + 1")
+endwhile()
+set(i 0)
+while(i LESS NESTLING_ASSET_COUNT)
+    if(NESTLING_ASSET_${i}_SOURCE STREQUAL "line")
+        list(APPEND entries NESTLING_ASSET_${i})
+    endif()
+    math(EXPR i "${i} + 1")
+endwhile()
+foreach(t IN LISTS entries)
+    string(MD5 key "${${t}_WORDS_${source_language}}")
+    if(DEFINED texted_${key})
+        continue()
+    endif()
+    set(texted_${key} TRUE)
+    foreach(language IN LISTS ${t}_LANGUAGES)
+        if(NOT language STREQUAL source_language)
+            string(APPEND texts
+                   "${language}\t${${t}_WORDS_${source_language}}\t${${t}_WORDS_${language}}\n")
+        endif()
+    endforeach()
+endforeach()
+nestling_write_if_changed("${nestling_asset_lines}/texts.txt" "${texts}")
+add_custom_command(OUTPUT "${NESTLING_ASSETS_DIR}/texts.txt"
+    COMMAND ${CMAKE_COMMAND} -E copy "${nestling_asset_lines}/texts.txt" "${NESTLING_ASSETS_DIR}"
+    DEPENDS "${nestling_asset_lines}/texts.txt" COMMENT "Gathering the texts" VERBATIM)
+list(APPEND baked "${NESTLING_ASSETS_DIR}/texts.txt")
+
 # Written beside the line files and copied by a rule, so the build puts it back if the baked
 # tree is deleted.
 nestling_write_if_changed("${nestling_asset_lines}/index.txt" "${index}")
@@ -91,12 +203,20 @@ add_custom_command(OUTPUT "${NESTLING_ASSETS_DIR}/index.txt"
     DEPENDS "${nestling_asset_lines}/index.txt" COMMENT "Indexing the baked assets" VERBATIM)
 add_custom_target(nestling_assets ALL DEPENDS ${baked} "${NESTLING_ASSETS_DIR}/index.txt")
 
-# Tests of the catalogue reader (script mode) and of the synthesiser's recipes.
+# Tests of the catalogue reader (script mode), of the real catalogue's languages, and of the
+# synthesiser's recipes and the voice retuner.
 add_test(NAME asset_catalogue_reader
          COMMAND ${CMAKE_COMMAND} -DNESTLING_SOURCE=${PROJECT_SOURCE_DIR}
                  -DWORK=${PROJECT_BINARY_DIR}/catalogue-cases
                  -P ${PROJECT_SOURCE_DIR}/tests/platform/assets/catalogue_reader_test.cmake)
+add_test(NAME catalogue_languages
+         COMMAND ${CMAKE_COMMAND} -DNESTLING_SOURCE=${PROJECT_SOURCE_DIR}
+                 -P ${PROJECT_SOURCE_DIR}/tests/platform/assets/catalogue_languages_test.cmake)
 file(GLOB_RECURSE SYNTH_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/tools/synth/*.cpp)
 add_executable(synth_tests ${SYNTH_TESTS})
 target_link_libraries(synth_tests PRIVATE nestling_synth_recipes GTest::gtest_main)
 gtest_discover_tests(synth_tests DISCOVERY_TIMEOUT 60)
+file(GLOB_RECURSE VOICE_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/tools/voice/*.cpp)
+add_executable(voice_tests ${VOICE_TESTS})
+target_link_libraries(voice_tests PRIVATE nestling_voice_tune GTest::gtest_main)
+gtest_discover_tests(voice_tests DISCOVERY_TIMEOUT 60)

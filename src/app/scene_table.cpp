@@ -7,13 +7,17 @@
 #include "autoplay/players.h"
 #include "content/baby/baby_room_content.h"
 #include "content/baby/bath_content.h"
+#include "content/baby/diaper_content.h"
 #include "content/baby/dressing_content.h"
 #include "content/baby/feeding_content.h"
 #include "content/baby/playing_content.h"
 #include "content/birth/delivery_content.h"
 #include "content/birth/hospital_content.h"
 #include "content/housework/bag_pack_content.h"
+#include "content/housework/folding_content.h"
+#include "content/housework/ironing_content.h"
 #include "content/housework/suitcase_packing_content.h"
+#include "content/housework/washing_content.h"
 #include "content/kitchen/cash_content.h"
 #include "content/kitchen/cooking_content.h"
 #include "content/kitchen/grocery_content.h"
@@ -57,13 +61,14 @@ const std::vector<SceneRow>& rows() {
         {"BabyFeeding", feeding_content, {play_feeding, 120.0f}, "SelectionScene", 20, nullptr, 3},
         {"BabyDressing", dressing_content, {play_baby_dressing, 90.0f}, "SelectionScene", 20},
         {"PlayingScene", playing_content, {play_playing, 60.0f}, "SelectionScene", 20},
+        {"DiaperScene", diaper_content, {play_diaper, 60.0f}, "SelectionScene"},
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
         {"MomHairSpa", mom_hair_spa_content, {play_mom_hair_spa, 60.0f}, "SelectionScene", 20},
         {"MomDressing", mom_dressing_content, {play_mom_dressing, 90.0f}, "SelectionScene", 20},
         {"MomMakeOver", make_over_content, {play_make_over, 60.0f}, "SelectionScene", 20},
         {"MomRoomDecoration", mom_room_content, {play_mom_room, 60.0f}, "SelectionScene", 20},
-        {"CookingScene", cooking_content, {play_cooking, 60.0f}, "SelectionScene", 20},
+        {"CookingScene", cooking_content, {play_cooking, 120.0f}, "SelectionScene", 20, nullptr, 1},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
         {"GroceryScene",
          grocery_content,
@@ -73,6 +78,9 @@ const std::vector<SceneRow>& rows() {
          arrive_with_cash},
         {"BagPack", bag_pack_content, {play_bag_pack, 30.0f}, "BagPacking"},
         {"BagPacking", suitcase_packing_content, {play_suitcase, 40.0f}, "SelectionScene", 20},
+        {"ClothWashing", washing_content, {play_washing, 90.0f}, "SelectionScene", 20},
+        {"PressingScene2", ironing_content, {play_ironing, 60.0f}, "FoldingScene", 20},
+        {"FoldingScene", folding_content, {play_folding, 40.0f}, "SelectionScene", 20},
         // Development scenes, outside the build list.
         {"KitDemo", kit_demo_content, {}, ""},
         {"Showcase", build_showcase, {}, ""},

@@ -25,6 +25,7 @@ Play play_feeding(Child& child);
 Play play_baby_dressing(Child& child);
 Play play_runner(Child& child);   // 25 coins caught, then bumps to the end of the run
 Play play_playing(Child& child);  // every toy, the owl, the frames, the drum, then the board
+Play play_diaper(Child& child);   // paints, patterns, stickers; puts it on, tucks in, Home
 
 // The mother's care.
 Play play_mom_spa(Child& child);
@@ -35,12 +36,15 @@ Play play_mom_room(Child& child);   // a variant of each category, the light, Ne
 
 // The kitchen and the shop: notes caught until time is up, then off to the shop; there each
 // product of the list found on the shelf and put in the bag, then the board's coins.
-Play play_cooking(Child& child);  // the fruit plate, cut, plated and fed to mom
+Play play_cooking(Child& child);  // every dish of the grid, cooked and served to mom
 Play play_cash(Child& child);
 Play play_grocery(Child& child);
 
 // Housework.
 Play play_bag_pack(Child& child);  // leads on to the suitcase by itself
 Play play_suitcase(Child& child);
+Play play_washing(Child& child);
+Play play_ironing(Child& child);  // irons until Next and the board come, then the board
+Play play_folding(Child& child);  // folds until Next and the board come, then the board
 
 }  // namespace nestling::autoplay

@@ -42,7 +42,13 @@ struct Sweep {
     std::string tool, part, along;
     float reach;
 };
-using Gesture = std::variant<Child::RubShown, Taps, Carries, Sweep>;
+// Takes a tool and goes over a square `half` screen units either side of the middle of `over`,
+// side to side, each stroke `row` lower than the last (Child::cover).
+struct Cover {
+    std::string tool, over;
+    float half, row;
+};
+using Gesture = std::variant<Child::RubShown, Taps, Carries, Sweep, Cover>;
 
 struct StepRow {
     std::string scene;
@@ -89,6 +95,12 @@ const std::vector<StepRow>& rows() {
         {"BabyFeeding", "food", "CupcakeHint", Taps{"Cupcake"}, "snack", 3},
         {"BabyFeeding", "snack", "TissuePaperHint", Rub{"TissuePaper", "", "WipeHint", "Dirt2"},
          "clean", 10},
+        {"DiaperScene", "", "TabHint", Taps{"ColoursTab"}, "list opened", 1},
+        {"DiaperScene", "list opened", "Colour1", Taps{"Colour1"}, "colour", 1},
+        {"DiaperScene", "", "Done", Taps{"Done"}, "changing view", 1},
+        {"DiaperScene", "diaper here", "Arrow2", Carries{{"DiaperLines"}, "DiaperColl"},
+         "diaper on", 1},
+        {"DiaperScene", "diaper on", "BlanketArrow", Taps{"Quilt"}, "asleep", 1},
         {"PlayingScene", "", "Toy1", Taps{"Toy1"}, "first toy", 1},
         {"PlayingScene", "", "Drum", Taps{"Drum"}, "drum", 1},
         {"PlayingScene", "first toy", "Next", Taps{"Next"}, "board", 1},
@@ -109,6 +121,35 @@ const std::vector<StepRow>& rows() {
         {"CookingScene", "plate here", "ArrowToPlate", Carries{{"S1"}, ""}, "slice plated 1", 1},
         {"CookingScene", "plate before mom", "ArrowToEatFruit", Carries{{"S1a"}, "EatingColl"},
          "slice eaten 1", 1},
+        {"ClothWashing", "", "ArrowOfDrawer", Taps{"Drawer1"}, "drawer opened", 1},
+        {"ClothWashing", "detergent in", "ArrowOfDrawer", Taps{"Drawer2"}, "drawer closed", 1},
+        {"ClothWashing", "basket here", "BucketArrow1",
+         Carries{{"suit1", "suit2", "suit3", "suit4", "suit5", "suit6"}, ""}, "cloth in drum 6", 6},
+        {"ClothWashing", "drum loaded", "DoorArrow1", Taps{"DoorGlass"}, "door shut", 1},
+        {"ClothWashing", "door shut", "MachinOnArrow", Taps{"On"}, "machine on", 1},
+        {"ClothWashing", "washed", "MachinOnArrow", Taps{"On"}, "machine off", 1},
+        {"ClothWashing", "door open", "BucketArrow2",
+         Carries{{"suit1a", "suit2a", "suit3a", "suit4a", "suit5a", "suit6a"}, "SuitCol"},
+         "cloth in basket 6", 6},
+        {"ClothWashing", "clothes to hang", "ArrowToDry",
+         Carries{{"s1", "s2", "s3", "s4", "s5", "s6"}, ""}, "cloth hung 6", 6},
+        {"ClothWashing", "pegs out", "ArrowForPins",
+         Carries{{"pin1", "pin2", "pin3", "pin4", "pin5", "pin6"}, ""}, "peg fixed 6", 6},
+        {"CookingScene", "stove in", "Arrow1", Taps{"btnoff"}, "fire on", 1},
+        {"CookingScene", "pan ready", "PanHint", Carries{{"pan"}, "StoveColl"}, "pan on stove", 1},
+        {"CookingScene", "milk ready", "MilkHint", Carries{{"milk"}, "StoveColl"},
+         "carton on stove", 1},
+        {"CookingScene", "milk boiled", "Arrow1", Taps{"btnoff"}, "fire off", 1},
+        {"CookingScene", "glass here", "PanPourHint", Carries{{"pan"}, "glass-front"},
+         "pan over glass", 1},
+        {"CookingScene", "straw in", "GlassHint", Carries{{"glass-front"}, "EatingColl"},
+         "drink taken", 1},
+        // The iron's band is about 55 screen units wide: strokes 40 apart overlap a little.
+        {"PressingScene2", "", "Arrow", Cover{"Iron", "Shirt", 120, 40}, "cloth 1 ironed", 5},
+        {"PressingScene2", "cloth 1 ironed", "Arrow", Cover{"Iron", "Dress", 120, 40},
+         "cloth 2 ironed", 5},
+        {"FoldingScene", "", "Arrow", Taps{"ShirtTap"}, "cloth 1 folded", 4},
+        {"FoldingScene", "cloth 1 folded", "Arrow", Taps{"DressTap"}, "cloth 2 folded", 4},
     };
     return table;
 }
@@ -183,6 +224,22 @@ Play sweeps(Child& child, Sweep s, int most, std::function<bool()> done, int& ma
     }
 }
 
+Play covers(Child& child, Cover c, std::function<bool()> done, int& made) {
+    const auto grip = child.where(c.tool);
+    const auto over = child.where(c.over);
+    if (!grip || !over) {
+        child.fail("cannot see " + c.tool + " and " + c.over);
+        co_await child.ticks(1);
+    }
+    const Child::Cover area{
+        {over->x - c.half, over->y + c.half}, {over->x + c.half, over->y - c.half}, c.row};
+    made = 0;
+    co_await child.cover(*grip, area, [&] {
+        if (!done()) ++made;
+        return done();
+    });
+}
+
 Play press_alone(Child& child, std::string tool) {
     const auto at = child.where(tool);
     if (!at) {
@@ -226,6 +283,8 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
             step.play = carries(step.child, *carried, ended, made);
         } else if (const auto* sweep = std::get_if<Sweep>(&row.gesture)) {
             step.play = sweeps(step.child, *sweep, most, ended, made);
+        } else if (const auto* cover = std::get_if<Cover>(&row.gesture)) {
+            step.play = covers(step.child, *cover, ended, made);
         } else {
             step.play = taps(step.child, std::get<Taps>(row.gesture).what, most, ended, made);
         }

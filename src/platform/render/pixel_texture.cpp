@@ -30,14 +30,26 @@ void PixelTexture::set_pixel(int x, int y, Rgba8 c) {
 }
 
 void PixelTexture::fill(PixelRect r, Rgba8 c) {
+    const PixelRect in = clip(r);
+    if (in.empty()) return;
+    for (int y = in.y; y < in.y + in.h; ++y) {
+        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::fill(row + in.x, row + in.x + in.w, c);
+    }
+    mark(in);
+}
+
+PixelRect PixelTexture::clip(PixelRect r) const {
     const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
     const int x1 = std::min(width_, r.x + r.w), y1 = std::min(height_, r.y + r.h);
-    if (x0 >= x1 || y0 >= y1) return;
-    for (int y = y0; y < y1; ++y) {
-        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-        std::fill(row + x0, row + x1, c);
-    }
-    mark({x0, y0, x1 - x0, y1 - y0});
+    if (x0 >= x1 || y0 >= y1) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<Rgba8>& PixelTexture::edit(PixelRect r) {
+    const PixelRect in = clip(r);
+    if (!in.empty()) mark(in);
+    return pixels_;
 }
 
 void PixelTexture::mark(PixelRect r) {

@@ -37,6 +37,11 @@ public:
     void set_pixel(int x, int y, Rgba8 c);
     // Fills the part of `r` that lies inside the picture.
     void fill(PixelRect r, Rgba8 c);
+    // The part of `r` that lies inside the picture (empty when none does).
+    PixelRect clip(PixelRect r) const;
+    // Direct access for brushes, which write many pixels of a small area: the caller writes
+    // only inside `r`, and the part of `r` inside the picture is marked changed.
+    std::vector<Rgba8>& edit(PixelRect r);
 
     // Pixels written since the last clear_changed(); empty when there are none.
     PixelRect changed() const { return changed_; }

@@ -1,19 +1,10 @@
 #include "platform/sdl/text_cache.h"
 
-#include "platform/core/log.h"
-
 namespace nestling {
-
 TextCache::TextCache(SDL_Renderer* renderer, std::string font_file, Log& log)
-    : renderer_(renderer), font_file_(std::move(font_file)), log_(log) {
-    TTF_Init();
-}
+    : renderer_(renderer), fonts_(std::move(font_file), log) {}
 
-TextCache::~TextCache() {
-    release();
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
-    TTF_Quit();
-}
+TextCache::~TextCache() { release(); }
 
 void TextCache::release() {
     for (auto& [key, e] : texts_) SDL_DestroyTexture(e.picture.texture);
@@ -33,20 +24,6 @@ void TextCache::end_frame() {
     }
 }
 
-TTF_Font* TextCache::font(int pixel_size) {
-    if (font_missing_) return nullptr;
-    if (auto it = fonts_.find(pixel_size); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(font_file_.c_str(), pixel_size);
-    if (!f) {
-        font_missing_ = true;
-        log_.warn("cannot open the font " + font_file_ + ": " + TTF_GetError() +
-                  "; texts are not drawn");
-        return nullptr;
-    }
-    fonts_.emplace(pixel_size, f);
-    return f;
-}
-
 const Picture* TextCache::get(const std::string& text, int pixel_size, SDL_Color colour,
                               int wrap_width, TextAlign align) {
     if (text.empty() || pixel_size < 1) return nullptr;
@@ -57,7 +34,7 @@ const Picture* TextCache::get(const std::string& text, int pixel_size, SDL_Color
         it->second.last_used = frame_;
         return it->second.picture.texture ? &it->second.picture : nullptr;
     }
-    TTF_Font* f = font(pixel_size);
+    TTF_Font* f = fonts_.for_text(text, pixel_size);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT

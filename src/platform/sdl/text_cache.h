@@ -3,6 +3,8 @@
 // colour, wrap width and alignment. Rendering in the text's own colour (alpha is applied when
 // drawn) spares the software renderer its slow colour-modulated blits. Entries unused for a
 // while are dropped, so counters, fades and scale pops do not pile up textures.
+//
+// Each text is set in the font that has its script (fonts.h).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -12,6 +14,7 @@
 #include <tuple>
 
 #include "platform/render/widgets.h"
+#include "platform/sdl/fonts.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace nestling {
@@ -41,13 +44,8 @@ private:
         Picture picture;
         std::uint64_t last_used = 0;
     };
-    TTF_Font* font(int pixel_size);
-
     SDL_Renderer* renderer_;
-    std::string font_file_;
-    Log& log_;
-    bool font_missing_ = false;
-    std::map<int, TTF_Font*> fonts_;
+    Fonts fonts_;
     std::map<Key, Entry> texts_;
     std::uint64_t frame_ = 0;
 };

@@ -236,3 +236,51 @@ TEST(PictureUpload, PicturesDecodedAheadDrawAsLoadedOnesAndReportBrokenFiles) {
 
 }  // namespace
 }  // namespace nestling
+
+namespace nestling {
+namespace {
+
+// A picture painted a brush at a time, each frame uploading only what changed, shows on screen
+// exactly what uploading the finished picture whole shows.
+TEST(PictureUpload, UploadingChangedRectanglesShowsWhatAWholeUploadShows) {
+    testing::Harness h;
+    auto painted = centre_picture(h, {255, 255, 255, 255});
+    HeadlessScreen screen(h.engine(), {}, "");
+    screen.draw();
+    unsigned seed = 5;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int dab = 0; dab < 3; ++dab) {
+            const PixelRect r{next(220) - 10, next(220) - 10, 1 + next(30), 1 + next(30)};
+            const Rgba8 c{static_cast<Uint8>(next(256)), static_cast<Uint8>(next(256)),
+                          static_cast<Uint8>(next(256)), static_cast<Uint8>(next(256))};
+            std::vector<Rgba8>& pixels = painted->edit(r);
+            const PixelRect in = painted->clip(r);
+            for (int y = in.y; y < in.y + in.h; ++y)
+                for (int x = in.x; x < in.x + in.w; ++x)
+                    pixels[static_cast<std::size_t>(y * 200 + x)] = c;
+        }
+        screen.draw();
+    }
+    SDL_Surface* by_rectangles = SDL_DuplicateSurface(screen.draw());
+    // The same pixels in a new picture, never drawn: uploaded whole.
+    auto whole = std::make_shared<PixelTexture>(*painted);
+    h.engine().find("Picture")->get<SpriteRenderer>()->sprite.pixels = whole;
+    SDL_Surface* at_once = screen.draw();
+    ASSERT_EQ(by_rectangles->h, at_once->h);
+    int differing = 0;
+    for (int y = 0; y < at_once->h; ++y)
+        differing +=
+            std::memcmp(static_cast<const Uint8*>(by_rectangles->pixels) + y * by_rectangles->pitch,
+                        static_cast<const Uint8*>(at_once->pixels) + y * at_once->pitch,
+                        static_cast<std::size_t>(at_once->w) * 4) != 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(pixel_at(at_once, 640, 400), (Rgba8{255, 255, 255, 255}));  // it was painted
+    SDL_FreeSurface(by_rectangles);
+}
+
+}  // namespace
+}  // namespace nestling

@@ -43,6 +43,12 @@ TEST(PixelTexture, ChangedRectangleGrowsToCoverEveryWriteUntilCleared) {
     EXPECT_EQ(t.changed(), (PixelRect{95, 75, 5, 5}));
     EXPECT_EQ(t.pixel(99, 79), (Rgba8{0, 0, 255, 255}));
     EXPECT_EQ(t.pixel(94, 79), Rgba8{});
+    t.clear_changed();
+
+    // A brush editing in place marks the part of its rectangle inside the picture.
+    t.edit({-5, 70, 10, 20});
+    EXPECT_EQ(t.changed(), (PixelRect{0, 70, 5, 10}));
+    EXPECT_EQ(t.clip({100, 0, 4, 4}), PixelRect{});
 }
 
 TEST(PixelTexture, SetPixelsReplacesAllOrNothing) {
