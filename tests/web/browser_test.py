@@ -34,11 +34,13 @@ SETTLE_TICKS = 10
 # a tick early: a little overall, a few blocks by much. A missing picture, text or letterbox
 # is far more.
 MEAN_LIMIT, CHANGED_BLOCKS_LIMIT = 6.0, 0.05
+# Both sides alike: no sound, and English whatever the machine's or the browser's language.
+COMMON = ["--mute", "--lang", "en"]
 DEMO_TIMEOUT = 900  # seconds for the page's demo; it runs as fast as the browser can
 
 
 def desktop(nestling, *args):
-    run = subprocess.run([nestling, "--headless", "--mute", *args], capture_output=True,
+    run = subprocess.run([nestling, "--headless", *COMMON, *args], capture_output=True,
                          text=True, timeout=600)
     lines = run.stdout.strip().splitlines()
     return lines[-1] if lines else ""
@@ -110,11 +112,11 @@ def main():
         shots[scene] = os.path.join(shot_dir, taken[0]) if taken else None
 
     server = serve(site)
-    base = f"http://127.0.0.1:{server.server_address[1]}/"
+    base = f"http://127.0.0.1:{server.server_address[1]}/?mute&lang=en&"
     browser = cdp.Browser(WIDTH, HEIGHT)
     try:
         started = time.monotonic()
-        first, end, warnings = page_demo(browser, base + "?demo&fast&mute")
+        first, end, warnings = page_demo(browser, base + "demo&fast")
         # A figure to read, not a limit to pass: speed is for the benchmarks.
         print(f"      the first scene came {first[0]:.2f} s after the page was asked for"
               if first else "      no scene came", flush=True)
@@ -124,13 +126,13 @@ def main():
         check(not warnings, f"no store warnings ({warnings})")
 
         # A reload: the saved coins are there, and the second demo ends as the desktop's.
-        _, end, warnings = page_demo(browser, base + "?demo&fast&mute")
+        _, end, warnings = page_demo(browser, base + "demo&fast")
         got = end[1] if end else f"no end within {DEMO_TIMEOUT} s"
         check(got == want[1], f"after a reload, the page's demo: {got!r} (desktop: {want[1]!r})")
         check(not warnings, f"no store warnings after the reload ({warnings})")
 
         for scene in SCREENS:
-            browser.navigate(f"{base}?scene={scene}&ticks={SETTLE_TICKS + 1}&mute")
+            browser.navigate(f"{base}scene={scene}&ticks={SETTLE_TICKS + 1}")
             stopped = browser.wait_for_console(lambda t: t == "game stopped", 60)
             if stopped is None or shots[scene] is None:
                 check(False, f"{scene}: a page screen and a desktop shot")
@@ -140,12 +142,12 @@ def main():
 
         # A tablet turned upright while the menu runs: the page follows, the screen letterboxed
         # at 1.6 across it; loaded upright, the screen is the desktop's.
-        browser.navigate(f"{base}?scene=MainMenu&mute")
+        browser.navigate(f"{base}scene=MainMenu")
         browser.wait_for_console(lambda t: False, 2)
         browser.set_viewport(HEIGHT, WIDTH, touch=True)
         browser.wait_for_console(lambda t: False, 1)
         check(*letterboxed_upright(screen(browser, work, "upright"), None, "turned upright"))
-        browser.navigate(f"{base}?scene=MainMenu&ticks={SETTLE_TICKS + 1}&mute")
+        browser.navigate(f"{base}scene=MainMenu&ticks={SETTLE_TICKS + 1}")
         browser.wait_for_console(lambda t: t == "game stopped", 60)
         check(*letterboxed_upright(screen(browser, work, "upright-MainMenu"),
                                    read(shots["MainMenu"]), "loaded upright"))
@@ -153,7 +155,7 @@ def main():
         # A finger on the upright tablet: a tap on the menu's play button opens the hub (its
         # bottom strip, the road with the hint's banner, is the desktop's; above it the hub
         # may have scrolled).
-        browser.navigate(f"{base}?scene=MainMenu&mute")
+        browser.navigate(f"{base}scene=MainMenu")
         browser.wait_for_console(lambda t: False, 2)
         box, top = HEIGHT * HEIGHT // WIDTH, (WIDTH - HEIGHT * HEIGHT // WIDTH) // 2
         scale = HEIGHT / 1280
