@@ -144,6 +144,11 @@ const std::vector<StepRow>& rows() {
          "pan over glass", 1},
         {"CookingScene", "straw in", "GlassHint", Carries{{"glass-front"}, "EatingColl"},
          "drink taken", 1},
+        {"CookingScene", "plates in", "VegAnim1",
+         Carries{{"Lettuce", "Tomato", "Cheese", "Cucumber", "Egg", "Bacon"}, ""}, "filling 6", 6},
+        {"CookingScene", "sauce ready", "SauceHint", Carries{{"sauce"}, "plate1"}, "sauce on bread",
+         1},
+        {"CookingScene", "sandwich ready", "Arrow6", Taps{"WholeSandwich"}, "sandwich eaten", 4},
         // The iron's band is about 55 screen units wide: strokes 40 apart overlap a little.
         {"PressingScene2", "", "Arrow", Cover{"Iron", "Shirt", 120, 40}, "cloth 1 ironed", 5},
         {"PressingScene2", "cloth 1 ironed", "Arrow", Cover{"Iron", "Dress", 120, 40},
