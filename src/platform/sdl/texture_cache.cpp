@@ -97,12 +97,13 @@ void TextureCache::next_scene(std::span<const Use> kept) {
     // Pictures decoded ahead and never drawn (an option the child did not pick) go as well,
     // once their decoding is over.
     for (auto it = decoding_.begin(); it != decoding_.end();) {
-        if (named.contains(it->first) ||
-            it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        const std::future_status status = it->second.wait_for(std::chrono::seconds(0));
+        if (named.contains(it->first) || status == std::future_status::timeout) {
             ++it;
             continue;
         }
-        SDL_FreeSurface(it->second.get().surface);
+        // A decoding put off until drawing (kDecoding) has made no surface yet.
+        if (status == std::future_status::ready) SDL_FreeSurface(it->second.get().surface);
         it = decoding_.erase(it);
     }
     auto release_before = [](auto& m, int scene) {
