@@ -1,8 +1,8 @@
 # The browser build (the web preset): Debian's emscripten, with the libraries tools/web-setup
 # built from Debian's sources into build/web-deps/prefix searched first.
-execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE emscripten_root
+execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE NESTLING_EMSCRIPTEN_ROOT
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-include("${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake")
+include("${NESTLING_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake")
 
 get_filename_component(nestling_source "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 list(PREPEND CMAKE_FIND_ROOT_PATH "${nestling_source}/build/web-deps/prefix")
@@ -14,5 +14,6 @@ list(PREPEND CMAKE_PREFIX_PATH "${nestling_source}/build/web-deps/prefix")
 # with a tail call: WebAssembly's tail calls, which every current browser has. (CMake reads
 # this file more than once: set, not append.)
 set(CMAKE_C_FLAGS_INIT "-sUSE_SDL=0")
-set(CMAKE_CXX_FLAGS_INIT "-isystem ${nestling_source}/src/platform/web/compat -sUSE_SDL=0 -mtail-call")
+set(CMAKE_CXX_FLAGS_INIT
+    "-isystem ${nestling_source}/src/platform/web/compat -sUSE_SDL=0 -mtail-call")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-sUSE_SDL=0 -mtail-call")

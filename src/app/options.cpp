@@ -99,7 +99,7 @@ std::string usage() {
            "  --demo              the game plays itself through every game of the hub\n"
            "                      (in a window: at normal speed, round after round)\n"
            "  --fast              in a window: ticks as fast as the machine can, drawing\n"
-           "                      a frame each display refresh (a quick look at the demo)\n"
+           "                      a frame each display refresh (with --demo: one round)\n"
            "  --shots DIR         write a PNG of the screen at each scene change and step\n"
            "  --ticks N           stop after N ticks\n"
            "  --data-dir DIR      saved settings (default $XDG_DATA_HOME/nestling)\n"

@@ -11,6 +11,7 @@ Usage: browser_test.py SITE_DIR DESKTOP_NESTLING [WORK_DIR]
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -102,6 +103,7 @@ def main():
 
     # The desktop's answers: two demos on one store, then a shot of each screen on it.
     store = os.path.join(work, "desktop-data")
+    shutil.rmtree(store, ignore_errors=True)  # a work folder used before starts afresh
     want = [desktop(nestling, "--demo", "--data-dir", store) for _ in range(2)]
     shots = {}
     for scene in SCREENS + [HUB]:
@@ -124,6 +126,13 @@ def main():
         check(got == want[0], f"the page's demo: {got!r} (desktop: {want[0]!r})")
         print(f"      the demo took {time.monotonic() - started:.0f} s in the page", flush=True)
         check(not warnings, f"no store warnings ({warnings})")
+        # Every language's voice came: the player's before the game, the others after.
+        packages = sorted(f for f in os.listdir(site) if f.startswith("lang-") and
+                          f.endswith(".data"))
+        fetched = browser.evaluate("performance.getEntriesByType('resource')"
+                                   ".map(e => e.name.split('/').pop())")
+        check(packages and all(p in fetched for p in packages),
+              f"the page fetched every language's voice lines ({', '.join(packages)})")
 
         # A reload: the saved coins are there, and the second demo ends as the desktop's.
         _, end, warnings = page_demo(browser, base + "demo&fast")

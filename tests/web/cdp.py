@@ -46,6 +46,7 @@ class Browser:
         os.close(to_browser_r)
         os.close(from_browser_w)
         self._buffer = b""
+        self._committed = False  # the main frame took a new document since the last look
         self._next_id = 0
         self.console = []  # (seconds since the last navigation, text)
         self._navigated = time.monotonic()
@@ -84,6 +85,9 @@ class Browser:
             self._buffer += chunk
         raw, self._buffer = self._buffer.split(b"\0", 1)
         message = json.loads(raw)
+        if message.get("method") == "Page.frameNavigated" and \
+                "parentId" not in message["params"]["frame"]:
+            self._committed = True
         if message.get("method") == "Runtime.consoleAPICalled":
             args = message["params"]["args"]
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in args)
@@ -120,9 +124,17 @@ class Browser:
         self.page("Emulation.setTouchEmulationEnabled", enabled=touch)
 
     def navigate(self, url):
-        self.console.clear()
+        """Loads `url`; returns once the new page is there, its console empty (what the old
+        page still said on its way out is dropped)."""
         self._navigated = time.monotonic()
         self.page("Page.navigate", url=url)
+        end = time.monotonic() + 60
+        while not self._committed:
+            if time.monotonic() > end:
+                raise BrowserError(f"{url} did not load")
+            self._receive(1.0)
+        self._committed = False
+        self.console.clear()
 
     def wait_for_console(self, predicate, timeout):
         """The first console line (seconds, text) that satisfies predicate, or None."""
