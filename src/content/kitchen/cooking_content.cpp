@@ -47,6 +47,16 @@ Object& Builder::holder(Object& parent, const std::string& name, Vec2 at, float 
     return o;
 }
 
+Object& Builder::button(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                        Vec2 size, float parent_units, int order) const {
+    Object& layer = holder(parent, name + "Layer", at, 1.0f / parent_units);
+    layer.transform.set_rect(size);
+    layer.add<Canvas>().sorting_order = order;
+    Object& b = ui::image(layer, name, {0, 0}, size, palette::kWhite, art.picture(path));
+    b.add<Button>();
+    return b;
+}
+
 namespace {
 
 // Mom's size at the table, and where her shoes rest (hidden by the table).
@@ -95,6 +105,8 @@ void add_sounds(Scene& s, CookingScene& k) {
     k.FlourPour = add_sound(sounds, "FlourPour", "sounds/flour_pour");
     k.FireOn = add_sound(sounds, "FireOn", "sounds/kitchen_fire", true);
     k.Stoveon = add_sound(sounds, "Stoveon", "sounds/kitchen_knob");
+    k.SaltSound = add_sound(sounds, "SaltSound", "sounds/kitchen_shake", true);
+    k.JuicerSound = add_sound(sounds, "JuicerSound", "sounds/kitchen_juicer", true);
     add_sound(sounds, "SoonSound", "voice/kitchen_soon");
     for (const char* line : {"mom_hungry", "mom_what_cook", "mom_yummy"})
         k.MomExp.push_back(add_sound(sounds, line, std::string("voice/") + line));
@@ -123,6 +135,7 @@ void cooking_content(Scene& s) {
     cooking::add_fruit_panel(b);
     cooking::add_milk_panel(b);
     cooking::add_sandwich_panel(b, mom);
+    cooking::add_juice_panel(b);
     cooking::add_dish_grid(b);
     add_mini_game_hud(s, kitchen, cooking::kHudOrder);
 }

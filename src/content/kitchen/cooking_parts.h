@@ -56,6 +56,11 @@ struct Builder {
                    int order, bool canvas_units = true) const;
     // An empty holder at `at` in `parent`, scaled by `scale`.
     Object& holder(Object& parent, const std::string& name, Vec2 at, float scale = 1.0f) const;
+    // A button on a thing in the room: an interface layer of its own at `at` in `parent` (each
+    // of whose units is `parent_units` canvas units), drawn at `order`, showing `path` at `size`
+    // canvas units. Its click is the caller's to bind.
+    Object& button(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                   Vec2 size, float parent_units, int order) const;
 };
 
 // Mom in her chair behind the table (returned), and the mouth target "EatingColl".
@@ -68,6 +73,8 @@ void add_milk_panel(const Builder& b);
 // The sandwich's panel: the plates, the fillings, the bread and its sauce bottle, the sandwich
 // that `mom` eats.
 void add_sandwich_panel(const Builder& b, Object& mom);
+// The juice's panel: the plate with the oranges, the knife, the juicer with its jug, the glass.
+void add_juice_panel(const Builder& b);
 // The dish grid on its layer, with its pointer and the "soon" bubble.
 void add_dish_grid(const Builder& b);
 

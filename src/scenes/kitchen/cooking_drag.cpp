@@ -8,7 +8,9 @@
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tweens.h"
+#include "scenes/baby/bath_drag.h"
 #include "scenes/kitchen/cooking_scene.h"
+#include "scenes/kitchen/juice_making.h"
 #include "scenes/kitchen/milk_boiling.h"
 #include "state/game_manager.h"
 
@@ -17,6 +19,28 @@ namespace {
 
 bool is_plated_slice(const std::string& name) {
     return name == "S1a" || name == "S2a" || name == "S3a" || name == "S4a";
+}
+
+bool is_orange_piece(const std::string& name) {
+    return name == "right" || name == "left" || name == "left2";
+}
+
+void held_juice_item(Object& o, bool is_held) {
+    JuiceMaking* juice = JuiceMaking::instance.get();
+    if (!juice) return;
+    const std::string& name = o.name;
+    if (name == "knifeJ") {
+        // The cut path of the orange being cut shows while the knife is held.
+        show(juice->Indi2 ? juice->Arrow2 : juice->Arrow1, is_held);
+        if (!is_held) show(juice->Indi2 ? juice->Arrow1 : juice->Arrow2, false);
+        show(juice->ArrowKnife, !is_held);
+    } else if (name == "jug") {
+        show(juice->ArrowfromJug, !is_held);
+        if (Object* front = child(&o, 0)) set_sorting_order(*front, is_held ? 402 : 6);
+        if (Object* juice_in = child(&o, 2)) set_sorting_order(*juice_in, is_held ? 401 : 5);
+    } else if (is_orange_piece(name)) {
+        show(juice->ArrowToJug, !is_held);
+    }
 }
 
 }  // namespace
@@ -45,6 +69,8 @@ void CookingDrag::held(bool is_held) {
     } else if (name == "towel") {
         if (Object* arrow = engine().try_find("Arrow"))
             set_tint(*arrow, {1.0f, 1.0f, 1.0f, is_held ? 1.0f : 0.0f});
+    } else {
+        held_juice_item(o, is_held);
     }
 }
 
@@ -60,6 +86,8 @@ void EatingColl::hit(Collider& item) {
         eat_slice(other);
     else if (other.tag == "glass")
         drink_milk(other);
+    else if (other.tag == "JuiceG")
+        drink_juice(other);
 }
 
 void EatingColl::eat_slice(Object& slice) {
@@ -90,16 +118,25 @@ void EatingColl::drink_milk(Object& glass) {
     set_sorting_order(glass, kGlassOrder);
     show_child(&glass, MilkBoiling::kGlassHint, false);
     MilkBoiling* milk = MilkBoiling::instance.get();
-    drink(glass, kMilkAtMouth, milk ? child(milk->Glass.get(), MilkBoiling::kGlassLevel) : nullptr);
+    drink(glass, kMilkAtMouth, milk ? child(milk->Glass.get(), MilkBoiling::kGlassLevel) : nullptr,
+          "drink taken");
 }
 
-void EatingColl::drink(Object& glass, Vec3 at, Object* level) {
+void EatingColl::drink_juice(Object& glass) {
+    take_item(glass, glass.get<BathDrag>());
+    set_sorting_order(glass, kGlassOrder);
+    JuiceMaking* juice = JuiceMaking::instance.get();
+    if (juice) show(juice->GlassToDrink, false);
+    drink(glass, kJuiceAtMouth, juice ? child(juice->Glass.get(), 1) : nullptr, "juice taken");
+}
+
+void EatingColl::drink(Object& glass, Vec3 at, Object* level, const std::string& taken) {
     glass.set_parent(&object());
     glass.transform.set_local_rotation(kGlassTipDegrees);
     glass.transform.set_local_position(at);
     play_state(Mom, "MomDrinkMilk");
     if (CookingScene* kitchen = CookingScene::instance.get()) play(kitchen->Drinksound);
-    engine().step_finished("drink taken");
+    engine().step_finished(taken);
     start_routine(drinking(glass.ref(), level ? level->ref() : Ref<Object>{}));
 }
 
