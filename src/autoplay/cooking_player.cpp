@@ -9,6 +9,10 @@
 //                glass to mom
 //   sandwich     carries each filling as its hint shows to its place on the bread, the sauce
 //                bottle onto the bread, then taps the sandwich until mom has eaten it
+//   soup         taps the knob, carries the pot onto the stove and then each thing that comes
+//                (the oil, the flour, five bowls of vegetables, the salt, the pepper), stirs with
+//                the spoon until it is taken away, taps the knob again, carries the pot onto the
+//                bowl and the spoon to mom, twice
 //   juice        sweeps the knife down each orange's cut path, carries the three pieces into
 //                the juicer, taps its button, carries the jug to the glass and the glass to mom
 //
@@ -17,6 +21,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "autoplay/players.h"
@@ -110,9 +115,10 @@ constexpr Cue kMilkCues[] = {
     {"PanPourHint", "pan", "glass-front"}, {"GlassHint", "glass-front", "EatingColl"},
 };
 
-Play warm_milk_step(Child& child, bool& did) {
+// Plays the first of `cues` the screen shows.
+Play follow_cues(Child& child, std::span<const Cue> cues, bool& did) {
     did = false;
-    for (const Cue& cue : kMilkCues) {
+    for (const Cue& cue : cues) {
         if (!child.sees(cue.hint) || !child.sees(cue.item)) continue;
         if (cue.to)
             co_await child.carry(cue.item, cue.to, kCarrySteps);
@@ -122,6 +128,48 @@ Play warm_milk_step(Child& child, bool& did) {
         did = true;
         co_return;
     }
+}
+
+Play warm_milk_step(Child& child, bool& did) { co_await follow_cues(child, kMilkCues, did); }
+
+// --- The soup ----------------------------------------------------------------------------------
+
+constexpr Cue kSoupCues[] = {
+    {"Arrow1", "btnoff", nullptr},  // the knob, to light the fire and to put it out
+    {"PanHint", "pan", "StoveColl"},
+    {"OilHint", "oil", "StoveColl"},
+    {"FlourHint", "flour", "StoveColl"},
+    {"garlic1Hint", "garlic1", "StoveColl"},
+    {"greenchiliHint", "greenchili", "StoveColl"},
+    {"onionHint", "onion", "StoveColl"},
+    {"parsleyHint", "parsley", "StoveColl"},
+    {"tomamtoHint", "tomamto", "StoveColl"},
+    {"saltHint", "salt", "StoveColl"},
+    {"peperHint", "peper", "StoveColl"},
+    {"PanPourHint", "pan", "bowl"},
+    {"SpoonHint", "spoon", "EatingColl"},
+};
+// How far either side of the pot's middle the spoon goes round, and how high above it.
+constexpr float kStirReach = 45.0f;
+constexpr float kStirAbove = 40.0f;
+
+// Takes the spoon over to the pot and stirs from side to side until the spoon is taken away.
+Play stir_the_soup(Child& child, bool& did) {
+    did = false;
+    const std::optional<Vec2> spoon = child.where("Spoon");
+    const std::optional<Vec2> pot = child.where("pan");
+    if (!child.sees("ArrowZ") || !spoon || !pot) co_return;
+    const float y = pot->y + kStirAbove;
+    const Child::Rub round{
+        .from = {pot->x - kStirReach, y}, .to = {pot->x + kStirReach, y}, .reach_seconds = 0.3f};
+    co_await child.rub(*spoon, round, [&] { return !child.sees("Spoon"); });
+    co_await child.wait(kPause);
+    did = true;
+}
+
+Play soup_step(Child& child, bool& did) {
+    co_await stir_the_soup(child, did);
+    if (!did) co_await follow_cues(child, kSoupCues, did);
 }
 
 // --- The sandwich ------------------------------------------------------------------------------
@@ -228,6 +276,7 @@ constexpr Dish kDishes[] = {
     {"Dish1", "FruitScene", "cooked the fruit plate", fruit_plate_step},
     {"Dish3", "MilkBoiling", "cooked the warm milk", warm_milk_step},
     {"Dish4", "Sandwich", "cooked the sandwich", sandwich_step},
+    {"Dish5", "Soup", "cooked the soup", soup_step},
     {"Dish6", "JuiceMaking", "pressed the juice", juice_step},
 };
 
@@ -257,7 +306,7 @@ const Dish* next_dish(const Child& child) {
 }  // namespace
 
 Play play_cooking(Child& child) {
-    for (int turn = 0; turn < 200 && child.scene() == "CookingScene"; ++turn) {
+    for (int turn = 0; turn < 1000 && child.scene() == "CookingScene"; ++turn) {
         if (child.sees("Coin1") || child.sees("Coin5")) {
             co_await collect_reward_board(child, 4.0f);
             co_return;

@@ -78,7 +78,12 @@ Object& add_mom_at_table(const Builder& b) {
     const Vec2 feet{mouth_world.x, mouth_world.y - kMouthAboveFeet * kMomScale};
     Object& mom = add_seated_mother(b.scene, "Mom", feet, kMomScale, kMomOrder);
     mom.get<Animator>()->play("MomyMenuIdle");
-    b.holder(b.room, "chair", {kMouth.x, kMouth.y - 300.0f});  // the soup's spoon comes by it
+    // The soup's spoon is held up to her by the chair's place: there the spoon's bowl is at her
+    // mouth (its place is the chair's plus EatingColl::kSpoonByChair, in the soup's panel).
+    const Vec2 by = EatingColl::kSpoonByChair;
+    b.holder(b.room, "chair",
+             {kMouth.x - by.x - kSoupPanelAt.x - kSoupSpoonBowl.x,
+              kMouth.y - by.y - kSoupPanelAt.y - kSoupSpoonBowl.y});
     b.sprite(b.room, "Table", "kitchen/table", {0, -215}, kTableOrder);
 
     Object& mouth = b.room.create_child("EatingColl");
@@ -107,7 +112,6 @@ void add_sounds(Scene& s, CookingScene& k) {
     k.Stoveon = add_sound(sounds, "Stoveon", "sounds/kitchen_knob");
     k.SaltSound = add_sound(sounds, "SaltSound", "sounds/kitchen_shake", true);
     k.JuicerSound = add_sound(sounds, "JuicerSound", "sounds/kitchen_juicer", true);
-    add_sound(sounds, "SoonSound", "voice/kitchen_soon");
     for (const char* line : {"mom_hungry", "mom_what_cook", "mom_yummy"})
         k.MomExp.push_back(add_sound(sounds, line, std::string("voice/") + line));
 }
@@ -135,6 +139,7 @@ void cooking_content(Scene& s) {
     cooking::add_fruit_panel(b);
     cooking::add_milk_panel(b);
     cooking::add_sandwich_panel(b, mom);
+    cooking::add_soup_panel(b);
     cooking::add_juice_panel(b);
     cooking::add_dish_grid(b);
     add_mini_game_hud(s, kitchen, cooking::kHudOrder);

@@ -12,6 +12,8 @@
 #include "scenes/kitchen/cooking_scene.h"
 #include "scenes/kitchen/juice_making.h"
 #include "scenes/kitchen/milk_boiling.h"
+#include "scenes/kitchen/soup_drags.h"
+#include "scenes/kitchen/soup_making.h"
 #include "state/game_manager.h"
 
 namespace nestling {
@@ -56,9 +58,12 @@ void CookingDrag::held(bool is_held) {
     if (name == "milk" || name == "sauce") {
         show_child(&o, 2, !is_held);
     } else if (name == "pan") {
-        if (!GameManager::Instance(engine()).SoupMakingIs)
+        if (!GameManager::Instance(engine()).SoupMakingIs) {
             if (MilkBoiling* milk = MilkBoiling::instance.get())
                 show_child(milk->Pan.get(), MilkBoiling::kPanCarryHint, !is_held);
+        } else if (SoupMaking* soup = SoupMaking::instance.get()) {
+            show_child(soup->Pan.get(), SoupMaking::kPanFirstHint, !is_held);
+        }
     } else if (name == "glass-front") {
         show_child(&o, 4, !is_held);
         if (Object* level = child(&o, 1)) set_sorting_order(*level, is_held ? 399 : 17);
@@ -88,6 +93,8 @@ void EatingColl::hit(Collider& item) {
         drink_milk(other);
     else if (other.tag == "JuiceG")
         drink_juice(other);
+    else if (other.tag == "Soup")
+        take_spoonful(other);
 }
 
 void EatingColl::eat_slice(Object& slice) {
@@ -150,6 +157,38 @@ Routine EatingColl::drinking(Ref<Object> glass, Ref<Object> level) {
         engine().tweens().move_local(*g, kGlassAway, kGlassAwaySeconds).ease(Ease::Linear);
     engine().step_finished("drunk");
     if (kitchen) kitchen->NextTrue();
+}
+
+void EatingColl::take_spoonful(Object& spoon) {
+    take_item(spoon, spoon.get<SoupDrag>());
+    show_child(&spoon, 2, false);
+    set_sorting_order(spoon, kGlassOrder);
+    if (Object* soup = child(&spoon, 0)) set_sorting_order(*soup, kGlassOrder + 1);
+    spoon.transform.set_local_rotation(0.0f);
+    // Held up to her by the chair (the spoon is not hers to carry off).
+    if (Object* chair = engine().try_find("chair")) {
+        const Vec3 c = chair->transform.local_position();
+        spoon.transform.set_local_position({c.x + kSpoonByChair.x, c.y + kSpoonByChair.y, 0.0f});
+    }
+    play_state(Mom, "MomDrinkMilk");
+    if (CookingScene* kitchen = CookingScene::instance.get()) play(kitchen->Drinksound);
+    const SoupMaking* soup = SoupMaking::instance.get();
+    engine().step_finished("spoonful taken " + std::to_string(soup ? soup->spoontap : 0));
+    start_routine(spoonful(spoon.ref()));
+}
+
+Routine EatingColl::spoonful(Ref<Object> spoon) {
+    Tweens& tweens = engine().tweens();
+    SoupMaking* soup = SoupMaking::instance.get();
+    if (Object* on_spoon = soup ? child(soup->BowlSpoon.get(), 0) : nullptr)
+        co_await tweens.scale_local(*on_spoon, {}, kSipSeconds).delay(kSipDelay).ease(Ease::Linear);
+    if (CookingScene* kitchen = CookingScene::instance.get()) stop(kitchen->Drinksound);
+    play_state(Mom, "MomyMenuIdle");
+    if (Object* s = spoon.get())
+        tweens.move_local(*s, kSpoonBack, kSpoonBackSeconds)
+            .delay(kSpoonBackDelay)
+            .ease(Ease::Linear);
+    if ((soup = SoupMaking::instance.get())) soup->SpoonAgain();
 }
 
 // --- Taking an item ----------------------------------------------------------------------------
