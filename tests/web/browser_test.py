@@ -148,6 +148,9 @@ def main():
                 continue
             check(*looks_alike(screen(browser, work, scene), read(shots[scene]),
                                f"{scene} looks as on the desktop"))
+            check(browser.evaluate("getComputedStyle(document.getElementById('status'))"
+                                   ".display") == "none",
+                  f"{scene}: the page's loading note is gone")
 
         # A tablet turned upright while the menu runs: the page follows, the screen letterboxed
         # at 1.6 across it; loaded upright, the screen is the desktop's.
