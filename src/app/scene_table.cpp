@@ -23,6 +23,8 @@
 #include "content/mom/mom_hair_spa_content.h"
 #include "content/mom/mom_room_content.h"
 #include "content/mom/mom_spa_content.h"
+#include "content/painting/drawing_content.h"
+#include "content/painting/drawing_selection_content.h"
 #include "content/runner/runner_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
@@ -75,6 +77,11 @@ const std::vector<SceneRow>& rows() {
         {"BagPack", bag_pack_content, {play_bag_pack, 30.0f}, "BagPacking"},
         {"BagPacking", suitcase_packing_content, {play_suitcase, 40.0f}, "SelectionScene", 20},
         {"FoldingScene", folding_content, {play_folding, 40.0f}, "SelectionScene", 20},
+        {"DrawingSelection",
+         drawing_selection_content,
+         {play_drawing_selection, 20.0f},
+         "DrawingScene"},
+        {"DrawingScene", drawing_content, {play_drawing, 60.0f}, "DrawingSelection"},
         // Development scenes, outside the build list.
         {"KitDemo", kit_demo_content, {}, ""},
         {"Showcase", build_showcase, {}, ""},

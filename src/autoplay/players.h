@@ -44,4 +44,9 @@ Play play_bag_pack(Child& child);  // leads on to the suitcase by itself
 Play play_suitcase(Child& child);
 Play play_folding(Child& child);  // folds until Next and the board come, then the board
 
+// Colouring and painting: a drawing picked on the picker's second page, coloured and stamped,
+// then back to the picker, which goes home.
+Play play_drawing_selection(Child& child);
+Play play_drawing(Child& child);
+
 }  // namespace nestling::autoplay
