@@ -7,6 +7,7 @@
 #include "platform/core/services.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/sdl/sdl_audio.h"
+#include "state/language.h"
 
 namespace nestling {
 
@@ -15,6 +16,7 @@ void wire_services(Engine& engine, AppServices& s, const Options& o, bool& quit)
     s.store = std::make_unique<Store>(std::filesystem::path(o.data_dir) / "settings.db", log);
     s.assets = std::make_unique<Assets>(Assets::of_this_program(), log);
     for (const std::string& missing : s.assets->check()) log.warn("missing asset: " + missing);
+    start_language(*s.assets, *s.store, o.language, o.locale, log);
     auto sound_file = [a = s.assets.get()](const std::string& clip) { return a->sound(clip); };
     if (o.headless)
         s.audio = std::make_unique<RecordingAudio>(engine.time(), sound_file, &log);

@@ -12,8 +12,11 @@ int main(int argc, char** argv) {
         return std::string(v ? v : "");
     };
     const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (locale.empty()) locale = env_value(name);
     const nestling::ParsedOptions parsed =
-        nestling::parse_options(args, {env_value("XDG_DATA_HOME"), env_value("HOME")});
+        nestling::parse_options(args, {env_value("XDG_DATA_HOME"), env_value("HOME"), locale});
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "nestling: %s\n%s", parsed.error.c_str(), nestling::usage().c_str());
         return 2;

@@ -36,12 +36,13 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const OptionEn
     ParsedOptions r;
     Options& o = r.options;
     o.data_dir = default_data_dir(env);
+    o.locale = env.locale;
     const std::vector<std::pair<std::string, bool*>> switches{
         {"--headless", &o.headless}, {"--demo", &o.demo},       {"--fullscreen", &o.fullscreen},
         {"--mute", &o.mute},         {"--offline", &o.offline}, {"--verbose", &o.verbose},
         {"--help", &o.help},         {"--version", &o.version}, {"-h", &o.help}};
     const std::vector<std::string> with_value{"--scene", "--shots", "--data-dir", "--size",
-                                              "--seed",  "--ticks", "--ads"};
+                                              "--seed",  "--ticks", "--ads",      "--lang"};
     for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
         const std::string& a = args[i];
         auto sw =
@@ -79,6 +80,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const OptionEn
                 o.ads = v == "house";
             else if (a == "--ads")
                 r.error = "--ads wants house or off, not " + v;
+            else if (a == "--lang" && v.empty())
+                r.error = "--lang wants a language code, for example es";
+            else if (a == "--lang")
+                o.language = v;
         }
     }
     return r;
@@ -96,6 +101,8 @@ std::string usage() {
            "  --ticks N           stop after N ticks\n"
            "  --data-dir DIR      saved settings (default $XDG_DATA_HOME/nestling)\n"
            "  --mute              no sound\n"
+           "  --lang CODE         play in this language for the run: en, es, fr, de, pt or\n"
+           "                      hi (default: the one chosen in the game, else $LANG's)\n"
            "  --seed N            seed of the random numbers, default 1\n"
            "  --ads house|off     the game's own house ads (default) or none\n"
            "  --offline           as without a network: rewarded ads cannot be had\n"

@@ -21,14 +21,18 @@ struct Options {
     bool ads = true;                     // --ads house (default) or --ads off
     bool offline = false;                // behave as with no network: rewarded ads cannot be had
     bool verbose = false;                // developer log lines on stderr too
+    std::string language;                // --lang CODE for this run; "" for the saved one
+    std::string locale;                  // the system's, for the language when none is saved
     bool help = false;
     bool version = false;
 };
 
-// The environment the defaults come from: XDG_DATA_HOME and HOME, empty when unset.
+// The environment the defaults come from: XDG_DATA_HOME and HOME, empty when unset; the
+// locale of messages (LC_ALL, else LC_MESSAGES, else LANG).
 struct OptionEnvironment {
     std::string xdg_data_home;
     std::string home;
+    std::string locale;
 };
 
 struct ParsedOptions {

@@ -35,7 +35,7 @@ Play play_mom_room(Child& child);   // a variant of each category, the light, Ne
 
 // The kitchen and the shop: notes caught until time is up, then off to the shop; there each
 // product of the list found on the shelf and put in the bag, then the board's coins.
-Play play_cooking(Child& child);  // the fruit plate, cut, plated and fed to mom
+Play play_cooking(Child& child);  // every dish of the grid, cooked and served to mom
 Play play_cash(Child& child);
 Play play_grocery(Child& child);
 

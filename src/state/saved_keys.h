@@ -6,6 +6,8 @@
 namespace nestling::saved_keys {
 
 inline constexpr const char* kTotalCoins = "TotalCoins";  // int, the coin balance
+// string, the language chosen on the main menu's flag button ("es"); unset until it is used
+inline constexpr const char* kLanguage = "Language";
 // Gift flags: nothing in the game writes them; a gift lock opens when its flag is 1.
 inline constexpr const char* kGiftCrib = "GiftCrib";
 inline constexpr const char* kGiftToy = "GiftToy";

@@ -6,7 +6,7 @@
 namespace nestling {
 namespace {
 
-const OptionEnvironment kEnv{"", "/home/kid"};
+const OptionEnvironment kEnv{"", "/home/kid", "pt_BR.UTF-8"};
 
 TEST(Options, DefaultsAndEveryFlag) {
     const ParsedOptions none = parse_options({}, kEnv);
@@ -18,11 +18,14 @@ TEST(Options, DefaultsAndEveryFlag) {
     EXPECT_EQ(none.options.seed, 1u);
     EXPECT_FALSE(none.options.ticks);
     EXPECT_EQ(none.options.data_dir, "/home/kid/.local/share/nestling");
+    EXPECT_EQ(none.options.language, "");
+    EXPECT_EQ(none.options.locale, "pt_BR.UTF-8");
 
-    const ParsedOptions all = parse_options(
-        {"--headless", "--demo", "--scene", "Showcase", "--shots", "out", "--size", "640x400",
-         "--fullscreen", "--data-dir", "d", "--mute", "--seed", "42", "--ticks", "300"},
-        kEnv);
+    const ParsedOptions all =
+        parse_options({"--headless", "--demo", "--scene", "Showcase", "--shots", "out", "--size",
+                       "640x400", "--fullscreen", "--data-dir", "d", "--mute", "--seed", "42",
+                       "--ticks", "300", "--lang", "hi"},
+                      kEnv);
     ASSERT_TRUE(all.error.empty()) << all.error;
     const Options& o = all.options;
     EXPECT_TRUE(o.headless && o.demo && o.fullscreen && o.mute);
@@ -33,6 +36,7 @@ TEST(Options, DefaultsAndEveryFlag) {
     EXPECT_EQ(o.data_dir, "d");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.ticks, 300u);
+    EXPECT_EQ(o.language, "hi");
     EXPECT_TRUE(parse_options({"--help"}, kEnv).options.help);
 }
 
@@ -50,14 +54,15 @@ TEST(Options, WrongCommandLinesSayWhat) {
           Case{{"--ticks", "10s"}, "--ticks wants a whole number, not 10s"},
           Case{{"--data-dir", ""}, "--data-dir wants a directory, not an empty name"},
           Case{{"--shots", ""}, "--shots wants a directory, not an empty name"},
+          Case{{"--lang", ""}, "--lang wants a language code, for example es"},
           Case{{"--demo-please"}, "unknown option --demo-please"}})
         EXPECT_EQ(parse_options(c.args, kEnv).error, c.error) << c.args[0];
 }
 
 TEST(Options, DataDirFollowsXdgThenHome) {
-    EXPECT_EQ(default_data_dir({"/x/data", "/home/kid"}), "/x/data/nestling");
-    EXPECT_EQ(default_data_dir({"", "/home/kid"}), "/home/kid/.local/share/nestling");
-    EXPECT_EQ(default_data_dir({"", ""}), "nestling-data");
+    EXPECT_EQ(default_data_dir({"/x/data", "/home/kid", ""}), "/x/data/nestling");
+    EXPECT_EQ(default_data_dir({"", "/home/kid", ""}), "/home/kid/.local/share/nestling");
+    EXPECT_EQ(default_data_dir({"", "", ""}), "nestling-data");
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ constexpr float kMomScale = 1.15f;
 constexpr float kMouthAboveFeet = 2.8f;
 // Her face, as big as a child's finger needs to bring food to it (canvas units).
 constexpr Vec2 kMouthArea{110.0f, 100.0f};
+// The mouth's frame, in which a drink is held to her lips: mirrored, as she faces right, and
+// scaled so that a glass held there (a few units beside the mouth) touches her lips with its
+// straw, and one sent off (some 600 units away) leaves the screen.
+constexpr float kMouthFrame = 32.0f;
 
 }  // namespace
 
@@ -69,7 +73,9 @@ void add_mom_at_table(const Builder& b) {
 
     Object& mouth = b.room.create_child("EatingColl");
     mouth.transform.set_local_position({kMouth.x, kMouth.y, 0});
-    mouth.add<BoxCollider2D>(kMouthArea).is_trigger = true;
+    mouth.transform.set_local_scale({-kMouthFrame, kMouthFrame, 1});
+    mouth.add<BoxCollider2D>(Vec2{kMouthArea.x / kMouthFrame, kMouthArea.y / kMouthFrame})
+        .is_trigger = true;
     mouth.add<EatingColl>().Mom = mom.ref();
 }
 
@@ -86,6 +92,8 @@ void add_sounds(Scene& s, CookingScene& k) {
     k.Drinksound = add_sound(sounds, "Drinksound", "sounds/drinking", true);
     k.MilkPour = add_sound(sounds, "MilkPour", "sounds/water_pour");
     k.FlourPour = add_sound(sounds, "FlourPour", "sounds/flour_pour");
+    k.FireOn = add_sound(sounds, "FireOn", "sounds/kitchen_fire", true);
+    k.Stoveon = add_sound(sounds, "Stoveon", "sounds/kitchen_knob");
     add_sound(sounds, "SoonSound", "voice/kitchen_soon");
     for (const char* line : {"mom_hungry", "mom_what_cook", "mom_yummy"})
         k.MomExp.push_back(add_sound(sounds, line, std::string("voice/") + line));
@@ -112,6 +120,7 @@ void cooking_content(Scene& s) {
     const cooking::Builder b{s, art, kitchen, room};
     cooking::add_mom_at_table(b);
     cooking::add_fruit_panel(b);
+    cooking::add_milk_panel(b);
     cooking::add_dish_grid(b);
     add_mini_game_hud(s, kitchen, cooking::kHudOrder);
 }

@@ -60,6 +60,8 @@ void add_mom_at_table(const Builder& b);
 // The fruit plate's panel: board, fruits with their slices and masks, guide lines, knife, plate
 // with the slices' places, and its pointers.
 void add_fruit_panel(const Builder& b);
+// The warm milk's panel: the stove with its knob and fire, the pan, the carton and the glass.
+void add_milk_panel(const Builder& b);
 // The dish grid on its layer, with its pointer and the "soon" bubble.
 void add_dish_grid(const Builder& b);
 

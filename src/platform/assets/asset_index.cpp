@@ -23,6 +23,24 @@ bool inside(const std::string& file) {
     return true;
 }
 
+// A take of a voice line, "line PATH LANG FILE": the first makes the sound, the next add to it.
+std::string parse_take(const std::vector<std::string>& words, AssetIndex& index) {
+    if (words.size() != 4) return "line needs PATH LANG FILE";
+    const std::string &path = words[1], &language = words[2], &file = words[3];
+    if (!inside(file)) return "file '" + file + "' is outside the asset directory";
+    auto [it, first] = index.assets.try_emplace(path);
+    BakedAsset& line = it->second;
+    if (first) {
+        line.kind = BakedAsset::Kind::sound;
+        line.file = file;
+    } else if (line.takes.empty()) {
+        return "'" + path + "' is indexed twice";
+    }
+    if (!line.takes.emplace(language, file).second)
+        return "'" + path + "' has a second " + language + " take";
+    return {};
+}
+
 // Why the words of one line do not make an asset; empty when they do.
 std::string parse_line(const std::vector<std::string>& words, std::string& path,
                        BakedAsset& asset) {
@@ -56,11 +74,21 @@ AssetIndex read_asset_index(std::istream& in, const std::string& name) {
         std::vector<std::string> words;
         for (std::string word; split >> word;) words.push_back(word);
         if (words.empty() || words[0].front() == '#') continue;
-        std::string path;
-        BakedAsset asset;
-        std::string fault = parse_line(words, path, asset);
-        if (fault.empty() && !index.assets.emplace(path, asset).second) {
-            fault = "'" + path + "' is indexed twice";
+        std::string fault;
+        if (words[0] == "language") {
+            if (words.size() == 2)
+                index.languages.push_back(words[1]);
+            else
+                fault = "language needs CODE";
+        } else if (words[0] == "line") {
+            fault = parse_take(words, index);
+        } else {
+            std::string path;
+            BakedAsset asset;
+            fault = parse_line(words, path, asset);
+            if (fault.empty() && !index.assets.emplace(path, asset).second) {
+                fault = "'" + path + "' is indexed twice";
+            }
         }
         if (!fault.empty()) {
             index.errors.push_back(name + ":" + std::to_string(number) + ": " + fault);

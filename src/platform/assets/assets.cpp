@@ -1,5 +1,6 @@
 #include "platform/assets/assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -21,6 +22,33 @@ Assets::Assets(std::filesystem::path directory, Log& log)
     index_ = read_asset_index(in, index_file.string());
     index_read_ = true;
     for (const std::string& error : index_.errors) log_.content_error("assets: " + error);
+    if (index_.languages.empty()) return;
+    language_ = index_.languages.front();
+    const std::filesystem::path texts_file = directory_ / "texts.txt";
+    std::ifstream texts(texts_file);
+    if (!texts) {
+        if (index_.languages.size() > 1)
+            log_.content_error("assets: no texts at " + texts_file.string() +
+                               "; every text is shown as the game writes it");
+        return;
+    }
+    texts_ = read_baked_texts(texts, texts_file.string());
+    for (const std::string& error : texts_.errors) log_.content_error("assets: " + error);
+}
+
+bool Assets::set_language(const std::string& code) {
+    const auto& known = index_.languages;
+    if (std::find(known.begin(), known.end(), code) == known.end()) return false;
+    language_ = code;
+    const auto it = texts_.by_language.find(code);
+    translations_ = it == texts_.by_language.end() ? nullptr : &it->second;
+    return true;
+}
+
+const std::string& Assets::text(const std::string& source) const {
+    if (!translations_) return source;
+    const auto it = translations_->find(source);
+    return it == translations_->end() ? source : it->second;
 }
 
 std::filesystem::path Assets::of_program(const std::filesystem::path& program_dir) {
@@ -69,7 +97,14 @@ Sprite Assets::writable_picture(const std::string& path) {
 
 std::string Assets::sound(const std::string& path) {
     const BakedAsset* asset = find(path, Want::sound);
-    return asset ? (directory_ / asset->file).string() : std::string();
+    if (!asset) return {};
+    const auto take = asset->takes.find(language_);
+    if (take != asset->takes.end() && take->second != asset->file) {
+        if (readable(take->second)) return (directory_ / take->second).string();
+        report(path + "@" + language_,
+               "has no readable " + language_ + " take " + (directory_ / take->second).string());
+    }
+    return (directory_ / asset->file).string();
 }
 
 std::string Assets::file_for(const std::string& path) {
@@ -101,21 +136,22 @@ const BakedAsset* Assets::find(const std::string& path, Want want) {
         report(path, "is a picture, not a sound");
         return nullptr;
     }
-    const auto [known, first_time] = file_readable_.try_emplace(path, false);
-    if (first_time) known->second = readable(asset);
-    if (!known->second) {
+    if (!readable(asset.file)) {
         report(path, "has no readable baked file " + (directory_ / asset.file).string());
         return nullptr;
     }
     return &asset;
 }
 
-bool Assets::readable(const BakedAsset& asset) const {
-    const std::filesystem::path file = directory_ / asset.file;
+bool Assets::readable(const std::string& file) {
+    const auto [known, first_time] = file_readable_.try_emplace(file, false);
+    if (!first_time) return known->second;
+    const std::filesystem::path at = directory_ / file;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return false;
-    if (std::filesystem::file_size(file, error) == 0 || error) return false;
-    return static_cast<bool>(std::ifstream(file, std::ios::binary));
+    known->second = std::filesystem::is_regular_file(at, error) &&
+                    std::filesystem::file_size(at, error) > 0 && !error &&
+                    static_cast<bool>(std::ifstream(at, std::ios::binary));
+    return known->second;
 }
 
 void Assets::report(const std::string& path, const std::string& why) {

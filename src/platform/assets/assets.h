@@ -6,6 +6,10 @@
 // A path that is not catalogued, or whose baked file is missing or unreadable, is reported
 // once as a content error naming it; it then reads as an empty picture or as silence, never a
 // crash.
+//
+// Voice lines are baked in every language they have words in, and texts on screen translated
+// into each (texts.txt beside the index): a line plays, and a text reads, in the language set
+// here, or in the source language where it has none in that one.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "platform/assets/asset_index.h"
+#include "platform/assets/baked_texts.h"
 #include "platform/render/sprite.h"
 
 namespace nestling {
@@ -40,7 +45,8 @@ public:
     std::shared_ptr<PixelTexture> pixels(const std::string& path);
     // The same as a writable sprite at 100 pixels per unit; empty when missing.
     Sprite writable_picture(const std::string& path);
-    // The WAV file of the sound at `path`; empty (silence) when missing.
+    // The WAV file of the sound at `path`, a voice line's in the language; empty (silence)
+    // when missing.
     std::string sound(const std::string& path);
     // The baked file of any catalogued path; empty when missing.
     std::string file_for(const std::string& path);
@@ -49,6 +55,17 @@ public:
     // at start so a broken build shows all its holes at once.
     std::vector<std::string> check();
 
+    // `source`, a text as the code writes it, in the language; `source` itself when it has no
+    // translation into it (numbers, or the source language).
+    const std::string& text(const std::string& source) const;
+
+    // The languages of the baked lines, the source language first (empty without an index).
+    const std::vector<std::string>& languages() const { return index_.languages; }
+    // The language lines are played in; the source language until set.
+    const std::string& language() const { return language_; }
+    // False, and the language unchanged, when `code` is not one of languages().
+    bool set_language(const std::string& code);
+
     const std::filesystem::path& directory() const { return directory_; }
     const AssetIndex& index() const { return index_; }
 
@@ -56,14 +73,19 @@ private:
     enum class Want { picture, sound, any };
     // The indexed asset if it is there, of the wanted kind and its file is readable.
     const BakedAsset* find(const std::string& path, Want want);
-    bool readable(const BakedAsset& asset) const;
+    // Whether the baked `file` (relative to the directory) is there and not empty, looked at once.
+    bool readable(const std::string& file);
     void report(const std::string& path, const std::string& why);
 
     std::filesystem::path directory_;
     Log& log_;
     AssetIndex index_;
+    BakedTexts texts_;
     bool index_read_ = false;
-    std::unordered_map<std::string, bool> file_readable_;  // looked at once per path
+    std::string language_;
+    // The translations into the language, or none for the source language.
+    const std::unordered_map<std::string, std::string>* translations_ = nullptr;
+    std::unordered_map<std::string, bool> file_readable_;  // by baked file
     std::unordered_set<std::string> reported_;             // paths already named on the log
 };
 

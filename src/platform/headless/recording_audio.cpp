@@ -14,16 +14,18 @@ RecordingAudio::RecordingAudio(const Time& time, Resolver resolve, Log* log)
     : time_(time), resolve_(std::move(resolve)), log_(log) {}
 
 float RecordingAudio::length_of(const std::string& clip) {
-    if (auto it = lengths_.find(clip); it != lengths_.end()) return it->second;
+    // Known by file: a voice line's file changes with the language.
+    const std::string file = resolve_ ? resolve_(clip) : std::string();
+    const std::string& key = file.empty() ? clip : file;
+    if (auto it = lengths_.find(key); it != lengths_.end()) return it->second;
     float seconds = kUnknownSeconds;
     if (resolve_) {
-        const std::string file = resolve_(clip);
         if (auto s = wav_seconds(file))
             seconds = *s;
         else if (log_)
             log_->warn("sound \"" + clip + "\" not found (" + file + ")");
     }
-    lengths_.emplace(clip, seconds);
+    lengths_.emplace(key, seconds);
     return seconds;
 }
 

@@ -56,7 +56,7 @@ private:
     Log* log_;
     std::vector<PlayedSound> played_;
     std::unordered_map<const AudioSource*, Channel> channels_;
-    std::unordered_map<std::string, float> lengths_;  // seconds per clip, read once
+    std::unordered_map<std::string, float> lengths_;  // seconds per file, read once
 };
 
 }  // namespace nestling

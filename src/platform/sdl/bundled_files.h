@@ -8,5 +8,7 @@ namespace nestling {
 
 // The game's font, Andika.
 std::string bundled_font_file();
+// The font for Devanagari (Lohit Devanagari), which Andika lacks, beside `font_file`.
+std::string devanagari_font_beside(const std::string& font_file);
 
 }  // namespace nestling

@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 
+#include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/services.h"
 #include "platform/fx/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/fill_geometry.h"
@@ -507,8 +509,11 @@ void FrameRenderer::draw_text(const Text& text, const Object& o, const Affine2& 
                          ? std::max(1, static_cast<int>(std::lround(r.w * pixels_per_unit)))
                          : 0;
     const SDL_Color colour = shade(text.color, look.tone);
+    // The text in the child's language: content writes it in the source language.
+    const Assets* assets = engine_.services().assets_ptr;
+    const std::string& shown = assets ? assets->text(text.text) : text.text;
     // The text's picture is made only when drawn: its inputs stand for it in the hash.
-    hash_.mix(text.text);
+    hash_.mix(shown);
     for (int v :
          {size, wrap, static_cast<int>(text.align), static_cast<int>(colour.r),
           static_cast<int>(colour.g), static_cast<int>(colour.b), static_cast<int>(colour.a)})
@@ -516,7 +521,7 @@ void FrameRenderer::draw_text(const Text& text, const Object& o, const Affine2& 
     mix(to_pixels);
     mix(r);
     if (hashing_) return;
-    const Picture* p = texts_.get(text.text, size, colour, wrap, text.align);
+    const Picture* p = texts_.get(shown, size, colour, wrap, text.align);
     if (!p) return;
     const float w = static_cast<float>(p->width) / pixels_per_unit;
     const float h = static_cast<float>(p->height) / pixels_per_unit;

@@ -48,11 +48,13 @@ void SdlAudio::volume_changed() {
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
-    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
+    // Kept by file: a voice line's file changes with the language.
     const std::string file = resolve_ ? resolve_(clip) : std::string();
+    const std::string& key = file.empty() ? clip : file;
+    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
     Mix_Chunk* c = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
     if (!c) log_.warn("sound \"" + clip + "\" not found (" + file + "): " + Mix_GetError());
-    chunks_.emplace(clip, c);
+    chunks_.emplace(key, c);
     return c;
 }
 

@@ -1,11 +1,28 @@
 #include "platform/sdl/text_cache.h"
 
 #include "platform/core/log.h"
+#include "platform/sdl/bundled_files.h"
 
 namespace nestling {
+namespace {
+
+// Whether the UTF-8 text has a letter of the Devanagari block, U+0900..U+097F: encoded as
+// E0 A4 80..E0 A5 BF.
+bool has_devanagari(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (lead == 0xE0 && (next == 0xA4 || next == 0xA5)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string font_file, Log& log)
-    : renderer_(renderer), font_file_(std::move(font_file)), log_(log) {
+    : renderer_(renderer),
+      faces_{{font_file, false}, {devanagari_font_beside(font_file), false}},
+      log_(log) {
     TTF_Init();
 }
 
@@ -33,17 +50,19 @@ void TextCache::end_frame() {
     }
 }
 
-TTF_Font* TextCache::font(int pixel_size) {
-    if (font_missing_) return nullptr;
-    if (auto it = fonts_.find(pixel_size); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(font_file_.c_str(), pixel_size);
+TTF_Font* TextCache::font(Script script, int pixel_size) {
+    Face& face = faces_[static_cast<int>(script)];
+    if (face.missing) return nullptr;
+    if (auto it = fonts_.find({script, pixel_size}); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(face.file.c_str(), pixel_size);
     if (!f) {
-        font_missing_ = true;
-        log_.warn("cannot open the font " + font_file_ + ": " + TTF_GetError() +
-                  "; texts are not drawn");
+        face.missing = true;
+        log_.warn("cannot open the font " + face.file + ": " + TTF_GetError() +
+                  "; its texts are not drawn");
         return nullptr;
     }
-    fonts_.emplace(pixel_size, f);
+    if (script == Script::Devanagari) TTF_SetFontScriptName(f, "Deva");
+    fonts_.emplace(std::pair{script, pixel_size}, f);
     return f;
 }
 
@@ -57,7 +76,7 @@ const Picture* TextCache::get(const std::string& text, int pixel_size, SDL_Color
         it->second.last_used = frame_;
         return it->second.picture.texture ? &it->second.picture : nullptr;
     }
-    TTF_Font* f = font(pixel_size);
+    TTF_Font* f = font(has_devanagari(text) ? Script::Devanagari : Script::Latin, pixel_size);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT

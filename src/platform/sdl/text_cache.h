@@ -3,6 +3,9 @@
 // colour, wrap width and alignment. Rendering in the text's own colour (alpha is applied when
 // drawn) spares the software renderer its slow colour-modulated blits. Entries unused for a
 // while are dropped, so counters, fades and scale pops do not pile up textures.
+//
+// A text in Devanagari (Hindi) is set in the Devanagari font beside the game's font and shaped
+// as that script, whose vowel signs and conjuncts need it; every other text in the game's font.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -10,6 +13,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/render/widgets.h"
 #include "platform/sdl/texture_cache.h"
@@ -41,13 +45,17 @@ private:
         Picture picture;
         std::uint64_t last_used = 0;
     };
-    TTF_Font* font(int pixel_size);
+    enum class Script { Latin, Devanagari };
+    struct Face {
+        std::string file;
+        bool missing = false;
+    };
+    TTF_Font* font(Script script, int pixel_size);
 
     SDL_Renderer* renderer_;
-    std::string font_file_;
+    Face faces_[2];  // by Script
     Log& log_;
-    bool font_missing_ = false;
-    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<Script, int>, TTF_Font*> fonts_;
     std::map<Key, Entry> texts_;
     std::uint64_t frame_ = 0;
 };

@@ -9,6 +9,8 @@
 #include "platform/physics/collider.h"
 #include "platform/tween/tweens.h"
 #include "scenes/kitchen/cooking_scene.h"
+#include "scenes/kitchen/milk_boiling.h"
+#include "state/game_manager.h"
 
 namespace nestling {
 namespace {
@@ -29,6 +31,10 @@ void CookingDrag::held(bool is_held) {
     const std::string& name = o.name;
     if (name == "milk" || name == "sauce") {
         show_child(&o, 2, !is_held);
+    } else if (name == "pan") {
+        if (!GameManager::Instance(engine()).SoupMakingIs)
+            if (MilkBoiling* milk = MilkBoiling::instance.get())
+                show_child(milk->Pan.get(), MilkBoiling::kPanCarryHint, !is_held);
     } else if (name == "glass-front") {
         show_child(&o, 4, !is_held);
         if (Object* level = child(&o, 1)) set_sorting_order(*level, is_held ? 399 : 17);
@@ -50,12 +56,15 @@ void EatingColl::MomNorml() { play_state(Mom, "MomyMenuIdle"); }
 
 void EatingColl::hit(Collider& item) {
     Object& other = item.object();
-    if (other.tag == "Slice") eat_slice(other);
+    if (other.tag == "Slice")
+        eat_slice(other);
+    else if (other.tag == "glass")
+        drink_milk(other);
 }
 
 void EatingColl::eat_slice(Object& slice) {
     // Taken once: no second overlap, no release (the finger may still hold it).
-    item_taken(slice);
+    take_item(slice, slice.get<CookingDrag>());
     CookingScene* kitchen = CookingScene::instance.get();
     if (kitchen) show(kitchen->ArrowToEatFruit, false);
     slice.set_parent(&object());
@@ -76,9 +85,41 @@ void EatingColl::eat_slice(Object& slice) {
     if (kitchen) kitchen->NextTrue();
 }
 
-void EatingColl::item_taken(Object& item) {
+void EatingColl::drink_milk(Object& glass) {
+    take_item(glass, glass.get<CookingDrag>());
+    set_sorting_order(glass, kGlassOrder);
+    show_child(&glass, MilkBoiling::kGlassHint, false);
+    MilkBoiling* milk = MilkBoiling::instance.get();
+    drink(glass, kMilkAtMouth, milk ? child(milk->Glass.get(), MilkBoiling::kGlassLevel) : nullptr);
+}
+
+void EatingColl::drink(Object& glass, Vec3 at, Object* level) {
+    glass.set_parent(&object());
+    glass.transform.set_local_rotation(kGlassTipDegrees);
+    glass.transform.set_local_position(at);
+    play_state(Mom, "MomDrinkMilk");
+    if (CookingScene* kitchen = CookingScene::instance.get()) play(kitchen->Drinksound);
+    engine().step_finished("drink taken");
+    start_routine(drinking(glass.ref(), level ? level->ref() : Ref<Object>{}));
+}
+
+Routine EatingColl::drinking(Ref<Object> glass, Ref<Object> level) {
+    if (Object* l = level.get())
+        co_await engine().tweens().scale_local(*l, kDrunk, kDrinkSeconds).ease(Ease::Linear);
+    play_state(Mom, "MomyMenuIdle");
+    CookingScene* kitchen = CookingScene::instance.get();
+    if (kitchen) stop(kitchen->Drinksound);
+    if (Object* g = glass.get())
+        engine().tweens().move_local(*g, kGlassAway, kGlassAwaySeconds).ease(Ease::Linear);
+    engine().step_finished("drunk");
+    if (kitchen) kitchen->NextTrue();
+}
+
+// --- Taking an item ----------------------------------------------------------------------------
+
+void take_item(Object& item, Behaviour* drag) {
     switch_collider(&item, false);
-    if (auto* drag = item.get<CookingDrag>()) drag->destroy();
+    if (drag) drag->destroy();
     // Its draggable held its tweens while it was carried, and no release comes to let them go.
     item.engine().tweens().resume(item);
 }

@@ -119,6 +119,60 @@ TEST_F(AssetsTest, BadIndexLinesAreContentErrorsAndTheRestStillServes) {
     EXPECT_EQ(assets.picture("crib/On").width, 128);
 }
 
+// A line plays in the language set, in the source language where it has no take in that one or
+// its take is not there; an unknown language leaves the language as it was.
+TEST_F(AssetsTest, AVoiceLinePlaysInTheLanguageSetOrElseInTheSourceLanguage) {
+    fs::create_directories(dir_ / "@en");
+    fs::create_directories(dir_ / "@es");
+    write("index.txt",
+          "language en\nlanguage es\nlanguage fr\n"
+          "line hi en @en/hi.wav\nline hi es @es/hi.wav\nline hi fr @fr/hi.wav\n"
+          "line bye en @en/bye.wav\n");
+    write("texts.txt", "");
+    write("@en/hi.wav", "wav");
+    write("@es/hi.wav", "wav");
+    write("@en/bye.wav", "wav");
+    Assets assets(dir_, log_);
+    EXPECT_EQ(assets.languages(), (std::vector<std::string>{"en", "es", "fr"}));
+    EXPECT_EQ(assets.language(), "en");
+    EXPECT_EQ(assets.sound("hi"), (dir_ / "@en/hi.wav").string());
+    EXPECT_TRUE(assets.set_language("es"));
+    EXPECT_EQ(assets.sound("hi"), (dir_ / "@es/hi.wav").string());
+    EXPECT_EQ(assets.sound("bye"), (dir_ / "@en/bye.wav").string());
+    EXPECT_FALSE(assets.set_language("xx"));
+    EXPECT_EQ(assets.language(), "es");
+    EXPECT_TRUE(assets.set_language("fr"));
+    EXPECT_EQ(assets.sound("hi"), (dir_ / "@en/hi.wav").string());  // the fr take is missing
+    EXPECT_EQ(assets.sound("hi"), (dir_ / "@en/hi.wav").string());
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("asset 'hi@fr' has no readable fr take"), std::string::npos);
+}
+
+TEST_F(AssetsTest, ATextReadsInTheLanguageSetAndAsWrittenWhereItHasNoTranslation) {
+    write("index.txt", "language en\nlanguage es\nlanguage fr\n");
+    write("texts.txt", "es\tTap to play!\t¡Toca para jugar!\nfr\tHi\tSalut\n");
+    Assets assets(dir_, log_);
+    EXPECT_EQ(assets.text("Tap to play!"), "Tap to play!");
+    ASSERT_TRUE(assets.set_language("es"));
+    EXPECT_EQ(assets.text("Tap to play!"), "¡Toca para jugar!");
+    EXPECT_EQ(assets.text("Hi"), "Hi");
+    EXPECT_EQ(assets.text("42"), "42");
+    ASSERT_TRUE(assets.set_language("fr"));
+    EXPECT_EQ(assets.text("Hi"), "Salut");
+    ASSERT_TRUE(assets.set_language("en"));
+    EXPECT_EQ(assets.text("Hi"), "Hi");
+    EXPECT_EQ(log_.content_errors(), 0);
+}
+
+TEST_F(AssetsTest, MissingTextsForLanguagesAreOneContentError) {
+    write("index.txt", "language en\nlanguage es\n");
+    Assets assets(dir_, log_);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("assets: no texts at"), std::string::npos);
+    ASSERT_TRUE(assets.set_language("es"));
+    EXPECT_EQ(assets.text("Hi"), "Hi");
+}
+
 TEST(AssetsDirectory, TheBuildBakesBesideTheProgramsItBuilds) {
     EXPECT_EQ(fs::canonical(Assets::of_this_program()), fs::canonical(NESTLING_ASSETS_DIR));
 }
