@@ -91,8 +91,8 @@ Vec2 grid_spot(int k, int rows) {
 
 // A highlight ring around a tool button, dark until the button is chosen.
 Object& add_shine(Object& button, float diameter, Assets& art) {
-    Object& shine = ui::decor(button, "Shine", {0, 0}, {diameter + 18, diameter + 18}, palette::kSun,
-                              art.picture("ui/ring"));
+    Object& shine = ui::decor(button, "Shine", {0, 0}, {diameter + 18, diameter + 18},
+                              palette::kSun, art.picture("ui/ring"));
     shine.get<Image>()->set_enabled(false);
     return shine;
 }
@@ -127,12 +127,14 @@ void add_colour_tray(Object& grid, PaitingScene& painting, DrawingSettings_Drawi
         Ref<PaitingScene> scene = painting.ref<PaitingScene>();
         Ref<DrawingSettings_DrawingColor> pen = palette.ref<DrawingSettings_DrawingColor>();
         b.get<Button>()->add_listener([scene, pen, number, pencils, set = c.set] {
-            if (PaitingScene* p = scene.get()) pencils ? p->PencilClick(number) : p->PenClick(number);
+            if (PaitingScene* p = scene.get())
+                pencils ? p->PencilClick(number) : p->PenClick(number);
             if (DrawingSettings_DrawingColor* d = pen.get()) (d->*set)();
         });
         if (colour_locked(number))
-            add_item_lock(painting, b, std::string("Lock_Painting_") + (pencils ? "Pencil" : "Brush") +
-                                           std::to_string(number),
+            add_item_lock(painting, b,
+                          std::string("Lock_Painting_") + (pencils ? "Pencil" : "Brush") +
+                              std::to_string(number),
                           kColourPrice);
     }
 }
@@ -219,14 +221,15 @@ void drawing_content(Scene& s) {
             if (PaitingScene* p = scene.get()) p->ScrollerOn(i);
         });
     }
-    Object& grid = ui::image(trays, "Grid", kGridAt, kGridSize, palette::kCream,
-                             art.picture("ui/panel"));
+    Object& grid =
+        ui::image(trays, "Grid", kGridAt, kGridSize, palette::kCream, art.picture("ui/panel"));
     painting.Grid = grid.ref();
     add_colour_tray(grid, painting, palette, false, art);
     add_colour_tray(grid, painting, palette, true, art);
     add_stamp_tray(grid, painting, art);
     // The brush colours show first.
-    for (std::size_t i = 1; i < painting.Scrollers.size(); ++i) painting.Scrollers[i]->set_active(false);
+    for (std::size_t i = 1; i < painting.Scrollers.size(); ++i)
+        painting.Scrollers[i]->set_active(false);
 
     add_mini_game_hud(s, painting, kHudOrder, {.coins = true, .board = false});
 }

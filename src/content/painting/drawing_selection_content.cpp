@@ -58,9 +58,9 @@ void drawing_selection_content(Scene& s) {
     row.transform.set_local_position({SelectDrawing::kFirstPage, 0, 0});
     for (int i = 0; i < static_cast<int>(drawings::kKeys.size()); ++i) {
         const char* key = drawings::kKeys[static_cast<std::size_t>(i)];
-        Object& card = ui::button(row, "Draw" + std::to_string(i + 1), {card_x(i), 0},
-                                  {kCardSize, kCardSize}, palette::kWhite, "",
-                                  art.picture("ui/panel"));
+        Object& card =
+            ui::button(row, "Draw" + std::to_string(i + 1), {card_x(i), 0}, {kCardSize, kCardSize},
+                       palette::kWhite, "", art.picture("ui/panel"));
         ui::decor(card, "Picture", {0, 0}, {kCardSize - 44, kCardSize - 44}, palette::kWhite,
                   art.picture(std::string("painting/thumb_") + key));
         Ref<SelectDrawing> to = picker.ref<SelectDrawing>();

@@ -166,7 +166,8 @@ TEST_F(Painting, NextGoesBackToThePickerAndHomeToTheHub) {
 TEST(Drawings, HoldOnlyClearWhiteAndOutlinePixels) {
     testing::Harness h;
     for (const char* key : drawings::kKeys) {
-        const auto pixels = h.engine().services().assets().pixels(std::string("painting/page_") + key);
+        const auto pixels =
+            h.engine().services().assets().pixels(std::string("painting/page_") + key);
         ASSERT_NE(pixels, nullptr) << key;
         EXPECT_EQ(pixels->width(), static_cast<int>(drawings::kPageSize)) << key;
         int white = 0, other = 0;
