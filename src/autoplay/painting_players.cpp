@@ -37,7 +37,10 @@ Play scribble(Child& child, float top, float bottom, float row_step) {
     co_await child.wait(kPause);
 }
 
+// Taps a tool's button, once no "not enough coins" note (a locked colour tapped) covers it.
 Play choose(Child& child, const std::string& button) {
+    const std::vector<std::string> notes{"NotEnoughClose"};
+    co_await child.close_any(notes);
     co_await child.until([&] { return child.sees(button); }, 2.0f, button);
     co_await child.tap(button);
     co_await child.wait(kPause);

@@ -120,6 +120,7 @@ const std::vector<StepRow>& rows() {
          "drink taken", 1},
         {"FoldingScene", "", "Arrow", Taps{"ShirtTap"}, "cloth 1 folded", 4},
         {"FoldingScene", "cloth 1 folded", "Arrow", Taps{"DressTap"}, "cloth 2 folded", 4},
+        {"DrawingScene", "", "StampTray", Taps{"StampTray"}, "tray 2", 1},
     };
     return table;
 }
