@@ -153,21 +153,37 @@ while(i LESS NESTLING_ASSET_COUNT)
 endwhile()
 
 # The texts drawn on screen in every language they have: "LANG<tab>SOURCE<tab>WORDS" lines,
-# "|" standing for a line break, read by the game beside the index.
+# "|" standing for a line break, read by the game beside the index. A voice line's words are
+# texts too (the hub's cards show the names the voice says), unless a text entry has them.
 set(texts "# Texts on screen by language, generated from the catalogue: LANG, the text as the\n")
 string(APPEND texts "# code writes it and the text in LANG, separated by tabs; | is a line break.\n")
 set(i 0)
 list(GET NESTLING_LANGUAGES 0 source_language)
+set(entries "")
 while(i LESS NESTLING_TEXT_COUNT)
-    set(t NESTLING_TEXT_${i})
+    list(APPEND entries NESTLING_TEXT_${i})
+    math(EXPR i "${i} + 1")
+endwhile()
+set(i 0)
+while(i LESS NESTLING_ASSET_COUNT)
+    if(NESTLING_ASSET_${i}_SOURCE STREQUAL "line")
+        list(APPEND entries NESTLING_ASSET_${i})
+    endif()
+    math(EXPR i "${i} + 1")
+endwhile()
+foreach(t IN LISTS entries)
+    string(MD5 key "${${t}_WORDS_${source_language}}")
+    if(DEFINED texted_${key})
+        continue()
+    endif()
+    set(texted_${key} TRUE)
     foreach(language IN LISTS ${t}_LANGUAGES)
         if(NOT language STREQUAL source_language)
             string(APPEND texts
                    "${language}\t${${t}_WORDS_${source_language}}\t${${t}_WORDS_${language}}\n")
         endif()
     endforeach()
-    math(EXPR i "${i} + 1")
-endwhile()
+endforeach()
 nestling_write_if_changed("${nestling_asset_lines}/texts.txt" "${texts}")
 add_custom_command(OUTPUT "${NESTLING_ASSETS_DIR}/texts.txt"
     COMMAND ${CMAKE_COMMAND} -E copy "${nestling_asset_lines}/texts.txt" "${NESTLING_ASSETS_DIR}"

@@ -7,6 +7,7 @@
 #include "autoplay/players.h"
 #include "content/baby/baby_room_content.h"
 #include "content/baby/bath_content.h"
+#include "content/baby/diaper_content.h"
 #include "content/baby/dressing_content.h"
 #include "content/baby/feeding_content.h"
 #include "content/baby/playing_content.h"
@@ -14,6 +15,7 @@
 #include "content/birth/hospital_content.h"
 #include "content/housework/bag_pack_content.h"
 #include "content/housework/folding_content.h"
+#include "content/housework/ironing_content.h"
 #include "content/housework/suitcase_packing_content.h"
 #include "content/kitchen/cash_content.h"
 #include "content/kitchen/cooking_content.h"
@@ -60,6 +62,7 @@ const std::vector<SceneRow>& rows() {
         {"BabyFeeding", feeding_content, {play_feeding, 120.0f}, "SelectionScene", 20, nullptr, 3},
         {"BabyDressing", dressing_content, {play_baby_dressing, 90.0f}, "SelectionScene", 20},
         {"PlayingScene", playing_content, {play_playing, 60.0f}, "SelectionScene", 20},
+        {"DiaperScene", diaper_content, {play_diaper, 60.0f}, "SelectionScene"},
         {"BabyCrawlingMiniGame", runner_content, {play_runner, 150.0f}, "SelectionScene", 25},
         {"MomSpa", mom_spa_content, {play_mom_spa, 60.0f}, "MomHairSpa", 20},
         {"MomHairSpa", mom_hair_spa_content, {play_mom_hair_spa, 60.0f}, "SelectionScene", 20},
@@ -76,6 +79,7 @@ const std::vector<SceneRow>& rows() {
          arrive_with_cash},
         {"BagPack", bag_pack_content, {play_bag_pack, 30.0f}, "BagPacking"},
         {"BagPacking", suitcase_packing_content, {play_suitcase, 40.0f}, "SelectionScene", 20},
+        {"PressingScene2", ironing_content, {play_ironing, 60.0f}, "FoldingScene", 20},
         {"FoldingScene", folding_content, {play_folding, 40.0f}, "SelectionScene", 20},
         {"DrawingSelection",
          drawing_selection_content,

@@ -214,6 +214,29 @@ Play Child::rub(Vec2 grip, Rub rub, std::function<bool()> done) {
     release();
 }
 
+Play Child::cover(Vec2 grip, Cover area, std::function<bool()> done) {
+    press(grip);
+    co_await ticks(1);
+    const int motions =
+        std::max(1, static_cast<int>(std::lround(area.stroke_seconds * kTicksPerSecond)));
+    const std::vector<Vec2> to_area{area.top_left};
+    co_await move_along(grip, to_area, motions);
+    Vec2 at = area.top_left;
+    bool rightwards = true;
+    for (int strokes = 0; strokes < area.most_strokes && !done(); ++strokes) {
+        float y = at.y - area.row;  // screen y runs up
+        if (y < area.bottom_right.y) y = area.top_left.y;
+        const Vec2 to{rightwards ? area.bottom_right.x : area.top_left.x, y};
+        for (int i = 1; i <= motions; ++i) {
+            move(at + (to - at) * (static_cast<float>(i) / static_cast<float>(motions)));
+            co_await ticks(1);
+        }
+        at = to;
+        rightwards = !rightwards;
+    }
+    release();
+}
+
 Play Child::watch(std::string hint, float seconds, Sway& seen) {
     const std::optional<Vec2> first = where(hint);
     if (!first) {

@@ -114,6 +114,19 @@ public:
     // are made, then lifts the finger (the release reaches the game on the next tick).
     Play rub(Vec2 grip, Rub rub, std::function<bool()> done);
 
+    // Goes over a whole area as a child irons it: strokes from side to side, each one row lower
+    // than the last (a zigzag down the area), and from the bottom back to the top.
+    struct Cover {
+        Vec2 top_left, bottom_right;  // the area's corners, screen points (y up)
+        float row;                    // how much lower each stroke ends, screen units
+        float stroke_seconds = kChildStrokeSeconds;
+        int most_strokes = 40;
+    };
+    // Presses at `grip`, brings it to the area's top left in a stroke's time, and strokes over
+    // the area until `done` holds (checked before each stroke) or `most_strokes` are made, then
+    // lifts the finger (the release reaches the game on the next tick).
+    Play cover(Vec2 grip, Cover area, std::function<bool()> done);
+
     // The ends of a hint's sway on screen: where its centre went furthest left and right.
     struct Sway {
         Vec2 left, right;

@@ -25,6 +25,7 @@ Play play_feeding(Child& child);
 Play play_baby_dressing(Child& child);
 Play play_runner(Child& child);   // 25 coins caught, then bumps to the end of the run
 Play play_playing(Child& child);  // every toy, the owl, the frames, the drum, then the board
+Play play_diaper(Child& child);   // paints, patterns, stickers; puts it on, tucks in, Home
 
 // The mother's care.
 Play play_mom_spa(Child& child);
@@ -42,6 +43,7 @@ Play play_grocery(Child& child);
 // Housework.
 Play play_bag_pack(Child& child);  // leads on to the suitcase by itself
 Play play_suitcase(Child& child);
+Play play_ironing(Child& child);  // irons until Next and the board come, then the board
 Play play_folding(Child& child);  // folds until Next and the board come, then the board
 
 // Colouring and painting: a drawing picked on the picker's second page, coloured and stamped,

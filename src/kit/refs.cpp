@@ -4,11 +4,20 @@
 #include "kit/required.h"
 #include "platform/core/engine.h"
 #include "platform/fx/animator.h"
+#include "platform/fx/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
 
 namespace nestling {
+
+void play(const Ref<ParticleSystem>& effect) {
+    if (ParticleSystem* e = effect.get()) e->play();
+}
+
+void stop(const Ref<ParticleSystem>& effect) {
+    if (ParticleSystem* e = effect.get()) e->stop();
+}
 
 Object* child(Object* o, std::size_t index) {
     if (!o) return nullptr;

@@ -17,6 +17,7 @@ namespace nestling {
 
 class Engine;
 class Image;
+class ParticleSystem;
 
 inline void play(const Ref<AudioSource>& sound) {
     if (AudioSource* s = sound.get()) s->play();
@@ -25,6 +26,10 @@ inline void play(const Ref<AudioSource>& sound) {
 inline void stop(const Ref<AudioSource>& sound) {
     if (AudioSource* s = sound.get()) s->stop();
 }
+
+// Starts or stops a particle effect (playing one that plays carries on).
+void play(const Ref<ParticleSystem>& effect);
+void stop(const Ref<ParticleSystem>& effect);
 
 inline void show(const Ref<Object>& object, bool shown) {
     if (Object* o = object.get()) o->set_active(shown);

@@ -16,6 +16,7 @@
 #include "platform/tween/tweens.h"
 #include "shell/grown_ups_gate.h"
 #include "state/game_manager.h"
+#include "state/language.h"
 
 namespace nestling {
 
@@ -50,6 +51,7 @@ void MainMenu::start() {
             });
     }
     if (!GameManager::Instance(engine()).SoundOn) set_sound_face(false);
+    set_flag_face();
 }
 
 void MainMenu::update() {
@@ -77,6 +79,14 @@ void MainMenu::set_sound_face(bool on) {
     face->sprite = engine().services().assets().picture(on ? kSoundOnSprite : kSoundOffSprite);
 }
 
+void MainMenu::set_flag_face() {
+    Object* button = engine().find("flag");
+    Image* face = button ? button->get<Image>() : nullptr;
+    if (!face) return;
+    Assets& assets = engine().services().assets();
+    face->sprite = assets.picture(flag_sprite(assets.language()));
+}
+
 void MainMenu::SoundsPlay() {
     const int r = engine().random().range(0, 3);
     engine().log().info(" Sound Played is = " + std::to_string(r));
@@ -99,6 +109,12 @@ void MainMenu::SoundOnOff() {
     gm.SoundOn = !gm.SoundOn;
     engine().services().audio().set_master_volume(gm.SoundOn ? 1.0f : 0.0f);
     set_sound_face(gm.SoundOn);
+}
+
+void MainMenu::ChangeLanguage() {
+    switch_to_next_language(engine().services().assets(), engine().services().store());
+    set_flag_face();
+    if (AudioSource* name = LanguageName.get()) name->play();
 }
 
 void MainMenu::PrivacyClick() {

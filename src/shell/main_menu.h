@@ -1,5 +1,6 @@
 #pragma once
 // The main menu: the mother with the pram that rolls in, Play (to the hub), the sound switch,
+// the language's flag (a tap turns to the next language, which says its own name),
 // the privacy page, the rating link, more games, the credits and the exit confirmation on the
 // back key. Everything that leaves the game (the privacy page, rating, more games) is behind the
 // grown-ups' gate; without an address to open, rating and more games say a plain thank-you.
@@ -21,6 +22,8 @@ public:
     // Faces of the sound button, the object named "sound".
     static constexpr const char* kSoundOnSprite = "crib/On";
     static constexpr const char* kSoundOffSprite = "crib/Off";
+    // Faces of the language button, the object named "flag": the flag of each language.
+    static std::string flag_sprite(const std::string& language) { return "flags/" + language; }
     // Where the pram stops: local position, reached 1 s + 2 s after the start.
     static constexpr Vec3 kStrollerStop{-336.0f, -50.0f, 1.0f};
     static constexpr float kWheelSpeed = 70.0f;  // degrees per second
@@ -34,8 +37,9 @@ public:
     Ref<Object> Mom;
     Ref<Object> Credits;  // the credits panel, for the grown-ups: who made the art and sounds
     Ref<GrownUpsGate> Gate;
-    Ref<Object> ThankYou;         // said when there is no address to open
-    Ref<Object> VisitSiteButton;  // on the privacy page; shown when an address is configured
+    Ref<Object> ThankYou;           // said when there is no address to open
+    Ref<Object> VisitSiteButton;    // on the privacy page; shown when an address is configured
+    Ref<AudioSource> LanguageName;  // the language's own name, in that language
 
     void start() override;
     void update() override;
@@ -43,6 +47,7 @@ public:
     // Button handlers.
     void Play();
     void SoundOnOff();
+    void ChangeLanguage();
     void PrivacyClick();
     void AcceptPrivacy();
     void VisitSite();
@@ -60,6 +65,7 @@ private:
     void show(std::size_t popup, bool on);
 
     void set_sound_face(bool on);
+    void set_flag_face();
 };
 
 }  // namespace nestling

@@ -42,7 +42,13 @@ struct Sweep {
     std::string tool, part, along;
     float reach;
 };
-using Gesture = std::variant<Child::RubShown, Taps, Carries, Sweep>;
+// Takes a tool and goes over a square `half` screen units either side of the middle of `over`,
+// side to side, each stroke `row` lower than the last (Child::cover).
+struct Cover {
+    std::string tool, over;
+    float half, row;
+};
+using Gesture = std::variant<Child::RubShown, Taps, Carries, Sweep, Cover>;
 
 struct StepRow {
     std::string scene;
@@ -89,6 +95,12 @@ const std::vector<StepRow>& rows() {
         {"BabyFeeding", "food", "CupcakeHint", Taps{"Cupcake"}, "snack", 3},
         {"BabyFeeding", "snack", "TissuePaperHint", Rub{"TissuePaper", "", "WipeHint", "Dirt2"},
          "clean", 10},
+        {"DiaperScene", "", "TabHint", Taps{"ColoursTab"}, "list opened", 1},
+        {"DiaperScene", "list opened", "Colour1", Taps{"Colour1"}, "colour", 1},
+        {"DiaperScene", "", "Done", Taps{"Done"}, "changing view", 1},
+        {"DiaperScene", "diaper here", "Arrow2", Carries{{"DiaperLines"}, "DiaperColl"},
+         "diaper on", 1},
+        {"DiaperScene", "diaper on", "BlanketArrow", Taps{"Quilt"}, "asleep", 1},
         {"PlayingScene", "", "Toy1", Taps{"Toy1"}, "first toy", 1},
         {"PlayingScene", "", "Drum", Taps{"Drum"}, "drum", 1},
         {"PlayingScene", "first toy", "Next", Taps{"Next"}, "board", 1},
@@ -118,6 +130,10 @@ const std::vector<StepRow>& rows() {
          "pan over glass", 1},
         {"CookingScene", "straw in", "GlassHint", Carries{{"glass-front"}, "EatingColl"},
          "drink taken", 1},
+        // The iron's band is about 55 screen units wide: strokes 40 apart overlap a little.
+        {"PressingScene2", "", "Arrow", Cover{"Iron", "Shirt", 120, 40}, "cloth 1 ironed", 5},
+        {"PressingScene2", "cloth 1 ironed", "Arrow", Cover{"Iron", "Dress", 120, 40},
+         "cloth 2 ironed", 5},
         {"FoldingScene", "", "Arrow", Taps{"ShirtTap"}, "cloth 1 folded", 4},
         {"FoldingScene", "cloth 1 folded", "Arrow", Taps{"DressTap"}, "cloth 2 folded", 4},
         {"DrawingScene", "", "StampTray", Taps{"StampTray"}, "tray 2", 1},
@@ -195,6 +211,22 @@ Play sweeps(Child& child, Sweep s, int most, std::function<bool()> done, int& ma
     }
 }
 
+Play covers(Child& child, Cover c, std::function<bool()> done, int& made) {
+    const auto grip = child.where(c.tool);
+    const auto over = child.where(c.over);
+    if (!grip || !over) {
+        child.fail("cannot see " + c.tool + " and " + c.over);
+        co_await child.ticks(1);
+    }
+    const Child::Cover area{
+        {over->x - c.half, over->y + c.half}, {over->x + c.half, over->y - c.half}, c.row};
+    made = 0;
+    co_await child.cover(*grip, area, [&] {
+        if (!done()) ++made;
+        return done();
+    });
+}
+
 Play press_alone(Child& child, std::string tool) {
     const auto at = child.where(tool);
     if (!at) {
@@ -238,6 +270,8 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
             step.play = carries(step.child, *carried, ended, made);
         } else if (const auto* sweep = std::get_if<Sweep>(&row.gesture)) {
             step.play = sweeps(step.child, *sweep, most, ended, made);
+        } else if (const auto* cover = std::get_if<Cover>(&row.gesture)) {
+            step.play = covers(step.child, *cover, ended, made);
         } else {
             step.play = taps(step.child, std::get<Taps>(row.gesture).what, most, ended, made);
         }

@@ -4,12 +4,15 @@
 #include <set>
 
 #include "app/scene_table.h"
+#include "platform/assets/assets.h"
+#include "platform/core/services.h"
 #include "platform/fx/animator.h"
 #include "platform/render/widgets.h"
 #include "shell/grown_ups_gate.h"
 #include "shell/main_menu.h"
 #include "shell/popup_handler.h"
 #include "state/game_manager.h"
+#include "state/saved_keys.h"
 #include "support/harness.h"
 
 namespace nestling {
@@ -66,6 +69,25 @@ TEST_F(Menu, SoundSwitchedOffStaysOffAndSilentBackInTheMenu) {
     EXPECT_EQ(sound_face(), "crib/On");
     EXPECT_EQ(h.audio().master_volume(), 1.0f);
     EXPECT_TRUE(gm().SoundOn);
+}
+
+// The flag turns to the next language, which says its own name; the choice is saved.
+TEST_F(Menu, TheFlagTurnsToTheNextLanguageSaysItsNameAndIsSaved) {
+    Assets& assets = h.engine().services().assets();
+    auto flag = [&] { return h.obj("flag").get<Image>()->sprite.path; };
+    EXPECT_EQ(flag(), "flags/en");
+    h.tap("flag");
+    EXPECT_EQ(assets.language(), "es");
+    EXPECT_EQ(flag(), "flags/es");
+    EXPECT_EQ(h.store().get_string(saved_keys::kLanguage), "es");
+    ASSERT_EQ(h.audio().play_count("voice/this_language"), 1);
+    EXPECT_NE(assets.sound("voice/this_language").find("@es/voice/this_language.wav"),
+              std::string::npos);
+    for (const char* next : {"fr", "de", "pt", "hi", "en"}) {
+        h.tap("flag");
+        EXPECT_EQ(flag(), std::string("flags/") + next);
+    }
+    EXPECT_EQ(h.store().get_string(saved_keys::kLanguage), "en");
 }
 
 TEST_F(Menu, BackKeyShowsTheExitConfirmationThatOnlyNoHides) {

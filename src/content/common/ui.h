@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for interface content: a canvas layer, and images, texts and buttons on it, in
 // canvas units (1280 x 800, origin at the centre of the parent's rectangle).
+#include <concepts>
 #include <string>
 
 #include "platform/core/math.h"
@@ -65,6 +66,18 @@ void on_click(Object& button, B& behaviour, void (B::*handler)()) {
     if (Button* b = button.get<Button>())
         b->add_listener([target, handler] {
             if (B* t = target.get()) (t->*handler)();
+        });
+}
+
+// The same with an action on the behaviour, for a handler that takes an argument:
+//     ui::on_click(button, diaper, [n](DiaperScene& d) { d.Colorsbtn(n); });
+template <class B, class F>
+requires std::invocable<F&, B&>
+void on_click(Object& button, B& behaviour, F action) {
+    Ref<B> target = behaviour.template ref<B>();
+    if (Button* b = button.get<Button>())
+        b->add_listener([target, action] {
+            if (B* t = target.get()) action(*t);
         });
 }
 

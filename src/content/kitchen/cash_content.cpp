@@ -242,9 +242,10 @@ void add_pop_up(Builder& b) {
               b.art.picture("emoji/bathtub"));
     ui::text(ad, "AdText", "Bath time fun!", {30, 0}, {360, 80}, 44, palette::kPlum);
     ad.set_active(false);
-    Object& badge = ui::decor(card, "BtnIcon", {236, -136}, {64, 40}, palette::kSun);
+    // Wide enough for the word in every language ("Werbung").
+    Object& badge = ui::decor(card, "BtnIcon", {214, -136}, {124, 40}, palette::kSun);
     badge.get<Image>()->corner_radius = 12;
-    ui::text(badge, "BtnIconText", "Ad", {0, 0}, {60, 36}, 26, palette::kInk);
+    ui::text(badge, "BtnIconText", "Ad", {0, 0}, {118, 36}, 26, palette::kInk);
     game.AdsPrefb = ad.ref();
     game.BtnIcon = badge.ref();
     card.set_active(false);

@@ -62,7 +62,7 @@ void add_soon_bubble(const Builder& b, Object& layer) {
                                palette::kWhite, b.art.picture("kitchen/soon"));
     ui::decor(bubble, "SoonChick", {-110, 20}, {130, 130}, palette::kWhite,
               b.art.picture("emoji/chick"));
-    ui::text(bubble, "SoonText", "Soon!", {60, 20}, {220, 100}, 72, palette::kInk);
+    ui::text(bubble, "SoonText", "Soon!", {80, 20}, {260, 100}, 60, palette::kInk);
     bubble.set_active(false);
     b.kitchen.SoonPanel = bubble.ref();
 }

@@ -25,10 +25,11 @@ constexpr float kSmallButton = 116.0f;
 
 const char* const kCreditsText =
     "Nestling is made by Lumen Wren.\n"
-    "Pictures: our own drawings, and emoji from Twemoji (CC-BY 4.0, Twitter, Inc and other "
-    "contributors) and OpenMoji (CC BY-SA 4.0, openmoji.org).\n"
-    "Letters: Andika by SIL International (SIL Open Font License 1.1).\n"
-    "Voices: eSpeak NG. Sounds: made for Nestling.";
+    "Pictures: our own drawings, and emoji by Twemoji (CC-BY 4.0, Twitter, Inc and others) and "
+    "OpenMoji (CC BY-SA 4.0).\n"
+    "Letters: Andika (SIL International) and Lohit Devanagari, SIL Open Font License 1.1.\n"
+    "Voices: Festival with the CMU slt HTS voice (University of Edinburgh, Carnegie Mellon "
+    "University, free licences) and eSpeak NG (GPL 3). Sounds: our own.";
 
 void build_mother(Object& c, MainMenu& menu, Assets& art) {
     Object& mom = ui::decor(c, "Mom", {10, 62}, {360, 600}, {}, art.picture(kMomWalking));
@@ -64,6 +65,15 @@ void build_buttons(Object& c, MainMenu& menu, Assets& art) {
                                      disc, art.picture(MainMenu::kSoundOnSprite));
     sound.child(0)->name = "sound";
     ui::on_click(sound, menu, &MainMenu::SoundOnOff);
+
+    // The language's flag, beside the sound switch and the achievements: a child knows their
+    // country's flag before they read. Its face, the image "flag", is set by the menu from the
+    // language.
+    Object& language = ui::round_button(c, "LanguageButton", {-305, 325}, kSmallButton,
+                                        palette::kCream, disc, art.picture("flags/en"));
+    language.child(0)->name = "flag";
+    ui::on_click(language, menu, &MainMenu::ChangeLanguage);
+    menu.LanguageName = language.add<AudioSource>("voice/this_language").ref<AudioSource>();
 
     struct Small {
         const char* name;
@@ -112,10 +122,10 @@ void build_popups(Object& c, MainMenu& menu, Assets& art) {
     menu.PopUps = {privacy.root.ref(), exit.root.ref()};
 
     ui::Popup credits = ui::popup(c, "CreditsPanel", {960, 620}, palette::kCream);
-    ui::decor(credits.card, "CreditsPicture", {0, 232}, {110, 110}, {}, art.picture("logo/wren"))
+    ui::decor(credits.card, "CreditsPicture", {0, 248}, {100, 100}, {}, art.picture("logo/wren"))
         .get<Image>()
         ->preserve_aspect = true;
-    ui::text(credits.card, "CreditsText", kCreditsText, {0, 15}, {880, 300}, 28, palette::kInk);
+    ui::text(credits.card, "CreditsText", kCreditsText, {0, 10}, {900, 360}, 26, palette::kInk);
     Object& close =
         ui::action_button(credits.card, "CloseCredits", ui::Action::Close, {0, -235}, 120);
     ui::on_click(close, menu, &MainMenu::CloseCredits);

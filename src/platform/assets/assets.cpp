@@ -45,6 +45,11 @@ bool Assets::set_language(const std::string& code) {
     return true;
 }
 
+bool Assets::translates(const std::string& source, const std::string& language) const {
+    const auto it = texts_.by_language.find(language);
+    return it != texts_.by_language.end() && it->second.count(source) > 0;
+}
+
 const std::string& Assets::text(const std::string& source) const {
     if (!translations_) return source;
     const auto it = translations_->find(source);

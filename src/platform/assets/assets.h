@@ -58,6 +58,8 @@ public:
     // `source`, a text as the code writes it, in the language; `source` itself when it has no
     // translation into it (numbers, or the source language).
     const std::string& text(const std::string& source) const;
+    // Whether `source` has a translation into `language`.
+    bool translates(const std::string& source, const std::string& language) const;
 
     // The languages of the baked lines, the source language first (empty without an index).
     const std::vector<std::string>& languages() const { return index_.languages; }

@@ -1,36 +1,10 @@
 #include "platform/sdl/text_cache.h"
 
-#include "platform/core/log.h"
-#include "platform/sdl/bundled_files.h"
-
 namespace nestling {
-namespace {
-
-// Whether the UTF-8 text has a letter of the Devanagari block, U+0900..U+097F: encoded as
-// E0 A4 80..E0 A5 BF.
-bool has_devanagari(const std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const auto next = static_cast<unsigned char>(text[i + 1]);
-        if (lead == 0xE0 && (next == 0xA4 || next == 0xA5)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 TextCache::TextCache(SDL_Renderer* renderer, std::string font_file, Log& log)
-    : renderer_(renderer),
-      faces_{{font_file, false}, {devanagari_font_beside(font_file), false}},
-      log_(log) {
-    TTF_Init();
-}
+    : renderer_(renderer), fonts_(std::move(font_file), log) {}
 
-TextCache::~TextCache() {
-    release();
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
-    TTF_Quit();
-}
+TextCache::~TextCache() { release(); }
 
 void TextCache::release() {
     for (auto& [key, e] : texts_) SDL_DestroyTexture(e.picture.texture);
@@ -50,22 +24,6 @@ void TextCache::end_frame() {
     }
 }
 
-TTF_Font* TextCache::font(Script script, int pixel_size) {
-    Face& face = faces_[static_cast<int>(script)];
-    if (face.missing) return nullptr;
-    if (auto it = fonts_.find({script, pixel_size}); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(face.file.c_str(), pixel_size);
-    if (!f) {
-        face.missing = true;
-        log_.warn("cannot open the font " + face.file + ": " + TTF_GetError() +
-                  "; its texts are not drawn");
-        return nullptr;
-    }
-    if (script == Script::Devanagari) TTF_SetFontScriptName(f, "Deva");
-    fonts_.emplace(std::pair{script, pixel_size}, f);
-    return f;
-}
-
 const Picture* TextCache::get(const std::string& text, int pixel_size, SDL_Color colour,
                               int wrap_width, TextAlign align) {
     if (text.empty() || pixel_size < 1) return nullptr;
@@ -76,7 +34,7 @@ const Picture* TextCache::get(const std::string& text, int pixel_size, SDL_Color
         it->second.last_used = frame_;
         return it->second.picture.texture ? &it->second.picture : nullptr;
     }
-    TTF_Font* f = font(has_devanagari(text) ? Script::Devanagari : Script::Latin, pixel_size);
+    TTF_Font* f = fonts_.for_text(text, pixel_size);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT

@@ -4,8 +4,7 @@
 // drawn) spares the software renderer its slow colour-modulated blits. Entries unused for a
 // while are dropped, so counters, fades and scale pops do not pile up textures.
 //
-// A text in Devanagari (Hindi) is set in the Devanagari font beside the game's font and shaped
-// as that script, whose vowel signs and conjuncts need it; every other text in the game's font.
+// Each text is set in the font that has its script (fonts.h).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -13,9 +12,9 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <utility>
 
 #include "platform/render/widgets.h"
+#include "platform/sdl/fonts.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace nestling {
@@ -45,17 +44,8 @@ private:
         Picture picture;
         std::uint64_t last_used = 0;
     };
-    enum class Script { Latin, Devanagari };
-    struct Face {
-        std::string file;
-        bool missing = false;
-    };
-    TTF_Font* font(Script script, int pixel_size);
-
     SDL_Renderer* renderer_;
-    Face faces_[2];  // by Script
-    Log& log_;
-    std::map<std::pair<Script, int>, TTF_Font*> fonts_;
+    Fonts fonts_;
     std::map<Key, Entry> texts_;
     std::uint64_t frame_ = 0;
 };

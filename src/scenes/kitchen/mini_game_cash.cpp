@@ -48,10 +48,6 @@ void set_text(const Ref<Text>& text, std::string words) {
     if (Text* t = text.get()) t->text = std::move(words);
 }
 
-void play(const Ref<ParticleSystem>& effect) {
-    if (ParticleSystem* p = effect.get()) p->play();
-}
-
 }  // namespace
 
 // --- The controller ------------------------------------------------------------------------------
