@@ -46,7 +46,7 @@ void drawing_selection_content(Scene& s) {
     Object& room = ui::canvas(s, "Room", kRoomOrder);
     ui::decor(room, "Wall", {0, 0}, {1280, 800}, palette::kWhite, art.picture("rooms/painting"));
     ui::decor(room, "Shade", {0, 0}, {1280, 800}, {1, 1, 1, 0.55f});
-    ui::text(room, "Title", "Pick a picture to colour!", {0, 240}, {900, 80}, 56, palette::kInk);
+    ui::text(room, "Title", "Pick a picture to colour!", {0, 240}, {1150, 80}, 56, palette::kInk);
 
     // The row slides under a clip as wide as the screen between the arrows.
     Object& window = ui::image(room, "Row", {0, kRowY}, {1060, kCardSize + 40}, {1, 1, 1, 0});
