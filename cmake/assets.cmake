@@ -1,11 +1,12 @@
 # Bakes the asset catalogue (assets/catalogue.txt, then the files of assets/catalogue/ in the
-# order of their names: a scene's or a family's own pictures and sounds) into the build tree:
-# one build rule per picture or sound, so a build redoes only what changed (the source SVG, the
-# synthesiser, or the catalogue line itself). The game reads ${NESTLING_ASSETS_DIR}/index.txt at
-# run time.
+# order of their names: a scene's or a family's own pictures, sounds, voice lines and texts) into
+# the build tree: one build rule per picture, sound or take of a voice line in one language, so
+# a build redoes only what changed (the source SVG, the synthesiser, or the catalogue line
+# itself). The game reads ${NESTLING_ASSETS_DIR}/index.txt and texts.txt at run time.
 #
 # Defines: the target nestling_assets (depend on it to have every asset baked), the variable
-# NESTLING_ASSETS_DIR (the baked tree), the synthesiser nestling_synth and its tests.
+# NESTLING_ASSETS_DIR (the baked tree), the synthesiser nestling_synth, the voice retuner
+# nestling_retune and their tests.
 include(${CMAKE_CURRENT_LIST_DIR}/catalogue.cmake)
 
 set(NESTLING_ASSETS_SOURCE "${PROJECT_SOURCE_DIR}/assets")
@@ -66,7 +67,8 @@ foreach(speaker IN LISTS NESTLING_SPEAKERS)
 endforeach()
 
 # How one take of a voice line is spoken: the commands (into `speak`) that turn the words in
-# `words_file` into `out` with the speaker's voice in `language`.
+# `words_file` into `out` with the speaker's voice in `language`, and the programs of ours they
+# run (into `speak_programs`).
 function(nestling_speak_commands speaker language words_file out)
     set(voice "${NESTLING_VOICE_${speaker}_${language}}")
     list(GET voice 0 engine)
@@ -74,16 +76,19 @@ function(nestling_speak_commands speaker language words_file out)
     list(GET voice 2 speed)
     list(GET voice 3 pitch)
     if(engine STREQUAL "festival")
-        # Festival's voice is a little quieter than espeak-ng's at its amplitude 80 (below).
+        # Every take peaks at 0.6 of full scale, about as loud as espeak-ng's at its amplitude
+        # 80 (below), none clipped.
         set(raw "${words_file}.festival.wav")
-        set(speak COMMAND ${NESTLING_TEXT2WAVE} -scale 1.4
+        set(speak COMMAND ${NESTLING_TEXT2WAVE}
                           -eval "${nestling_asset_lines}/voices/${speaker}.${language}.scm"
                           -o "${raw}" "${words_file}"
-                  COMMAND nestling_retune "${raw}" "${out}" ${pitch} 1)
+                  COMMAND nestling_retune "${raw}" "${out}" ${pitch} 0.6)
+        set(speak_programs nestling_retune PARENT_SCOPE)
     else()
         # Amplitude 80 of 200 leaves room to mix with the effects without clipping.
         set(speak COMMAND ${NESTLING_ESPEAK_NG} -v ${name} -s ${speed} -p ${pitch} -a 80
                           -w "${out}" -f "${words_file}")
+        set(speak_programs "" PARENT_SCOPE)
     endif()
     set(speak ${speak} PARENT_SCOPE)
 endfunction()
@@ -117,7 +122,7 @@ while(i LESS NESTLING_ASSET_COUNT)
             nestling_speak_commands(${${a}_SPEAKER} ${language} "${words_file}" "${out}")
             add_custom_command(OUTPUT "${out}"
                 COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}" ${speak}
-                DEPENDS "${words_file}.line" nestling_retune COMMENT "${comment}, ${language}"
+                DEPENDS "${words_file}.line" ${speak_programs} COMMENT "${comment}, ${language}"
                 VERBATIM)
             string(APPEND index "line ${path} ${language} ${file}\n")
             list(APPEND baked "${out}")

@@ -17,6 +17,7 @@
 #include "content/housework/folding_content.h"
 #include "content/housework/ironing_content.h"
 #include "content/housework/suitcase_packing_content.h"
+#include "content/housework/washing_content.h"
 #include "content/kitchen/cash_content.h"
 #include "content/kitchen/cooking_content.h"
 #include "content/kitchen/grocery_content.h"
@@ -69,7 +70,7 @@ const std::vector<SceneRow>& rows() {
         {"MomDressing", mom_dressing_content, {play_mom_dressing, 90.0f}, "SelectionScene", 20},
         {"MomMakeOver", make_over_content, {play_make_over, 60.0f}, "SelectionScene", 20},
         {"MomRoomDecoration", mom_room_content, {play_mom_room, 60.0f}, "SelectionScene", 20},
-        {"CookingScene", cooking_content, {play_cooking, 120.0f}, "SelectionScene", 20, nullptr, 1},
+        {"CookingScene", cooking_content, {play_cooking, 150.0f}, "SelectionScene", 20, nullptr, 2},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
         {"GroceryScene",
          grocery_content,
@@ -79,6 +80,7 @@ const std::vector<SceneRow>& rows() {
          arrive_with_cash},
         {"BagPack", bag_pack_content, {play_bag_pack, 30.0f}, "BagPacking"},
         {"BagPacking", suitcase_packing_content, {play_suitcase, 40.0f}, "SelectionScene", 20},
+        {"ClothWashing", washing_content, {play_washing, 90.0f}, "SelectionScene", 20},
         {"PressingScene2", ironing_content, {play_ironing, 60.0f}, "FoldingScene", 20},
         {"FoldingScene", folding_content, {play_folding, 40.0f}, "SelectionScene", 20},
         {"DrawingSelection",

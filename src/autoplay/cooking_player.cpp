@@ -7,10 +7,13 @@
 //   warm milk    taps the knob, carries the pan onto the stove, the carton onto it, taps the
 //                knob again once its pointer is back, carries the pan onto the glass and the
 //                glass to mom
+//   sandwich     carries each filling as its hint shows to its place on the bread, the sauce
+//                bottle onto the bread, then taps the sandwich until mom has eaten it
 //
 // Each step is read off the screen (the hint or pointer that shows), so it also finishes a
 // visit someone else began.
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -119,6 +122,34 @@ Play warm_milk_step(Child& child, bool& did) {
     }
 }
 
+// --- The sandwich ------------------------------------------------------------------------------
+
+// The fillings in the order they are offered; filling k goes while its hint "VegAnim" + k
+// shows.
+constexpr const char* kFillings[] = {"Lettuce", "Tomato", "Cheese", "Cucumber", "Egg", "Bacon"};
+
+Play sandwich_step(Child& child, bool& did) {
+    did = true;
+    for (int k = 1; k <= static_cast<int>(std::size(kFillings)); ++k) {
+        if (!child.sees(numbered("VegAnim", k))) continue;
+        const std::string filling = kFillings[k - 1];
+        co_await child.carry(filling, filling + "a", kCarrySteps);
+        co_await child.wait(kPause);
+        co_return;
+    }
+    if (child.sees("SauceHint")) {
+        co_await child.carry("sauce", "plate1", kCarrySteps);
+        co_await child.wait(kPause);
+        co_return;
+    }
+    if (child.sees("Arrow6")) {
+        co_await child.tap("WholeSandwich");
+        co_await child.wait(0.6f);
+        co_return;
+    }
+    did = false;
+}
+
 // --- The grid ----------------------------------------------------------------------------------
 
 struct Dish {
@@ -130,6 +161,7 @@ struct Dish {
 constexpr Dish kDishes[] = {
     {"Dish1", "FruitScene", "cooked the fruit plate", fruit_plate_step},
     {"Dish3", "MilkBoiling", "cooked the warm milk", warm_milk_step},
+    {"Dish4", "Sandwich", "cooked the sandwich", sandwich_step},
 };
 
 // The grid scrolls to its end and back as it comes; a finger may have scrolled it since.

@@ -2,7 +2,7 @@
 // list, picks a colour and paints across the diaper, does the same with a pattern, sticks two
 // stickers on and drags one of them, then taps Done; in the changing view it waits for the
 // new diaper to come to rest, carries it onto the baby's bottom, taps the blanket, and once
-// the baby sleeps goes Home.
+// the baby sleeps goes Home, where the hand points.
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,7 +112,8 @@ Play play_diaper(Child& child) {
         co_await child.tap("Quilt");
         co_await child.until([&] { return child.sees("Closeeye2"); }, 2.0f, "the baby asleep");
     }
-    co_await child.wait(1.0f);
+    co_await child.until([&] { return child.sees("HomeHint"); }, 3.0f, "the hand at Home");
+    co_await child.wait(kPause);
     co_await child.tap("Home");
 }
 

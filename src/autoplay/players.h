@@ -43,6 +43,7 @@ Play play_grocery(Child& child);
 // Housework.
 Play play_bag_pack(Child& child);  // leads on to the suitcase by itself
 Play play_suitcase(Child& child);
+Play play_washing(Child& child);
 Play play_ironing(Child& child);  // irons until Next and the board come, then the board
 Play play_folding(Child& child);  // folds until Next and the board come, then the board
 

@@ -21,12 +21,13 @@ std::string language_of_locale(const std::string& locale) {
 
 std::string start_language(Assets& assets, const Store& store, const std::string& asked,
                            const std::string& locale, Log& log) {
-    if (!asked.empty()) {
-        if (assets.set_language(asked)) return asked;
+    const bool set_by_flag = !asked.empty() && assets.set_language(asked);
+    if (!asked.empty() && !set_by_flag)
         log.warn("--lang " + asked + ": the game has no such language");
-    }
-    if (!assets.set_language(store.get_string(saved_keys::kLanguage)))
-        assets.set_language(language_of_locale(locale));
+    if (!set_by_flag && !assets.set_language(store.get_string(saved_keys::kLanguage)) &&
+        !assets.set_language(language_of_locale(locale)) && !assets.languages().empty())
+        assets.set_language(assets.languages().front());
+    log.info("language " + assets.language());
     return assets.language();
 }
 

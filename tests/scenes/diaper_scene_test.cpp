@@ -95,6 +95,12 @@ TEST_F(Diaper, DoneWithNothingDesignedStillRunsTheWholeChange) {
     EXPECT_EQ(h.obj("Blanket").transform.local_position(), (Vec3{0, -185, 1}));
     EXPECT_TRUE(shown("Closeeye2"));
     EXPECT_EQ(h.obj("Closeeye1").transform.local_scale(), (Vec3{0, 0, 0}));
+    EXPECT_FALSE(shown("HomeHint"));
+    h.seconds(DiaperScene::kHomeHintDelay);
+    EXPECT_TRUE(shown("HomeHint"));
+    h.tap("Home");
+    h.tick();
+    EXPECT_EQ(h.scene_name(), "SelectionScene");
 }
 
 TEST_F(Diaper, LetGoAwayFromTheBabyTheDiaperSpringsBackWithThePointersSwappedBack) {

@@ -23,8 +23,9 @@ TEST(Language, AtStartTheFlagWinsThenTheSavedChoiceThenTheSystem) {
     testing::Harness h;
     Assets& assets = h.engine().services().assets();
     Log& log = h.engine().log();
-    EXPECT_EQ(start_language(assets, h.store(), "", "C.UTF-8", log), "en");
     EXPECT_EQ(start_language(assets, h.store(), "", "fr_FR.UTF-8", log), "fr");
+    EXPECT_EQ(start_language(assets, h.store(), "", "C.UTF-8", log), "en");
+    EXPECT_EQ(start_language(assets, h.store(), "", "sw_KE.UTF-8", log), "en");
     h.store().set_string(saved_keys::kLanguage, "de");
     EXPECT_EQ(start_language(assets, h.store(), "", "fr_FR.UTF-8", log), "de");
     EXPECT_EQ(start_language(assets, h.store(), "hi", "fr_FR.UTF-8", log), "hi");

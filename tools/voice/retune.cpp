@@ -1,5 +1,6 @@
 #include "retune.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -24,14 +25,19 @@ float sample_at(const std::vector<float>& s, double position) {
 }  // namespace
 
 std::vector<float> retune(const std::vector<float>& samples, int sample_rate, double halftones,
-                          double gain, int out_rate) {
+                          double peak, int out_rate) {
     // Input samples consumed per output sample.
     const double step =
         static_cast<double>(sample_rate) * std::pow(2.0, halftones / 12.0) / out_rate;
     const auto length = static_cast<std::size_t>(static_cast<double>(samples.size()) / step);
     std::vector<float> out(length);
-    for (std::size_t k = 0; k < length; ++k)
-        out[k] = static_cast<float>(gain) * sample_at(samples, static_cast<double>(k) * step);
+    float loudest = 0.0f;
+    for (std::size_t k = 0; k < length; ++k) {
+        out[k] = sample_at(samples, static_cast<double>(k) * step);
+        loudest = std::max(loudest, std::abs(out[k]));
+    }
+    if (loudest > 0.0f)
+        for (float& s : out) s *= static_cast<float>(peak) / loudest;
     return out;
 }
 

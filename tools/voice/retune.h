@@ -7,11 +7,12 @@
 
 namespace nestling::voice {
 
-// `samples` at `sample_rate` (Hz), retuned by `halftones` and scaled by `gain`, resampled to
-// `out_rate` with cubic interpolation. No low-pass is applied: it is meant for takes whose
-// retuned rate stays below `out_rate` (Festival's 32 kHz raised a few half-tones, into
+// `samples` at `sample_rate` (Hz), retuned by `halftones`, resampled to `out_rate` with cubic
+// interpolation and scaled so that its loudest sample is `peak` (0..1; silence stays silent):
+// every take then stands at the same level, none clipped. No low-pass is applied: it is meant for
+// takes whose retuned rate stays below `out_rate` (Festival's 32 kHz raised a few half-tones, into
 // 44.1 kHz); taken far above it, high voices would alias.
 std::vector<float> retune(const std::vector<float>& samples, int sample_rate, double halftones,
-                          double gain, int out_rate);
+                          double peak, int out_rate);
 
 }  // namespace nestling::voice

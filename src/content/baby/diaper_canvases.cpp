@@ -1,6 +1,7 @@
 #include "content/baby/diaper_canvases.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/baby/diaper_parts.h"
@@ -45,7 +46,7 @@ Sprite at_diaper_scale(Sprite picture) {
     return picture;
 }
 
-// A picture of the canvas's size at the diaper's scale, with its pixels.
+// A picture made of `pixels` (its scale is set where it is shown).
 Sprite writable(std::shared_ptr<PixelTexture> pixels) {
     Sprite s;
     s.width = pixels->width();
@@ -102,7 +103,7 @@ DiaperCanvases add_canvases(const Builder& b, Object& diaper, int order) {
         const PixelTexture none(0, 0);
         patterns.push_back(writable(pattern_reference(*shape, pattern ? *pattern : none)));
     }
-    auto white = std::make_shared<PixelTexture>(*shape);
+    auto white = std::make_shared<PixelTexture>(*shape);  // a copy: the canvas paints into it
     auto clear = std::make_shared<PixelTexture>(shape->width(), shape->height());
     Object& colour = canvas(b, diaper, "PaintObj", white, std::move(colours), order);
     Object& pattern = canvas(b, diaper, "TexObj", clear, std::move(patterns), order + 1);

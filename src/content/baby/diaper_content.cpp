@@ -6,6 +6,7 @@
 #include "content/common/sound.h"
 #include "content/common/ui.h"
 #include "content/progress/mini_game_hud.h"
+#include "kit/effects/pointer_bob.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
@@ -29,7 +30,13 @@ void diaper_content(Scene& s) {
     diaper::add_design(b);
     diaper::add_changing_view(b);
     // No Next and no board: the change ends with the baby asleep, and Home leads out.
-    add_mini_game_hud(s, diaper, diaper::kHudOrder, {.coins = true, .board = false});
+    MiniGameHud hud =
+        add_mini_game_hud(s, diaper, diaper::kHudOrder, {.coins = true, .board = false});
+    Object& home_hint = ui::decor(hud.canvas, "HomeHint", {-455, 325}, {90, 90}, palette::kWhite,
+                                  art.picture("ui/point_left"));
+    home_hint.add<LeftArrowEffect>();
+    home_hint.set_active(false);
+    diaper.HomeHint = home_hint.ref();
 }
 
 }  // namespace nestling

@@ -62,7 +62,7 @@ constexpr float kMouthFrame = 32.0f;
 
 }  // namespace
 
-void add_mom_at_table(const Builder& b) {
+Object& add_mom_at_table(const Builder& b) {
     const float per_world = Canvas::kUnitsPerWorldUnit;
     const Vec2 mouth_world{kMouth.x / per_world, kMouth.y / per_world};
     const Vec2 feet{mouth_world.x, mouth_world.y - kMouthAboveFeet * kMomScale};
@@ -77,6 +77,7 @@ void add_mom_at_table(const Builder& b) {
     mouth.add<BoxCollider2D>(Vec2{kMouthArea.x / kMouthFrame, kMouthArea.y / kMouthFrame})
         .is_trigger = true;
     mouth.add<EatingColl>().Mom = mom.ref();
+    return mom;
 }
 
 }  // namespace cooking
@@ -118,9 +119,10 @@ void cooking_content(Scene& s) {
     const float scale = 1.0f / Canvas::kUnitsPerWorldUnit;
     room.transform.set_local_scale({scale, scale, 1});
     const cooking::Builder b{s, art, kitchen, room};
-    cooking::add_mom_at_table(b);
+    Object& mom = cooking::add_mom_at_table(b);
     cooking::add_fruit_panel(b);
     cooking::add_milk_panel(b);
+    cooking::add_sandwich_panel(b, mom);
     cooking::add_dish_grid(b);
     add_mini_game_hud(s, kitchen, cooking::kHudOrder);
 }

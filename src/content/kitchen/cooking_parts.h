@@ -35,6 +35,9 @@ inline constexpr int kPlaceOrder = 9;
 inline constexpr int kArrowOrder = 20;
 inline constexpr int kGridOrder = 30;
 inline constexpr int kHudOrder = 50;
+// A label printed on a thing the finger carries, which is drawn at 400 while it is held: the
+// label stays above it (a carried thing passes over nothing else that is this high).
+inline constexpr int kLabelOrder = 401;
 
 // Mom's mouth, where she takes what she is given (canvas units).
 inline constexpr Vec2 kMouth{-470.0f, 128.0f};
@@ -55,13 +58,16 @@ struct Builder {
     Object& holder(Object& parent, const std::string& name, Vec2 at, float scale = 1.0f) const;
 };
 
-// Mom in her chair behind the table, and the mouth target "EatingColl".
-void add_mom_at_table(const Builder& b);
+// Mom in her chair behind the table (returned), and the mouth target "EatingColl".
+Object& add_mom_at_table(const Builder& b);
 // The fruit plate's panel: board, fruits with their slices and masks, guide lines, knife, plate
 // with the slices' places, and its pointers.
 void add_fruit_panel(const Builder& b);
 // The warm milk's panel: the stove with its knob and fire, the pan, the carton and the glass.
 void add_milk_panel(const Builder& b);
+// The sandwich's panel: the plates, the fillings, the bread and its sauce bottle, the sandwich
+// that `mom` eats.
+void add_sandwich_panel(const Builder& b, Object& mom);
 // The dish grid on its layer, with its pointer and the "soon" bubble.
 void add_dish_grid(const Builder& b);
 

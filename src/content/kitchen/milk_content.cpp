@@ -151,8 +151,7 @@ void add_carton(const Builder& b, Object& panel, MilkBoiling& milk) {
     Object& carton = b.sprite(panel, "milk", "kitchen/milk_carton",
                               {kWaitingX, MilkBoiling::kMilkBeside.y}, kCartonOrder);
     carton.tag = "milk";
-    Object& label =
-        b.sprite(carton, "MilkLabel", "kitchen/milk_label", kCartonLabel, kCartonOrder, true);
+    Object& label = b.sprite(carton, "MilkLabel", "kitchen/milk_label", kCartonLabel, kLabelOrder);
     label.transform.set_local_rotation(kCartonTipDrawn);
     add_effect(carton, "MilkStream", kSpout, milk_stream(-126.0f));
     add_hint(b, carton, "MilkHint", {20.0f, -125.0f});

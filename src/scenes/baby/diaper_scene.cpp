@@ -203,6 +203,7 @@ void DiaperScene::TapOnBlanket() {
         if (Object* open = Closeeye1.get()) open->transform.set_local_scale({0.0f, 0.0f, 0.0f});
         report_finished();  // the baby is changed and asleep; the scene pays no board
         engine().step_finished("asleep");
+        invoke_after(kHomeHintDelay, [this] { show(HomeHint, true); });
     });
 }
 

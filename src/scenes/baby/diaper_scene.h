@@ -15,7 +15,7 @@
 //   change    the diaper dropped on "DiaperColl" at the baby's bottom goes on the baby and
 //             the old diaper goes; let go anywhere else it springs back to where it waits
 //   tuck in   the blanket shows with its pointer; a tap lays it over the baby, who closes its
-//             eyes and sleeps. The scene stays so.
+//             eyes and sleeps. The scene stays so; a hand points at Home.
 //
 // A sticker whose flight ends after Done (a sticker button tapped just before it) stays where
 // it landed and is never made draggable, and the diaper's arrival skips stickers that are not
@@ -43,6 +43,7 @@ public:
     static constexpr float kStickerFlight = 0.4f;
     static constexpr float kStickerArm = 0.001f;  // from landing to being draggable
     static constexpr float kBlanketSeconds = 0.5f;
+    static constexpr float kHomeHintDelay = 1.5f;
 
     // Where the diaper waits in the changing view, and where it sits on the baby (local
     // positions and scales under DiaperPanel, canvas units).
@@ -71,6 +72,7 @@ public:
     Ref<Object> Closeeye1, Closeeye2;  // the baby's open eyes, and its shut ones (hidden)
     Ref<AudioSource> BrushSound;       // restarted by the canvases on every frame they paint
     Ref<Object> TabHint;               // points at the list tabs until one is opened
+    Ref<Object> HomeHint;              // points at Home a little after the baby falls asleep
 
     // Design.
     void ScrollerOn(int i);     // tab i, from 0
