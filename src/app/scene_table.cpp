@@ -26,6 +26,7 @@
 #include "content/mom/mom_hair_spa_content.h"
 #include "content/mom/mom_room_content.h"
 #include "content/mom/mom_spa_content.h"
+#include "content/painting/colouring_chooser_content.h"
 #include "content/painting/drawing_content.h"
 #include "content/painting/drawing_selection_content.h"
 #include "content/runner/runner_content.h"
@@ -86,8 +87,16 @@ const std::vector<SceneRow>& rows() {
         {"DrawingSelection",
          drawing_selection_content,
          {play_drawing_selection, 20.0f},
-         "DrawingScene"},
+         "DrawingScene",
+         0,
+         nullptr,
+         0,
+         "MiniGameSelection"},
         {"DrawingScene", drawing_content, {play_drawing, 60.0f}, "DrawingSelection"},
+        {"MiniGameSelection",
+         colouring_chooser_content,
+         {play_colouring_chooser, 40.0f},
+         "SelectionScene"},
         // Development scenes, outside the build list.
         {"KitDemo", kit_demo_content, {}, ""},
         {"Showcase", build_showcase, {}, ""},

@@ -1,6 +1,8 @@
-// The picker and the painting scene, played as a child would: the picker's arrow to the second
-// page and a drawing there; in the painting scene the page filled in with the brush in three
-// colours, a pencil line, three stamps, and Next back to the picker, which then goes home.
+// The picker, the painting scene and the colouring pages, played as a child would: the
+// picker's arrow to the second page and a drawing there; in the painting scene the page filled
+// in with the brush in three colours, a pencil line, three stamps, and Next back to the picker,
+// whose crayons lead to the colouring screens' chooser; there the colouring pages, the first
+// page coloured region by region, and home.
 #include <string>
 #include <vector>
 
@@ -50,8 +52,9 @@ Play choose(Child& child, const std::string& button) {
 
 Play play_drawing_selection(Child& child) {
     co_await child.until([&] { return child.sees("Right"); }, 3.0f, "the arrows");
-    if (child.remembers(kColoured)) {
-        co_await child.tap("Home");
+    if (child.remembers(kColoured)) {  // back from the painting: now the colouring pages
+        co_await child.wait(kPause);
+        co_await child.tap("Crayons");
         co_return;
     }
     co_await child.wait(kPause);
@@ -83,6 +86,30 @@ Play play_drawing(Child& child) {
     }
     child.remember(kColoured);
     co_await child.tap("Next");
+}
+
+Play play_colouring_chooser(Child& child) {
+    // Read off the screen: the cards, the page chooser or a page already open.
+    co_await child.until(
+        [&] {
+            return child.sees("ColouringPages") || child.sees("Page1") || child.sees("PagesButton");
+        },
+        3.0f, "the colouring pages");
+    if (child.sees("ColouringPages")) co_await choose(child, "ColouringPages");
+    co_await child.until([&] { return child.sees("Page1") || child.sees("PagesButton"); }, 2.0f,
+                         "the colouring pages");
+    if (!child.sees("Page1")) co_await choose(child, "PagesButton");
+    co_await choose(child, "Page1");
+    co_await choose(child, "Play");
+    // Each region in turn: the hand shows which; a colour, then a tap on it.
+    const std::vector<std::string> colours{"Colour_pink", "Colour_yellow", "Colour_orange",
+                                           "Colour_red"};
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        co_await choose(child, colours[k]);
+        co_await choose(child, "IcecreamTap" + std::to_string(k + 1));
+    }
+    co_await child.wait(1.0f);
+    co_await child.tap("Home");
 }
 
 }  // namespace nestling::autoplay
