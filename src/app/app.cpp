@@ -13,6 +13,7 @@
 #include "content/shell/ads_overlay_content.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
+#include "platform/core/heap.h"
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "platform/headless/headless_loop.h"
@@ -125,6 +126,7 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
 }  // namespace
 
 int run_app(const Options& o) {
+    keep_few_heap_arenas();
     RunFiles files;
     if (const std::string refused = claim_run_files(o, files); !refused.empty()) {
         std::fprintf(stderr, "nestling: %s\n", refused.c_str());

@@ -12,13 +12,6 @@
 namespace nestling::autoplay {
 namespace {
 
-// Whether a coin of the reward board is in view.
-bool board_up(const Child& child) {
-    for (int k = 1; k <= 5; ++k)
-        if (child.sees("Coin" + std::to_string(k))) return true;
-    return false;
-}
-
 // A child's pause between one thing and the next.
 constexpr float kPause = 0.3f;
 // From one foam patch to the next (about 40 px) at a child's scrubbing speed, about a rub's
@@ -98,7 +91,7 @@ Play play_bath(Child& child) {
     bool tapped = false;
     int idle = 0;
     while (child.scene() == "BathScene") {
-        if (board_up(child)) {
+        if (reward_board_shown(child)) {
             co_await collect_reward_board(child, 1.0f);
             continue;
         }

@@ -18,12 +18,6 @@ namespace {
 constexpr float kPause = 0.4f;
 constexpr int kCarryMotions = 30;  // half a second from the wardrobe to the wearer
 
-bool board_up(const Child& child) {
-    for (int k = 1; k <= 5; ++k)
-        if (child.sees("Coin" + std::to_string(k))) return true;
-    return false;
-}
-
 // What a wardrobe scene shows by name.
 struct Wardrobe {
     const char* scene;
@@ -69,7 +63,7 @@ Play play_wardrobe(Child& child, Wardrobe w) {
     std::set<std::string> worn;
     int idle = 0;
     while (child.scene() == w.scene) {
-        if (board_up(child)) {
+        if (reward_board_shown(child)) {
             co_await collect_reward_board(child, 1.0f);
             continue;
         }
@@ -80,7 +74,10 @@ Play play_wardrobe(Child& child, Wardrobe w) {
         const std::string item = pointed_item(child, w);
         if (!item.empty() && !worn.count(item)) {
             co_await child.carry(item, w.wearer, kCarryMotions);
-            co_await child.until([&] { return child.sees(w.close); }, 2.0f, "the list");
+            // Worn, the item opens its list; a carry that an ad cut short is made again.
+            for (int t = 0; t < 2 * Child::kTicksPerSecond && !child.sees(w.close); ++t)
+                co_await child.ticks(1);
+            if (!child.sees(w.close)) continue;
             worn.insert(item);
             idle = 0;
             continue;
@@ -121,7 +118,7 @@ Play play_make_over(Child& child) {
         }
     }
     while (child.scene() == "MomMakeOver") {
-        if (board_up(child)) {
+        if (reward_board_shown(child)) {
             co_await collect_reward_board(child, 1.0f);
             continue;
         }

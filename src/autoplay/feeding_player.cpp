@@ -28,12 +28,6 @@ constexpr Food kFoods[] = {
     {"MilkBtn", "fed the baby milk"},
 };
 
-bool board_up(const Child& child) {
-    for (int k = 1; k <= 5; ++k)
-        if (child.sees("Coin" + std::to_string(k))) return true;
-    return false;
-}
-
 // Wipes the face with the tissue as the hand over it shows, until the scene starts again.
 Play wipe_face(Child& child) {
     co_await child.wait(kPause);
@@ -91,7 +85,7 @@ bool offered(const Child& child, const std::string& item) {
 Play play_feeding(Child& child) {
     co_await child.wait(kPause);  // a look at the scene first
     while (child.scene() == "BabyFeeding") {
-        if (board_up(child)) {
+        if (reward_board_shown(child)) {
             co_await collect_reward_board(child, 1.0f);
             continue;
         }

@@ -12,12 +12,6 @@ namespace {
 
 constexpr float kPause = 0.5f;  // a child's look between one tap and the next
 
-bool board_up(const Child& child) {
-    for (int k = 1; k <= 5; ++k)
-        if (child.sees("Coin" + std::to_string(k))) return true;
-    return false;
-}
-
 Play tap_times(Child& child, const std::string& name, int times) {
     for (int i = 0; i < times && child.sees(name); ++i) {
         co_await child.tap(name);
@@ -28,9 +22,9 @@ Play tap_times(Child& child, const std::string& name, int times) {
 }  // namespace
 
 Play play_playing(Child& child) {
-    co_await child.until([&] { return child.sees("Drum") || board_up(child); }, 3.0f,
+    co_await child.until([&] { return child.sees("Drum") || reward_board_shown(child); }, 3.0f,
                          "the playroom");
-    if (!board_up(child)) {
+    if (!reward_board_shown(child)) {
         for (int i = 1; i <= 6; ++i) co_await tap_times(child, "Toy" + std::to_string(i), 1);
         co_await tap_times(child, "Owl", 4);
         co_await tap_times(child, "Frame1", 3);

@@ -6,16 +6,22 @@
 
 namespace nestling::autoplay {
 
+namespace {
+
+std::string coin(int num) { return "Coin" + std::to_string(num); }
+
+}  // namespace
+
+bool reward_board_shown(const Child& child) {
+    // Any of its coins: on a board someone began, the first ones are gone.
+    for (int num = 1; num <= 5; ++num)
+        if (child.sees(coin(num))) return true;
+    return false;
+}
+
 Play collect_reward_board(Child& child, float within) {
     const std::string scene = child.scene();
-    // Any of its coins: on a board someone began, the first ones are gone.
-    auto coin = [](int num) { return "Coin" + std::to_string(num); };
-    auto any_coin = [&] {
-        for (int num = 1; num <= 5; ++num)
-            if (child.sees(coin(num))) return true;
-        return false;
-    };
-    co_await child.until(any_coin, within, "the reward board");
+    co_await child.until([&] { return reward_board_shown(child); }, within, "the reward board");
     co_await child.wait(0.6f);  // the coins finish dropping into place
     // A reward the game just unlocked waits behind the trophy's red counter: take it first.
     if (child.sees("NotificationCircle")) co_await visit_achievements(child);

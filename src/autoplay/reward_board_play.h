@@ -6,6 +6,9 @@
 
 namespace nestling::autoplay {
 
+// Whether a coin of the reward board is in view.
+bool reward_board_shown(const Child& child);
+
 // `within` is how long the scene may take to bring the board up.
 Play collect_reward_board(Child& child, float within);
 

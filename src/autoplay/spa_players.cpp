@@ -188,13 +188,6 @@ Play dry_hair(Child& child) {
     co_await child.until([&] { return child.sees("Next"); }, 1.0f, "her hair dried");
 }
 
-// Whether a coin of the reward board is in view.
-bool board_up(const Child& child) {
-    for (int k = 1; k <= 5; ++k)
-        if (child.sees("Coin" + std::to_string(k))) return true;
-    return false;
-}
-
 // Plays `scene` by the hint each step shows while it waits for its tool (`steps`: the hint and
 // its play), so that a visit someone began or mashed is finished from wherever it stands; then
 // the board, or Next if the board does not come.
@@ -205,7 +198,7 @@ struct HintedStep {
 Play play_by_hints(Child& child, std::vector<HintedStep> steps) {
     const std::string scene = child.scene();
     for (int idle = 0; child.scene() == scene;) {
-        if (board_up(child)) {
+        if (reward_board_shown(child)) {
             co_await collect_reward_board(child, 1.0f);
             continue;
         }

@@ -18,12 +18,6 @@ constexpr int kCarrySteps = 30;
 // A washed cloth this close to the basket's mouth (screen units) is in the basket already.
 constexpr float kInBasket = 120.0f;
 
-bool board_up(const Child& child) {
-    for (int k = 1; k <= 5; ++k)
-        if (child.sees("Coin" + std::to_string(k))) return true;
-    return false;
-}
-
 // Carries prefix + n to its place (prefix + n + "a", or `to`) for each n it sees.
 Play carry_each(Child& child, std::string prefix, std::string to) {
     for (int n = 1; n <= kClothes; ++n) {
@@ -62,9 +56,9 @@ Play play_washing(Child& child) {
         for (const char* hint : {"ArrowOfDrawer", "BucketArrow1", "DoorArrow1", "MachinOnArrow",
                                  "BucketArrow2", "ArrowToDry", "ArrowForPins"})
             if (child.sees(hint)) return true;
-        return board_up(child);
+        return reward_board_shown(child);
     };
-    for (int step = 0; step < 20 && !board_up(child); ++step) {
+    for (int step = 0; step < 20 && !reward_board_shown(child); ++step) {
         co_await child.until(some_hint, 8.0f, "a hint");
         if (child.sees("ArrowOfDrawer")) {
             co_await tap_until_gone(child, child.sees("Drawer1") ? "Drawer1" : "Drawer2",

@@ -12,6 +12,7 @@
 #include "progress/achievements/achievement_item.h"
 #include "progress/achievements/achievement_manager.h"
 #include "progress/achievements/achievement_updater.h"
+#include "progress/achievements/achivement_button.h"
 #include "progress/achievements/rgf_global_constant.h"
 #include "support/harness.h"
 
@@ -68,6 +69,16 @@ protected:
     testing::TempDir device;  // the saved settings, across runs
     std::unique_ptr<testing::Harness> h;
 };
+
+TEST_F(Achievements, ShownAgainTheButtonsLayerComesBackOverTheSceneItWasLoweredUnder) {
+    Canvas& layer = *h->obj("Achievement Handler").child(0)->get<Canvas>();
+    const int own = layer.sorting_order;
+    layer.sorting_order = 5;  // as a scene on its way to the hub leaves it
+    AchivementButton::Show(h->engine(), false);
+    EXPECT_EQ(layer.sorting_order, 5);
+    AchivementButton::Show(h->engine(), true);
+    EXPECT_EQ(layer.sorting_order, own);
+}
 
 TEST_F(Achievements, ReachingTheTargetExactlyUnlocksOnceAndLaterReportsOnlyAdd) {
     use_catalogue();

@@ -14,44 +14,19 @@
 #include "scenes/kitchen/cooking_drag.h"
 #include "scenes/kitchen/cooking_scene.h"
 #include "scenes/kitchen/milk_boiling.h"
+#include "scenes/kitchen_dish.h"
 #include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {
 namespace {
 
-struct WarmMilk : ::testing::Test {
-    testing::Harness h;
+struct WarmMilk : testing::KitchenDish {
+    void SetUp() override { open_on(CookingScene::kWarmMilk); }
 
-    // The kitchen as a second dish opens it: straight into the milk's panel.
-    void SetUp() override {
-        register_game_scenes(h.engine().scenes());
-        gm().LastFeed = CookingScene::kWarmMilk;
-        gm().CookingNo = CookingScene::kFruitPlate;
-        h.open("CookingScene");
-        h.tick();
-    }
-
-    GameManager& gm() { return GameManager::Instance(h.engine()); }
     MilkBoiling& milk() { return *h.obj("MilkBoiling").get<MilkBoiling>(); }
-    bool shown(const std::string& name) { return h.find(name) != nullptr; }
-    Vec3 at(const std::string& name) { return h.obj(name).transform.local_position(); }
     float scale_y(const std::string& name) { return h.obj(name).transform.local_scale().y; }
-    int order(const std::string& name) { return h.obj(name).get<SpriteRenderer>()->sorting_order; }
-    Vec2 world(const std::string& name) { return h.obj(name).transform.position().xy(); }
     bool fire_sound() { return h.obj("FireOn").get<AudioSource>()->is_playing(); }
-    // Carries `item` towards `to` and lets go on the tick a target takes it (its collider off).
-    void carry_until_taken(const std::string& item, const std::string& to) {
-        const Vec2 from = world(item), goal = world(to);
-        h.press(h.screen_of_world(from));
-        for (int i = 1; i <= 40 && h.obj(item).get<BoxCollider2D>()->enabled(); ++i)
-            h.move(h.screen_of_world(from + (goal - from) * (static_cast<float>(i) / 40.0f)));
-        h.release();
-    }
-    void carry(const std::string& item, const std::string& to) {
-        h.carry_world(world(item), {world(to)}, 20);
-        h.tick(2);
-    }
 
     void to_fire() {
         h.seconds(0.7f);  // the stove slides in

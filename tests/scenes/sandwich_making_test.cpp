@@ -11,6 +11,7 @@
 #include "platform/render/widgets.h"
 #include "scenes/kitchen/cooking_scene.h"
 #include "scenes/kitchen/sandwich_making.h"
+#include "scenes/kitchen_dish.h"
 #include "state/game_manager.h"
 #include "support/harness.h"
 
@@ -19,25 +20,11 @@ namespace {
 
 constexpr const char* kFillings[] = {"Lettuce", "Tomato", "Cheese", "Cucumber", "Egg", "Bacon"};
 
-struct Sandwich : ::testing::Test {
-    testing::Harness h;
+struct Sandwich : testing::KitchenDish {
+    void SetUp() override { open_on(CookingScene::kSandwich); }
 
-    // The kitchen as a second dish opens it: straight into the sandwich's panel.
-    void SetUp() override {
-        register_game_scenes(h.engine().scenes());
-        gm().LastFeed = CookingScene::kSandwich;
-        gm().CookingNo = CookingScene::kFruitPlate;
-        h.open("CookingScene");
-        h.tick();
-    }
-
-    GameManager& gm() { return GameManager::Instance(h.engine()); }
     SandwichMaking& stage() { return *h.obj("Sandwich").get<SandwichMaking>(); }
-    bool shown(const std::string& name) { return h.find(name) != nullptr; }
-    Vec3 at(const std::string& name) { return h.obj(name).transform.local_position(); }
     float alpha(const std::string& name) { return h.obj(name).get<SpriteRenderer>()->color.a; }
-    int order(const std::string& name) { return h.obj(name).get<SpriteRenderer>()->sorting_order; }
-    Vec2 world(const std::string& name) { return h.obj(name).transform.position().xy(); }
     std::string mom_state() { return h.obj("Mom").get<Animator>()->current_state(); }
 
     void fill(int fillings) {
@@ -52,17 +39,9 @@ struct Sandwich : ::testing::Test {
         fill(6);
         h.seconds(1.0f + 4 * 0.6f + 0.6f + 0.7f);  // side plates out, the bottle in and down
     }
-    // Carries the bottle towards the bread and lets go on the tick the bread takes it.
-    void sauce_on_bread() {
-        const Vec2 from = world("sauce"), to = world("plate1");
-        h.press(h.screen_of_world(from));
-        for (int i = 1; i <= 40 && h.obj("sauce").get<BoxCollider3D>(); ++i)
-            h.move(h.screen_of_world(from + (to - from) * (static_cast<float>(i) / 40.0f)));
-        h.release();
-    }
     void to_sandwich() {
         to_sauce();
-        sauce_on_bread();
+        carry_until_taken("sauce", "plate1");
         h.seconds(0.4f + 5 * 0.8f + 0.4f + 0.7f);
     }
     // A tap on the whole sandwich, where its parts lie.
@@ -135,7 +114,7 @@ TEST_F(Sandwich, TheSixFillingsStackUpOnTheBreadAndTheSidePlatesGoForTheSauce) {
 
 TEST_F(Sandwich, TheBottleSweepsFiveTimesEndingAtItsFarPointThenTheTopSliceComes) {
     to_sauce();
-    sauce_on_bread();
+    carry_until_taken("sauce", "plate1");
     EXPECT_EQ(h.obj("sauce").get<BoxCollider3D>(), nullptr);
     EXPECT_FALSE(shown("SauceHint"));
     EXPECT_EQ(at("sauce"), sancoll::kSqueezeFrom);

@@ -8,6 +8,7 @@
 
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
+#include "platform/core/heap.h"
 #include "platform/core/object.h"
 #include "platform/core/services.h"
 #include "platform/fx/particle_system.h"
@@ -84,17 +85,35 @@ FrameRenderer::FrameRenderer(Engine& engine, SDL_Renderer* renderer, PictureReso
 
 FrameRenderer::~FrameRenderer() = default;
 
-void FrameRenderer::request_pictures(const Scene& scene) {
+void FrameRenderer::collect_pictures(const Object& root) {
     auto walk = [this](auto& self, const Object& o) -> void {
         for (auto& c : o.components()) {
             const Component* p = c.get();
-            if (auto* r = dynamic_cast<const SpriteRenderer*>(p)) textures_.request(r->sprite);
-            if (auto* i = dynamic_cast<const Image*>(p)) textures_.request(i->sprite);
-            if (auto* m = dynamic_cast<const SpriteMask*>(p)) textures_.request(m->sprite, true);
+            if (auto* r = dynamic_cast<const SpriteRenderer*>(p))
+                uses_.push_back({&r->sprite, false});
+            if (auto* i = dynamic_cast<const Image*>(p)) uses_.push_back({&i->sprite, false});
+            if (auto* m = dynamic_cast<const SpriteMask*>(p)) uses_.push_back({&m->sprite, true});
         }
         for (auto& ch : o.children()) self(self, *ch);
     };
-    for (auto& root : scene.roots()) walk(walk, *root);
+    walk(walk, root);
+}
+
+void FrameRenderer::request_pictures(const Scene& scene) {
+    uses_.clear();
+    for (auto& root : scene.roots()) collect_pictures(*root);
+    for (const TextureCache::Use& u : uses_) textures_.request(*u.sprite, u.silhouette);
+}
+
+// What stays at a scene change: the pictures of the scene now shown, of the one a loading
+// screen holds, and of the objects that outlive scenes, active or not.
+void FrameRenderer::keep_pictures_in_use() {
+    uses_.clear();
+    for (const Scene* s : {engine_.scenes().active(), engine_.scenes().held()})
+        if (s)
+            for (auto& root : s->roots()) collect_pictures(*root);
+    for (auto& root : engine_.persistent_roots()) collect_pictures(*root);
+    textures_.next_scene(uses_);
 }
 
 void FrameRenderer::prefetch_held_scene() {
@@ -119,8 +138,10 @@ bool FrameRenderer::ready() {
 void FrameRenderer::draw() {
     if (*scenes_seen_ != scenes_drawn_) {
         scenes_drawn_ = *scenes_seen_;
-        textures_.next_scene();
+        keep_pictures_in_use();
         texts_.release();
+        masks_compositor_.release();
+        return_free_heap();
     }
     prefetch_held_scene();
     hashing_ = false;
@@ -462,15 +483,22 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
     }
     if (hashing_) return;
     const Unhashed quiet(*this);
+    // The scratch targets start at the box's corner: the same maps, moved by whole pixels.
+    auto from = [](Affine2 m, SDL_Point origin) {
+        m.tx -= static_cast<float>(origin.x);
+        m.ty -= static_cast<float>(origin.y);
+        return m;
+    };
     masks_compositor_.composite(
         box, inside, look.clip,
-        [&](bool shadow) {
-            fill_rect(r, to_pixels, p, shadow ? SDL_Color{0, 0, 0, colour.a} : colour);
+        [&](SDL_Point origin, bool shadow) {
+            fill_rect(r, from(to_pixels, origin), p,
+                      shadow ? SDL_Color{0, 0, 0, colour.a} : colour);
         },
-        [&](Uint8 grey) {
+        [&](SDL_Point origin, Uint8 grey) {
             for (const Mask* m : active)
                 if (const Picture* sil = textures_.silhouette(m->mask->sprite))
-                    fill_rect(sprite_rect(m->mask->sprite, *sil), m->to_pixels, sil,
+                    fill_rect(sprite_rect(m->mask->sprite, *sil), from(m->to_pixels, origin), sil,
                               SDL_Color{grey, grey, grey, 255});
         });
 }

@@ -82,7 +82,10 @@ private:
         FrameRenderer& f_;
     };
     Look look_of(const DrawItem& item) const;
+    // Adds the pictures the object and its children name to uses_.
+    void collect_pictures(const Object& root);
     void request_pictures(const Scene& scene);
+    void keep_pictures_in_use();
     void prefetch_held_scene();
     void set_clip(const SDL_Rect& clip);
     void draw_sprite(const SpriteRenderer& s, const Affine2& to_pixels, const Look& look);
@@ -112,8 +115,9 @@ private:
     MaskCompositor masks_compositor_;
     std::shared_ptr<int> scenes_seen_;  // bumped by the scene listener, which may outlive us
     int scenes_drawn_ = 0;
-    const Scene* prefetched_ = nullptr;  // the held scene whose pictures were asked for ahead
-    const Scene* requested_ = nullptr;   // the active scene whose pictures were asked for
+    const Scene* prefetched_ = nullptr;    // the held scene whose pictures were asked for ahead
+    const Scene* requested_ = nullptr;     // the active scene whose pictures were asked for
+    std::vector<TextureCache::Use> uses_;  // scratch of collect_pictures
     bool warned_no_masks_ = false;
     bool hashing_ = false;
     bool unhashed_ = false;

@@ -24,6 +24,20 @@ void TextCache::end_frame() {
     }
 }
 
+// A wrapped rendering is as wide as its wrap width, however short the text: a line that fits
+// is rendered alone, as wide as its letters (a counter's "7%" in a 300-pixel box is a picture
+// of 70 pixels, not 300). Drawing aligns either kind in the box the same way.
+SDL_Surface* TextCache::render(TTF_Font* f, const std::string& text, SDL_Color colour,
+                               int wrap_width) {
+    int width = 0, height = 0;
+    const bool one_line =
+        text.find('\n') == std::string::npos &&
+        (wrap_width <= 0 ||
+         (TTF_SizeUTF8(f, text.c_str(), &width, &height) == 0 && width <= wrap_width));
+    if (one_line) return TTF_RenderUTF8_Blended(f, text.c_str(), colour);
+    return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), colour, static_cast<Uint32>(wrap_width));
+}
+
 const Picture* TextCache::get(const std::string& text, int pixel_size, SDL_Color colour,
                               int wrap_width, TextAlign align) {
     if (text.empty() || pixel_size < 1) return nullptr;
@@ -41,8 +55,7 @@ const Picture* TextCache::get(const std::string& text, int pixel_size, SDL_Color
                                                            : TTF_WRAPPED_ALIGN_CENTER);
     Entry e;
     e.last_used = frame_;
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), colour,
-                                                        static_cast<Uint32>(wrap_width))) {
+    if (SDL_Surface* s = render(f, text, colour, wrap_width)) {
         e.picture.texture = SDL_CreateTextureFromSurface(renderer_, s);
         e.picture.width = s->w;
         e.picture.height = s->h;

@@ -44,6 +44,9 @@ private:
         Picture picture;
         std::uint64_t last_used = 0;
     };
+    static SDL_Surface* render(TTF_Font* f, const std::string& text, SDL_Color colour,
+                               int wrap_width);
+
     SDL_Renderer* renderer_;
     Fonts fonts_;
     std::map<Key, Entry> texts_;

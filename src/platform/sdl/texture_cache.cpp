@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/render/pixel_texture.h"
@@ -76,10 +77,29 @@ void TextureCache::release() {
     release_writable();
 }
 
-void TextureCache::next_scene() {
-    auto release_undrawn = [this](auto& m) {
+void TextureCache::next_scene(std::span<const Use> kept) {
+    ++scene_;
+    std::set<std::pair<std::string, bool>> named;
+    for (const Use& u : kept) {
+        if (u.sprite->pixels || u.sprite->path.empty()) continue;
+        named.emplace(u.sprite->path, u.silhouette);
+        auto& table = u.silhouette ? silhouettes_ : by_path_;
+        if (auto it = table.find(u.sprite->path); it != table.end()) it->second.drawn_in = scene_;
+    }
+    // Pictures decoded ahead and never drawn (an option the child did not pick) go as well,
+    // once their decoding is over.
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
+        if (named.contains(it->first) ||
+            it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        SDL_FreeSurface(it->second.get().surface);
+        it = decoding_.erase(it);
+    }
+    auto release_before = [](auto& m, int scene) {
         for (auto it = m.begin(); it != m.end();) {
-            if (it->second.drawn_in >= scene_) {
+            if (it->second.drawn_in >= scene) {
                 ++it;
                 continue;
             }
@@ -87,11 +107,11 @@ void TextureCache::next_scene() {
             it = m.erase(it);
         }
     };
-    release_undrawn(by_path_);
-    release_undrawn(silhouettes_);
-    release_undrawn(ellipses_);
+    release_before(by_path_, scene_);
+    release_before(silhouettes_, scene_);
+    // Corner pieces are named by no sprite and are small: those the last scene drew stay.
+    release_before(ellipses_, scene_ - 1);
     release_writable();
-    ++scene_;
 }
 
 Picture TextureCache::make_texture(SDL_Surface* surface) {

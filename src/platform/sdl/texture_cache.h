@@ -2,9 +2,10 @@
 // The pictures of the frame as SDL textures: loaded once per resource path (through a resolver,
 // so the renderer does not depend on the asset catalogue), writable pictures uploaded by their
 // changed rectangle only, white silhouettes for sprite masks, and a soft dot for particles that
-// have no picture. A scene change keeps the pictures the last scene drew (so a scene that comes
-// again, or art two scenes share, is not read twice) and releases the rest; writable pictures go
-// with their scene. A picture that cannot be loaded is logged once and drawn as nothing.
+// have no picture. A scene change keeps the pictures the scenes now shown or held refer to (so
+// art two scenes share is not read twice) and releases the rest at once: the window holds one
+// scene's pictures, not two. Writable pictures go with their scene. A picture that cannot be
+// loaded is logged once and drawn as nothing.
 //
 // Pictures can be asked for ahead (request): their files are decoded on worker threads, and
 // the texture is made on the renderer's thread when the picture is first drawn. A picture
@@ -15,6 +16,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -60,8 +62,13 @@ public:
     // the corners of rounded rectangles (rx, ry >= 1).
     const Picture* ellipse(int rx, int ry);
 
-    // A new scene is shown: releases what was not drawn since the last scene change.
-    void next_scene();
+    // A new scene is shown: keeps the pictures (or silhouettes) `kept` names, and releases
+    // every other one.
+    struct Use {
+        const Sprite* sprite;
+        bool silhouette;
+    };
+    void next_scene(std::span<const Use> kept);
     void release();
 
 private:

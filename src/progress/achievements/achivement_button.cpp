@@ -11,8 +11,13 @@
 namespace nestling {
 
 void AchivementButton::Show(Engine& engine, bool shown) {
-    if (Object* b = engine.try_find(kObjectName))
-        b->transform.set_local_scale(shown ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
+    Object* b = engine.try_find(kObjectName);
+    if (!b) return;
+    b->transform.set_local_scale(shown ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
+    // Shown, its layer comes back over the scene's interface (its "SetOrder"): a scene on its
+    // way out may have lowered it under the hub's (the washing's Home and Next do).
+    if (Object* layer = shown ? b->parent() : nullptr)
+        for (Behaviour* behaviour : layer->get_all<Behaviour>()) behaviour->fire_event("SetOrder");
 }
 
 void AchivementButton::LevelUp() { report_achievement("bath", kBathProgress); }

@@ -15,6 +15,7 @@ public:
     static constexpr const char* kObjectName = "Achievements Button";
 
     // Shows or hides (scales to nothing) the persistent button; nothing before it is made.
+    // Shown, its interface layer goes back to its own order over the scene.
     static void Show(Engine& engine, bool shown);
 
     Ref<Object> notificationCircle;

@@ -55,6 +55,7 @@ Routine PowderCol::pour(float layer_delay, float layer_seconds) {
             .delay(layer_delay)
             .ease(Ease::Linear);
     switch_animation(bottle, true);
+    engine().step_finished("pouring");
     invoke_after(kPouring, [this] { OutCleaner(); });
 }
 

@@ -60,7 +60,7 @@ TEST(PictureUpload, WritablePictureShowsWritesAfterUploadingTheChangedRectangle)
     EXPECT_EQ(pixel_at(s, 680, 340), (Rgba8{200, 0, 0, 255}));  // top right kept
 }
 
-TEST(PictureUpload, PicturesByPathComeThroughTheResolverAndStayForTheNextSceneOnly) {
+TEST(PictureUpload, PicturesByPathComeThroughTheResolverAndStayWhileAShownSceneNamesThem) {
     testing::Harness h;
     testing::TempDir dir;
     const std::string file = (dir.path() / "dot.png").string();
@@ -95,13 +95,30 @@ TEST(PictureUpload, PicturesByPathComeThroughTheResolverAndStayForTheNextSceneOn
 
     h.open("B");
     screen.draw();
-    EXPECT_EQ(asked.size(), 2u);  // the last scene drew them: kept for the next
-    h.add_scene("Empty", [](Scene&) {});
+    EXPECT_EQ(asked.size(), 2u);  // the new scene names them too: kept
+    // A scene that names the picture only on an inactive object keeps it as well.
+    h.add_scene("Later", [](Scene& s) {
+        Sprite green;
+        green.path = "dots/green";
+        Object& hidden = s.create("Holder").create_child("Hidden");
+        hidden.add<SpriteRenderer>(green);
+        hidden.set_active(false);
+    });
+    h.open("Later");
+    screen.draw();
+    h.obj("Holder").child(0)->set_active(true);
+    screen.draw();
+    EXPECT_EQ(asked.size(), 2u);
+    // A scene that does not name it releases it at once: set on an object afterwards, it is
+    // read again.
+    h.add_scene("Empty", [](Scene& s) { s.create("Blank"); });
     h.open("Empty");
     screen.draw();
-    h.open("A");
+    Sprite green;
+    green.path = "dots/green";
+    h.obj("Blank").add<SpriteRenderer>(green);
     screen.draw();
-    EXPECT_EQ(asked.size(), 4u);  // not drawn by the scene in between: released, read again
+    EXPECT_EQ(asked.size(), 3u);
 }
 
 TEST(PictureUpload, OtherOutputShapesAreLetterboxed) {
