@@ -156,6 +156,8 @@ public:
     // What the child remembers across scenes during one round of the demo ("played Game3").
     void remember(const std::string& fact) { memory_.insert(fact); }
     bool remembers(const std::string& fact) const { return memory_.count(fact) > 0; }
+    // What the screen shows is new again (a scene come back to from the hub).
+    void forget(const std::string& fact) { memory_.erase(fact); }
     // The hub's player says every game has been played: the round is over.
     void mark_all_played() { all_played_ = true; }
     bool all_played() const { return all_played_; }

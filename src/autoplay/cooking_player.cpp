@@ -9,12 +9,19 @@
 //                glass to mom
 //   sandwich     carries each filling as its hint shows to its place on the bread, the sauce
 //                bottle onto the bread, then taps the sandwich until mom has eaten it
+//   soup         taps the knob, carries the pot onto the stove and then each thing that comes
+//                (the oil, the flour, five bowls of vegetables, the salt, the pepper), stirs with
+//                the spoon until it is taken away, taps the knob again, carries the pot onto the
+//                bowl and the spoon to mom, twice
+//   juice        sweeps the knife down each orange's cut path, carries the three pieces into
+//                the juicer, taps its button, carries the jug to the glass and the glass to mom
 //
 // Each step is read off the screen (the hint or pointer that shows), so it also finishes a
 // visit someone else began.
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "autoplay/players.h"
@@ -108,9 +115,10 @@ constexpr Cue kMilkCues[] = {
     {"PanPourHint", "pan", "glass-front"}, {"GlassHint", "glass-front", "EatingColl"},
 };
 
-Play warm_milk_step(Child& child, bool& did) {
+// Plays the first of `cues` the screen shows.
+Play follow_cues(Child& child, std::span<const Cue> cues, bool& did) {
     did = false;
-    for (const Cue& cue : kMilkCues) {
+    for (const Cue& cue : cues) {
         if (!child.sees(cue.hint) || !child.sees(cue.item)) continue;
         if (cue.to)
             co_await child.carry(cue.item, cue.to, kCarrySteps);
@@ -120,6 +128,48 @@ Play warm_milk_step(Child& child, bool& did) {
         did = true;
         co_return;
     }
+}
+
+Play warm_milk_step(Child& child, bool& did) { co_await follow_cues(child, kMilkCues, did); }
+
+// --- The soup ----------------------------------------------------------------------------------
+
+constexpr Cue kSoupCues[] = {
+    {"Arrow1", "btnoff", nullptr},  // the knob, to light the fire and to put it out
+    {"PanHint", "pan", "StoveColl"},
+    {"OilHint", "oil", "StoveColl"},
+    {"FlourHint", "flour", "StoveColl"},
+    {"garlic1Hint", "garlic1", "StoveColl"},
+    {"greenchiliHint", "greenchili", "StoveColl"},
+    {"onionHint", "onion", "StoveColl"},
+    {"parsleyHint", "parsley", "StoveColl"},
+    {"tomamtoHint", "tomamto", "StoveColl"},
+    {"saltHint", "salt", "StoveColl"},
+    {"peperHint", "peper", "StoveColl"},
+    {"PanPourHint", "pan", "bowl"},
+    {"SpoonHint", "spoon", "EatingColl"},
+};
+// How far either side of the pot's middle the spoon goes round, and how high above it.
+constexpr float kStirReach = 45.0f;
+constexpr float kStirAbove = 40.0f;
+
+// Takes the spoon over to the pot and stirs from side to side until the spoon is taken away.
+Play stir_the_soup(Child& child, bool& did) {
+    did = false;
+    const std::optional<Vec2> spoon = child.where("Spoon");
+    const std::optional<Vec2> pot = child.where("pan");
+    if (!child.sees("ArrowZ") || !spoon || !pot) co_return;
+    const float y = pot->y + kStirAbove;
+    const Child::Rub round{
+        .from = {pot->x - kStirReach, y}, .to = {pot->x + kStirReach, y}, .reach_seconds = 0.3f};
+    co_await child.rub(*spoon, round, [&] { return !child.sees("Spoon"); });
+    co_await child.wait(kPause);
+    did = true;
+}
+
+Play soup_step(Child& child, bool& did) {
+    co_await stir_the_soup(child, did);
+    if (!did) co_await follow_cues(child, kSoupCues, did);
 }
 
 // --- The sandwich ------------------------------------------------------------------------------
@@ -150,6 +200,70 @@ Play sandwich_step(Child& child, bool& did) {
     did = false;
 }
 
+// --- The juice ---------------------------------------------------------------------------------
+
+bool near(const Child& child, const std::string& a, const std::string& b, float within) {
+    const std::optional<Vec2> p = child.where(a), q = child.where(b);
+    return p && q && std::hypot(p->x - q->x, p->y - q->y) < within;
+}
+
+constexpr float kOnPlate = 200.0f;  // a piece this near the plate is still on it
+
+Play cut_an_orange(Child& child, bool& did) {
+    did = false;
+    if (!child.sees("ArrowKnife") || !child.sees("knifeJ")) co_return;
+    for (const char* path : {"Orange1Path", "Orange2Path"}) {
+        if (!child.sees(path)) continue;
+        co_await child.wait(0.6f);  // the knife bounces in as its pointer shows
+        co_await child.sweep_down("knifeJ", "juicecol", path, kSweepReach, kSweepMotions);
+        co_await child.wait(0.5f);
+        did = true;
+        co_return;
+    }
+}
+
+Play load_the_juicer(Child& child, bool& did) {
+    did = false;
+    if (!child.sees("ArrowToJug")) co_return;
+    for (const char* piece : {"right", "left", "left2"}) {
+        if (!near(child, piece, "JuicePlate", kOnPlate)) continue;
+        co_await child.carry(piece, "machinecol", kCarrySteps);
+        co_await child.wait(0.5f);
+        did = true;
+        co_return;
+    }
+}
+
+// Once the plate has gone the juicer is loaded (or closing its lid, and the tap comes again).
+Play run_the_juicer(Child& child, bool& did) {
+    did = false;
+    if (!child.sees("JuicBtn") || child.sees("JuicePlate") || child.sees("Glass")) co_return;
+    co_await child.wait(0.4f);
+    co_await child.tap("JuicBtn");
+    co_await child.wait(1.0f);
+    did = true;
+}
+
+Play serve_the_juice(Child& child, bool& did) {
+    did = false;
+    if (child.sees("ArrowfromJug") && child.sees("jug") && child.sees("Glass")) {
+        co_await child.carry("jug", "Glass", kCarrySteps);
+        co_await child.wait(1.0f);
+        did = true;
+    } else if (child.sees("GlassToDrink") && child.sees("Glass")) {
+        co_await child.carry("Glass", "EatingColl", kCarrySteps);
+        co_await child.wait(1.0f);
+        did = true;
+    }
+}
+
+Play juice_step(Child& child, bool& did) {
+    co_await cut_an_orange(child, did);
+    if (!did) co_await load_the_juicer(child, did);
+    if (!did) co_await run_the_juicer(child, did);
+    if (!did) co_await serve_the_juice(child, did);
+}
+
 // --- The grid ----------------------------------------------------------------------------------
 
 struct Dish {
@@ -162,16 +276,20 @@ constexpr Dish kDishes[] = {
     {"Dish1", "FruitScene", "cooked the fruit plate", fruit_plate_step},
     {"Dish3", "MilkBoiling", "cooked the warm milk", warm_milk_step},
     {"Dish4", "Sandwich", "cooked the sandwich", sandwich_step},
+    {"Dish5", "Soup", "cooked the soup", soup_step},
+    {"Dish6", "JuiceMaking", "pressed the juice", juice_step},
 };
 
 // The grid scrolls to its end and back as it comes; a finger may have scrolled it since.
 Play tap_a_dish(Child& child, const std::string& tile) {
     co_await child.wait(1.8f);
-    if (!child.sees(tile)) {
+    // Down the list to its top, then up to its end: the dish is at one end or the other.
+    for (const float way : {1.0f, -1.0f}) {
+        if (child.sees(tile)) break;
         const std::optional<Vec2> grid = child.where("Grid");
         if (!grid) co_return;
-        // Down the list, back to its top.
-        co_await child.drag({grid->x, grid->y + 150.0f}, {grid->x, grid->y - 150.0f}, 20);
+        co_await child.drag({grid->x, grid->y + 150.0f * way}, {grid->x, grid->y - 150.0f * way},
+                            20);
         co_await child.wait(0.3f);
     }
     if (child.sees(tile)) co_await child.tap(tile);
@@ -188,12 +306,15 @@ const Dish* next_dish(const Child& child) {
 }  // namespace
 
 Play play_cooking(Child& child) {
-    for (int turn = 0; turn < 200 && child.scene() == "CookingScene"; ++turn) {
+    for (int turn = 0; turn < 1000 && child.scene() == "CookingScene"; ++turn) {
         if (child.sees("Coin1") || child.sees("Coin5")) {
             co_await collect_reward_board(child, 4.0f);
             co_return;
         }
         if (child.sees("Grid")) {
+            // Without Next the grid is the start of a visit: nothing is cooked yet.
+            if (!child.sees("Next"))
+                for (const Dish& d : kDishes) child.forget(d.cooked);
             const Dish* dish = next_dish(child);
             if (!dish && child.sees("Next")) {
                 co_await child.wait(1.8f);   // the grid comes back with its scroll

@@ -18,8 +18,14 @@ struct Demo::Watch {
 
 namespace {
 
+constexpr float kLookFirst = 0.1f;  // seconds
+
 // One visit: a panel left open over the game (by a child mashing the screen) is closed first.
+// The child looks a moment before it acts: an interstitial the scene asks for as it starts
+// shows a tick or two later, and the demo closes it before the child's first touch, which
+// would otherwise land on the ad and be lost.
 Play visit(Child& child, PlayScene play) {
+    co_await child.wait(kLookFirst);
     co_await close_achievements(child);
     co_await play(child);
 }

@@ -63,6 +63,11 @@ void switch_collider(Object* o, bool on) {
     if (auto* c = required<Collider>(*o, "collider")) c->set_enabled(on);
 }
 
+void switch_button(Object* o, bool on) {
+    if (!o) return;
+    if (auto* b = required<Button>(*o, "button")) b->interactable = on;
+}
+
 void switch_animation(Object* o, bool on) {
     if (!o) return;
     if (auto* a = required<Animator>(*o, "animator")) a->set_enabled(on);

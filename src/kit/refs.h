@@ -49,6 +49,9 @@ void add_fill(const Ref<Image>& bar, float step);
 void play_state(const Ref<Object>& o, const std::string& state);
 // Switches the object's collider on or off.
 void switch_collider(Object* o, bool on);
+// Switches the object's button's tap handling on or off (off, it takes no taps and is drawn
+// greyed).
+void switch_button(Object* o, bool on);
 // Switches the object's animation controller on (its default state starts again) or off (it
 // holds its pose).
 void switch_animation(Object* o, bool on);

@@ -78,6 +78,20 @@ TEST_F(WholeDemo, PlaysEveryGameOfTheHubInOrderFromBootClosingTheAdsOnTheWay) {
 }
 
 // Only the hub's choices matter here: the games are stand-ins.
+TEST_F(WholeDemo, AnInterstitialAsAGameStartsIsClosedBeforeTheChildsFirstTouch) {
+    // The wardrobe asks for one as it starts, and its player carries the first item at once: a
+    // touch that lands on the ad would leave the item where it was.
+    with_house_ads({});
+    register_game_scenes(h.engine().scenes());
+    h.open("SelectionScene");
+    h.seconds(static_cast<float>(AdsManager::kFirstInterstitialAfter) + 5.0f);
+    testing::PlayOptions until_back{.until_scenes = 2};
+    const Played p = play_scene(h.engine(), "MomDressing", until_back);
+    EXPECT_TRUE(h.logged("Interstitial shown: Mom DressUp"));
+    EXPECT_EQ(p.failure, "");
+    EXPECT_EQ(p.scenes.back(), "SelectionScene");
+}
+
 TEST_F(WholeDemo, OfflineTheLockedGamesAreLeftOut) {
     with_house_ads({.ads_on = true, .offline = true});
     autoplay::Players players = testing::register_stub_games(h.engine().scenes());

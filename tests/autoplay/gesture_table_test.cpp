@@ -36,6 +36,12 @@ struct Carries {
     std::vector<std::string> things;
     std::string to;
 };
+// Takes a tool and stirs with it over a thing from side to side, `reach` screen units either side
+// of its middle, a pointer move a tick: a step that counts drag steps, not strokes.
+struct Stir {
+    std::string tool, over;
+    float reach;
+};
 // Takes a tool and draws its working part down along a line, from `reach` screen units above
 // its middle to as far below; again and again, a child's pause apart.
 struct Sweep {
@@ -48,7 +54,7 @@ struct Cover {
     std::string tool, over;
     float half, row;
 };
-using Gesture = std::variant<Child::RubShown, Taps, Carries, Sweep, Cover>;
+using Gesture = std::variant<Child::RubShown, Taps, Carries, Sweep, Stir, Cover>;
 
 struct StepRow {
     std::string scene;
@@ -149,6 +155,33 @@ const std::vector<StepRow>& rows() {
         {"CookingScene", "sauce ready", "SauceHint", Carries{{"sauce"}, "plate1"}, "sauce on bread",
          1},
         {"CookingScene", "sandwich ready", "Arrow6", Taps{"WholeSandwich"}, "sandwich eaten", 4},
+        {"CookingScene", "soup stove in", "Arrow1", Taps{"btnoff"}, "soup fire on", 1},
+        {"CookingScene", "pot ready", "PanHint", Carries{{"pan"}, "StoveColl"}, "pot on stove", 1},
+        {"CookingScene", "oil ready", "OilHint", Carries{{"oil"}, "StoveColl"}, "oil on stove", 1},
+        {"CookingScene", "flour ready", "FlourHint", Carries{{"flour"}, "StoveColl"},
+         "flour on stove", 1},
+        {"CookingScene", "garlic1 ready", "garlic1Hint", Carries{{"garlic1"}, "StoveColl"},
+         "garlic1 on stove", 1},
+        {"CookingScene", "salt ready", "saltHint", Carries{{"salt"}, "StoveColl"}, "salt on stove",
+         1},
+        // 0.005 of the cooked soup's alpha a drag step: opaque at the 201st in single precision.
+        {"CookingScene", "spoon ready", "ArrowZ", Stir{"Spoon", "pan", 30}, "stirred", 201},
+        {"CookingScene", "stirred", "Arrow1", Taps{"btnoff"}, "soup fire off", 1},
+        {"CookingScene", "soup fire off", "PanPourHint", Carries{{"pan"}, "bowl"}, "pot over bowl",
+         1},
+        {"CookingScene", "spoonful 1", "SpoonHint", Carries{{"spoon"}, "EatingColl"},
+         "spoonful taken 1", 1},
+        {"CookingScene", "oranges here", "ArrowKnife",
+         Sweep{"knifeJ", "juicecol", "Orange1Path", 110}, "orange 1 cut", 1},
+        {"CookingScene", "orange 1 cut", "ArrowKnife",
+         Sweep{"knifeJ", "juicecol", "Orange2Path", 110}, "orange 2 cut", 1},
+        {"CookingScene", "juicer here", "ArrowToJug", Carries{{"right"}, "machinecol"},
+         "piece in 1", 1},
+        {"CookingScene", "juicer loaded", "JuicBtn", Taps{"JuicBtn"}, "juicing", 1},
+        {"CookingScene", "juice ready", "ArrowfromJug", Carries{{"jug"}, "Glass"}, "jug over glass",
+         1},
+        {"CookingScene", "glass full", "GlassToDrink", Carries{{"Glass"}, "EatingColl"},
+         "juice taken", 1},
         // The iron's band is about 55 screen units wide: strokes 40 apart overlap a little.
         {"PressingScene2", "", "Arrow", Cover{"Iron", "Shirt", 120, 40}, "cloth 1 ironed", 5},
         {"PressingScene2", "cloth 1 ironed", "Arrow", Cover{"Iron", "Dress", 120, 40},
@@ -245,6 +278,24 @@ Play covers(Child& child, Cover c, std::function<bool()> done, int& made) {
     });
 }
 
+Play stirs(Child& child, Stir s, int most, std::function<bool()> done, int& made) {
+    const auto grip = child.where(s.tool);
+    const auto over = child.where(s.over);
+    if (!grip || !over) {
+        child.fail("cannot see " + s.tool + " and " + s.over);
+        co_await child.ticks(1);
+        co_return;
+    }
+    child.press(*grip);
+    co_await child.ticks(1);
+    for (made = 0; made < most && !done(); ++made) {
+        child.move({over->x + (made % 2 == 0 ? s.reach : -s.reach), over->y});
+        co_await child.ticks(1);
+    }
+    child.release();
+    co_await child.ticks(1);
+}
+
 Play press_alone(Child& child, std::string tool) {
     const auto at = child.where(tool);
     if (!at) {
@@ -288,6 +339,8 @@ TEST_P(GestureTable, TheHintedGestureEndsTheStepAtItsCount) {
             step.play = carries(step.child, *carried, ended, made);
         } else if (const auto* sweep = std::get_if<Sweep>(&row.gesture)) {
             step.play = sweeps(step.child, *sweep, most, ended, made);
+        } else if (const auto* stir = std::get_if<Stir>(&row.gesture)) {
+            step.play = stirs(step.child, *stir, most, ended, made);
         } else if (const auto* cover = std::get_if<Cover>(&row.gesture)) {
             step.play = covers(step.child, *cover, ended, made);
         } else {

@@ -1,5 +1,5 @@
-// The kitchen, played by gestures: the dish grid and its routing across reloads, a dish still to
-// come, the fruit plate cut, plated and eaten, and the ways out.
+// The kitchen, played by gestures: the dish grid and its routing across reloads, the fruit plate
+// cut, plated and eaten, and the ways out.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,14 +119,11 @@ TEST_F(Kitchen, FromTheHubTheGridScrollsToItsEndAndBackBeforeItsPointerShows) {
     EXPECT_EQ(h->ads().count("ShowBanner"), 1);  // 1.5 s after the start
 }
 
-TEST_F(Kitchen, ADishNotInTheKitchenYetSaysSoonAndLeavesTheGrid) {
+TEST_F(Kitchen, ACodeWithoutAStageLeavesTheGridAsItIs) {
     h->seconds(1.8f);
-    h->tap("Dish5");
-    EXPECT_TRUE(shown("SoonPanel"));
+    kitchen().SelectionOfFood(2);  // no dish 2: hiding the grid would leave nothing to do
     EXPECT_TRUE(shown("Grid"));
     EXPECT_EQ(gm().LastFeed, 0);
-    h->seconds(2.0f);
-    EXPECT_FALSE(shown("SoonPanel"));
     h->tap("Dish1");  // the grid still answers
     EXPECT_FALSE(shown("Grid"));
     EXPECT_EQ(gm().LastFeed, CookingScene::kFruitPlate);

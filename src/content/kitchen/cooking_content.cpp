@@ -47,6 +47,16 @@ Object& Builder::holder(Object& parent, const std::string& name, Vec2 at, float 
     return o;
 }
 
+Object& Builder::button(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                        Vec2 size, float parent_units, int order) const {
+    Object& layer = holder(parent, name + "Layer", at, 1.0f / parent_units);
+    layer.transform.set_rect(size);
+    layer.add<Canvas>().sorting_order = order;
+    Object& b = ui::image(layer, name, {0, 0}, size, palette::kWhite, art.picture(path));
+    b.add<Button>();
+    return b;
+}
+
 namespace {
 
 // Mom's size at the table, and where her shoes rest (hidden by the table).
@@ -68,7 +78,12 @@ Object& add_mom_at_table(const Builder& b) {
     const Vec2 feet{mouth_world.x, mouth_world.y - kMouthAboveFeet * kMomScale};
     Object& mom = add_seated_mother(b.scene, "Mom", feet, kMomScale, kMomOrder);
     mom.get<Animator>()->play("MomyMenuIdle");
-    b.holder(b.room, "chair", {kMouth.x, kMouth.y - 300.0f});  // the soup's spoon comes by it
+    // The soup's spoon is held up to her by the chair's place: there the spoon's bowl is at her
+    // mouth (its place is the chair's plus EatingColl::kSpoonByChair, in the soup's panel).
+    const Vec2 by = EatingColl::kSpoonByChair;
+    b.holder(b.room, "chair",
+             {kMouth.x - by.x - kSoupPanelAt.x - kSoupSpoonBowl.x,
+              kMouth.y - by.y - kSoupPanelAt.y - kSoupSpoonBowl.y});
     b.sprite(b.room, "Table", "kitchen/table", {0, -215}, kTableOrder);
 
     Object& mouth = b.room.create_child("EatingColl");
@@ -95,7 +110,8 @@ void add_sounds(Scene& s, CookingScene& k) {
     k.FlourPour = add_sound(sounds, "FlourPour", "sounds/flour_pour");
     k.FireOn = add_sound(sounds, "FireOn", "sounds/kitchen_fire", true);
     k.Stoveon = add_sound(sounds, "Stoveon", "sounds/kitchen_knob");
-    add_sound(sounds, "SoonSound", "voice/kitchen_soon");
+    k.SaltSound = add_sound(sounds, "SaltSound", "sounds/kitchen_shake", true);
+    k.JuicerSound = add_sound(sounds, "JuicerSound", "sounds/kitchen_juicer", true);
     for (const char* line : {"mom_hungry", "mom_what_cook", "mom_yummy"})
         k.MomExp.push_back(add_sound(sounds, line, std::string("voice/") + line));
 }
@@ -123,6 +139,8 @@ void cooking_content(Scene& s) {
     cooking::add_fruit_panel(b);
     cooking::add_milk_panel(b);
     cooking::add_sandwich_panel(b, mom);
+    cooking::add_soup_panel(b);
+    cooking::add_juice_panel(b);
     cooking::add_dish_grid(b);
     add_mini_game_hud(s, kitchen, cooking::kHudOrder);
 }

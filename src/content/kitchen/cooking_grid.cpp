@@ -1,6 +1,5 @@
 // The dish grid on the right: five big tiles in two columns on a list that scrolls (the hint
-// scroll shows its end and comes back), a hand pointing at the first dish, and the bubble a dish
-// not in the kitchen yet answers with.
+// scroll shows its end and comes back) and a hand pointing at the first dish.
 #include <array>
 #include <string>
 
@@ -50,21 +49,6 @@ void add_dish(const Builder& b, Object& list, const Dish& d) {
     tile.get<Button>()->add_listener([kitchen, code] {
         if (CookingScene* k = kitchen.get()) k->SelectionOfFood(code);
     });
-    if (b.kitchen.stage_panel(d.code)) return;
-    // Not in the kitchen yet: paler, with an hourglass.
-    picture.get<Image>()->color.a = 0.55f;
-    ui::decor(tile, "Soon" + n, {80, 80}, {72, 72}, palette::kWhite,
-              b.art.picture("kitchen/soon_badge"));
-}
-
-void add_soon_bubble(const Builder& b, Object& layer) {
-    Object& bubble = ui::decor(layer, "SoonPanel", {kGridAt.x, kGridAt.y + 40}, {420, 260},
-                               palette::kWhite, b.art.picture("kitchen/soon"));
-    ui::decor(bubble, "SoonChick", {-110, 20}, {130, 130}, palette::kWhite,
-              b.art.picture("emoji/chick"));
-    ui::text(bubble, "SoonText", "Soon!", {80, 20}, {260, 100}, 60, palette::kInk);
-    bubble.set_active(false);
-    b.kitchen.SoonPanel = bubble.ref();
 }
 
 }  // namespace
@@ -94,7 +78,6 @@ void add_dish_grid(const Builder& b) {
     hand.add<LeftArrowEffect>();
     hand.set_active(false);
     k.ArrowToTap = hand.ref();
-    add_soon_bubble(b, layer);
     grid.set_active(false);
 }
 

@@ -41,6 +41,10 @@ inline constexpr int kLabelOrder = 401;
 
 // Mom's mouth, where she takes what she is given (canvas units).
 inline constexpr Vec2 kMouth{-470.0f, 128.0f};
+// The soup's panel stands right of the room's middle, so that its pot on the stove is clear of
+// mom; its feeding spoon's bowl lies this far from the spoon's middle (canvas units).
+inline constexpr Vec2 kSoupPanelAt{130.0f, 0.0f};
+inline constexpr Vec2 kSoupSpoonBowl{-110.0f, -40.0f};
 
 struct Builder {
     Scene& scene;
@@ -56,6 +60,11 @@ struct Builder {
                    int order, bool canvas_units = true) const;
     // An empty holder at `at` in `parent`, scaled by `scale`.
     Object& holder(Object& parent, const std::string& name, Vec2 at, float scale = 1.0f) const;
+    // A button on a thing in the room: an interface layer of its own at `at` in `parent` (each
+    // of whose units is `parent_units` canvas units), drawn at `order`, showing `path` at `size`
+    // canvas units. Its click is the caller's to bind.
+    Object& button(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                   Vec2 size, float parent_units, int order) const;
 };
 
 // Mom in her chair behind the table (returned), and the mouth target "EatingColl".
@@ -63,12 +72,32 @@ Object& add_mom_at_table(const Builder& b);
 // The fruit plate's panel: board, fruits with their slices and masks, guide lines, knife, plate
 // with the slices' places, and its pointers.
 void add_fruit_panel(const Builder& b);
+// The small gas cooker of the warm milk and the soup (cooking_cooker.cpp): the stove that slides
+// in, its flames (hidden), its top with a trigger area, its knob drawn turned on (hidden) and
+// the clear sheet over the knob that takes the taps (its click is the stage's to bind), and
+// where in the panel the knob's pointer goes.
+struct Cooker {
+    Object& stove;
+    Object& fire;
+    Object& top;
+    Object& knob_on;
+    Object& knob;
+    Vec2 pointer_at;
+};
+// The cooker of a stage's panel, waiting off the right edge: once the stove is at `stove_here`,
+// its burner lies under `pan_on_stove` (both in the panel).
+Cooker add_cooker(const Builder& b, Object& panel, Vec3 stove_here, Vec3 pan_on_stove);
 // The warm milk's panel: the stove with its knob and fire, the pan, the carton and the glass.
 void add_milk_panel(const Builder& b);
 // The sandwich's panel: the plates, the fillings, the bread and its sauce bottle, the sandwich
 // that `mom` eats.
 void add_sandwich_panel(const Builder& b, Object& mom);
-// The dish grid on its layer, with its pointer and the "soon" bubble.
+// The juice's panel: the plate with the oranges, the knife, the juicer with its jug, the glass.
+void add_juice_panel(const Builder& b);
+// The soup's panel: the cooker, the pot and all that goes in it, the stirring spoon, the serving
+// bowl and the spoon that feeds mom.
+void add_soup_panel(const Builder& b);
+// The dish grid on its layer, with its pointer.
 void add_dish_grid(const Builder& b);
 
 }  // namespace cooking

@@ -25,28 +25,16 @@ namespace nestling::cooking {
 namespace {
 
 // Draw orders in the panel, back to front.
-constexpr int kCookerOrder = 10;
-constexpr int kKnobOrder = 13;
 constexpr int kPanOrder = Stovecoll::kPanOrder;
 constexpr int kPanMilkOrder = PanDraq::kMilkOrder;
-constexpr int kFireOrder = 16;
 constexpr int kPanRimOrder = PanDraq::kRimOrder;
 constexpr int kCartonOrder = Stovecoll::kCartonOrder;
 constexpr int kGlassBackOrder = 16, kGlassMilkOrder = 17, kGlassFrontOrder = 18;
 constexpr int kEffectOrder = 19;
 constexpr int kHintOrder = kArrowOrder + 1;
 
-// Off the right edge, where each thing waits for its step (the stove's own origin lies right of
-// its cooker).
-constexpr Vec2 kStoveAway{1350.0f, 0.0f};
+// Off the right edge, where each thing waits for its step.
 constexpr float kWaitingX = 1150.0f;
-
-// In the stove's frame: once it is in, the burner is under the pan's place on the stove.
-constexpr Vec2 kBurner{MilkBoiling::kPanOnStove.x - MilkBoiling::kStoveHere.x, -40.0f};
-constexpr Vec2 kCooker{kBurner.x + 51.0f, -142.0f};
-constexpr Vec2 kKnob{kBurner.x + 108.0f, -156.0f};
-constexpr float kKnobSize = 64.0f;
-constexpr Vec2 kStoveTop{230.0f, 160.0f};  // the pan's or carton's landing area
 
 // In the pan's frame (canvas units): the middle of its rim and its pouring lip.
 constexpr Vec2 kPanInside{0.0f, 26.0f};
@@ -95,40 +83,16 @@ void add_hint(const Builder& b, Object& item, const std::string& name, Vec2 at,
     hand.set_active(false);
 }
 
-// The stove, with its top (returned), where the pan and the carton go.
-Object& add_stove(const Builder& b, Object& panel, MilkBoiling& milk) {
-    Object& stove = b.holder(panel, "Stove", kStoveAway);
-    milk.Stove = stove.ref();
-    b.sprite(stove, "Cooker", "kitchen/cooker", kCooker, kCookerOrder);
-
-    Object& fire = b.holder(stove, "Fire", {kBurner.x, -100.0f});
-    for (const float x : {-55.0f, 0.0f, 55.0f}) {
-        Object& flame =
-            b.sprite(fire, "Flame", "kitchen/fire", {x, x == 0.0f ? 4.0f : 0.0f}, kFireOrder);
-        flame.transform.set_local_scale({0.5f, 0.5f, 1.0f});
-    }
-    fire.set_active(false);
-    milk.Fire = fire.ref();
-
-    Object& top = b.holder(stove, "StoveColl", kBurner);
-    top.add<BoxCollider2D>(kStoveTop).is_trigger = true;
-
-    // The knob takes taps on a clear sheet over its pictures, so that they do not turn grey
-    // while its tap handling is off.
-    Object& knob = b.holder(stove, "Knob", kKnob);
-    knob.transform.set_rect({kKnobSize, kKnobSize});
-    knob.add<Canvas>().sorting_order = kKnobOrder;
-    ui::decor(knob, "KnobPicture", {0, 0}, {kKnobSize, kKnobSize}, palette::kWhite,
-              b.picture("kitchen/knob_off"));
-    Object& on = ui::decor(knob, "btnon", {0, 0}, {kKnobSize, kKnobSize}, palette::kWhite,
-                           b.picture("kitchen/knob_on"));
-    on.set_active(false);
-    milk.btnon = on.ref();
-    Object& tap = ui::image(knob, "btnoff", {0, 0}, {kKnobSize, kKnobSize}, {1, 1, 1, 0});
-    tap.add<Button>();
-    ui::on_click(tap, milk, &MilkBoiling::StoveBtn);
-    milk.btnoff = tap.ref();
-    return top;
+// The cooker, its knob wired to the stage; returns its top, where the pan and the carton go.
+Object& add_stove(const Builder& b, Object& panel, MilkBoiling& milk, Vec2& knob_pointer) {
+    const Cooker cooker = add_cooker(b, panel, MilkBoiling::kStoveHere, MilkBoiling::kPanOnStove);
+    milk.Stove = cooker.stove.ref();
+    milk.Fire = cooker.fire.ref();
+    milk.btnon = cooker.knob_on.ref();
+    milk.btnoff = cooker.knob.ref();
+    ui::on_click(cooker.knob, milk, &MilkBoiling::StoveBtn);
+    knob_pointer = cooker.pointer_at;
+    return cooker.top;
 }
 
 void add_pan(const Builder& b, Object& panel, MilkBoiling& milk) {
@@ -184,14 +148,14 @@ void add_milk_panel(const Builder& b) {
     Object& panel = b.holder(b.room, "MilkBoiling", {0.0f, 0.0f});
     auto& milk = panel.add<MilkBoiling>();
     b.kitchen.MilkBoiling = panel.ref();
-    Object& stove_top = add_stove(b, panel, milk);
+    Vec2 knob_pointer{};
+    Object& stove_top = add_stove(b, panel, milk, knob_pointer);
     add_pan(b, panel, milk);
     stove_top.add<Stovecoll>().PanMilk = milk.PanMilk;
     add_carton(b, panel, milk);
     add_glass(b, panel, milk);
 
-    Object& arrow = b.sprite(panel, "Arrow1", "ui/point_left",
-                             {MilkBoiling::kStoveHere.x + kKnob.x + 85.0f, kKnob.y}, kArrowOrder);
+    Object& arrow = b.sprite(panel, "Arrow1", "ui/point_left", knob_pointer, kArrowOrder);
     arrow.add<LeftArrowEffect>();
     arrow.set_active(false);
     milk.Arrow1 = arrow.ref();

@@ -56,7 +56,8 @@ public:
     std::vector<std::string> check();
 
     // `source`, a text as the code writes it, in the language; `source` itself when it has no
-    // translation into it (numbers, or the source language).
+    // translation into it (numbers, or the source language): the answer may refer to
+    // `source`, so keep that alive while it is used.
     const std::string& text(const std::string& source) const;
     // Whether `source` has a translation into `language`.
     bool translates(const std::string& source, const std::string& language) const;

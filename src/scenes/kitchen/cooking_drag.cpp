@@ -8,8 +8,12 @@
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tweens.h"
+#include "scenes/baby/bath_drag.h"
 #include "scenes/kitchen/cooking_scene.h"
+#include "scenes/kitchen/juice_making.h"
 #include "scenes/kitchen/milk_boiling.h"
+#include "scenes/kitchen/soup_drags.h"
+#include "scenes/kitchen/soup_making.h"
 #include "state/game_manager.h"
 
 namespace nestling {
@@ -17,6 +21,28 @@ namespace {
 
 bool is_plated_slice(const std::string& name) {
     return name == "S1a" || name == "S2a" || name == "S3a" || name == "S4a";
+}
+
+bool is_orange_piece(const std::string& name) {
+    return name == "right" || name == "left" || name == "left2";
+}
+
+void held_juice_item(Object& o, bool is_held) {
+    JuiceMaking* juice = JuiceMaking::instance.get();
+    if (!juice) return;
+    const std::string& name = o.name;
+    if (name == "knifeJ") {
+        // The cut path of the orange being cut shows while the knife is held.
+        show(juice->Indi2 ? juice->Arrow2 : juice->Arrow1, is_held);
+        if (!is_held) show(juice->Indi2 ? juice->Arrow1 : juice->Arrow2, false);
+        show(juice->ArrowKnife, !is_held);
+    } else if (name == "jug") {
+        show(juice->ArrowfromJug, !is_held);
+        if (Object* front = child(&o, 0)) set_sorting_order(*front, is_held ? 402 : 6);
+        if (Object* juice_in = child(&o, 2)) set_sorting_order(*juice_in, is_held ? 401 : 5);
+    } else if (is_orange_piece(name)) {
+        show(juice->ArrowToJug, !is_held);
+    }
 }
 
 }  // namespace
@@ -32,9 +58,12 @@ void CookingDrag::held(bool is_held) {
     if (name == "milk" || name == "sauce") {
         show_child(&o, 2, !is_held);
     } else if (name == "pan") {
-        if (!GameManager::Instance(engine()).SoupMakingIs)
+        if (!GameManager::Instance(engine()).SoupMakingIs) {
             if (MilkBoiling* milk = MilkBoiling::instance.get())
                 show_child(milk->Pan.get(), MilkBoiling::kPanCarryHint, !is_held);
+        } else if (SoupMaking* soup = SoupMaking::instance.get()) {
+            show_child(soup->Pan.get(), SoupMaking::kPanFirstHint, !is_held);
+        }
     } else if (name == "glass-front") {
         show_child(&o, 4, !is_held);
         if (Object* level = child(&o, 1)) set_sorting_order(*level, is_held ? 399 : 17);
@@ -45,6 +74,8 @@ void CookingDrag::held(bool is_held) {
     } else if (name == "towel") {
         if (Object* arrow = engine().try_find("Arrow"))
             set_tint(*arrow, {1.0f, 1.0f, 1.0f, is_held ? 1.0f : 0.0f});
+    } else {
+        held_juice_item(o, is_held);
     }
 }
 
@@ -60,6 +91,10 @@ void EatingColl::hit(Collider& item) {
         eat_slice(other);
     else if (other.tag == "glass")
         drink_milk(other);
+    else if (other.tag == "JuiceG")
+        drink_juice(other);
+    else if (other.tag == "Soup")
+        take_spoonful(other);
 }
 
 void EatingColl::eat_slice(Object& slice) {
@@ -90,16 +125,25 @@ void EatingColl::drink_milk(Object& glass) {
     set_sorting_order(glass, kGlassOrder);
     show_child(&glass, MilkBoiling::kGlassHint, false);
     MilkBoiling* milk = MilkBoiling::instance.get();
-    drink(glass, kMilkAtMouth, milk ? child(milk->Glass.get(), MilkBoiling::kGlassLevel) : nullptr);
+    drink(glass, kMilkAtMouth, milk ? child(milk->Glass.get(), MilkBoiling::kGlassLevel) : nullptr,
+          "drink taken");
 }
 
-void EatingColl::drink(Object& glass, Vec3 at, Object* level) {
+void EatingColl::drink_juice(Object& glass) {
+    take_item(glass, glass.get<BathDrag>());
+    set_sorting_order(glass, kGlassOrder);
+    JuiceMaking* juice = JuiceMaking::instance.get();
+    if (juice) show(juice->GlassToDrink, false);
+    drink(glass, kJuiceAtMouth, juice ? child(juice->Glass.get(), 1) : nullptr, "juice taken");
+}
+
+void EatingColl::drink(Object& glass, Vec3 at, Object* level, const std::string& taken) {
     glass.set_parent(&object());
     glass.transform.set_local_rotation(kGlassTipDegrees);
     glass.transform.set_local_position(at);
     play_state(Mom, "MomDrinkMilk");
     if (CookingScene* kitchen = CookingScene::instance.get()) play(kitchen->Drinksound);
-    engine().step_finished("drink taken");
+    engine().step_finished(taken);
     start_routine(drinking(glass.ref(), level ? level->ref() : Ref<Object>{}));
 }
 
@@ -113,6 +157,38 @@ Routine EatingColl::drinking(Ref<Object> glass, Ref<Object> level) {
         engine().tweens().move_local(*g, kGlassAway, kGlassAwaySeconds).ease(Ease::Linear);
     engine().step_finished("drunk");
     if (kitchen) kitchen->NextTrue();
+}
+
+void EatingColl::take_spoonful(Object& spoon) {
+    take_item(spoon, spoon.get<SoupDrag>());
+    show_child(&spoon, 2, false);
+    set_sorting_order(spoon, kGlassOrder);
+    if (Object* soup = child(&spoon, 0)) set_sorting_order(*soup, kGlassOrder + 1);
+    spoon.transform.set_local_rotation(0.0f);
+    // Held up to her by the chair (the spoon is not hers to carry off).
+    if (Object* chair = engine().try_find("chair")) {
+        const Vec3 c = chair->transform.local_position();
+        spoon.transform.set_local_position({c.x + kSpoonByChair.x, c.y + kSpoonByChair.y, 0.0f});
+    }
+    play_state(Mom, "MomDrinkMilk");
+    if (CookingScene* kitchen = CookingScene::instance.get()) play(kitchen->Drinksound);
+    const SoupMaking* soup = SoupMaking::instance.get();
+    engine().step_finished("spoonful taken " + std::to_string(soup ? soup->spoontap : 0));
+    start_routine(spoonful(spoon.ref()));
+}
+
+Routine EatingColl::spoonful(Ref<Object> spoon) {
+    Tweens& tweens = engine().tweens();
+    SoupMaking* soup = SoupMaking::instance.get();
+    if (Object* on_spoon = soup ? child(soup->BowlSpoon.get(), 0) : nullptr)
+        co_await tweens.scale_local(*on_spoon, {}, kSipSeconds).delay(kSipDelay).ease(Ease::Linear);
+    if (CookingScene* kitchen = CookingScene::instance.get()) stop(kitchen->Drinksound);
+    play_state(Mom, "MomyMenuIdle");
+    if (Object* s = spoon.get())
+        tweens.move_local(*s, kSpoonBack, kSpoonBackSeconds)
+            .delay(kSpoonBackDelay)
+            .ease(Ease::Linear);
+    if ((soup = SoupMaking::instance.get())) soup->SpoonAgain();
 }
 
 // --- Taking an item ----------------------------------------------------------------------------

@@ -7,17 +7,28 @@
 // object's own name, a hint or pointer hidden while it is held and shown again on release:
 //
 //   "milk", "sauce"          its child 2 (its hint)
-//   "pan"                    the milk pan's child 4 (its hint)
+//   "pan"                    the milk pan's child 4, or in the soup (GameManager.SoupMakingIs)
+//                            the soup pot's child 12 (its hint)
 //   "glass-front"            its child 4 (its hint); children 1 and 3 drawn at 399 and 300
 //                            while held, 17 and 16 after
 //   "S1a".."S4a"             CookingScene's ArrowToEatFruit
+//   "knifeJ"                 the juice's cut-path hint of the orange being cut shown (Arrow2
+//                            once the first is cut, else Arrow1), its ArrowKnife hidden
+//   "jug"                    the juice's ArrowfromJug; children 0 and 2 drawn at 402 and 401
+//                            while held, 6 and 5 after
+//   "right", "left", "left2" the juice's ArrowToJug
 //   "towel"                  the scene object "Arrow" opaque while held, clear after
+// What belongs to a stage is reached through that stage's `instance`, and skipped when the
+// stage is not running.
 //
 // EatingColl answers only on the object named "EatingColl", when an overlap begins, by the
 // other's tag:
 //
 //   "Slice"   a fruit slice: mom eats it; the fourth ends the fruit plate
 //   "glass"   the warm milk: mom drinks it (the drinking below), which ends the dish
+//   "JuiceG"  the juice's glass: mom drinks it, which ends the dish
+//   "Soup"    the soup's spoon: mom takes the spoonful beside her chair, the spoon goes back and
+//             the soup serves the next (the second ends the dish)
 //
 // Drinking: the glass goes into mom's hand at her mouth (it becomes the mouth's child, tipped to
 // her lips), she drinks while its level empties in 2 s, then it moves off and the dish is done.
@@ -61,6 +72,14 @@ public:
     static constexpr Vec3 kGlassAway{627.0f, -31.0f, 0.0f};
     static constexpr float kGlassAwaySeconds = 0.6f;
     static constexpr Vec3 kMilkAtMouth{-3.29f, -0.46f, 0.0f};
+    static constexpr Vec3 kJuiceAtMouth{-3.4f, -0.1200002f, 0.0f};
+    // A spoonful: the spoon held by mom's chair, the soup on it gone, the spoon back by the bowl.
+    static constexpr Vec2 kSpoonByChair{30.0f, 160.0f};
+    static constexpr float kSipDelay = 0.5f;
+    static constexpr float kSipSeconds = 0.4f;
+    static constexpr Vec3 kSpoonBack{376.0f, -25.0f, 0.0f};
+    static constexpr float kSpoonBackDelay = 0.5f;
+    static constexpr float kSpoonBackSeconds = 0.4f;
 
     int count = 0;    // slices eaten
     Ref<Object> Mom;  // states "MomEating", "MomDrinkMilk", "MomyMenuIdle"
@@ -72,12 +91,15 @@ protected:
     void hit(Collider& item) override;
 
     // Mom drinks from `glass` (already taken), held at `at` in the mouth's frame, while `level`
-    // empties; then the dish is done.
-    void drink(Object& glass, Vec3 at, Object* level);
+    // empties; then the dish is done. `taken` names the step for whoever listens.
+    void drink(Object& glass, Vec3 at, Object* level, const std::string& taken);
 
 private:
     void eat_slice(Object& slice);
     void drink_milk(Object& glass);
+    void drink_juice(Object& glass);
+    void take_spoonful(Object& spoon);
+    Routine spoonful(Ref<Object> spoon);
     Routine drinking(Ref<Object> glass, Ref<Object> level);
 };
 

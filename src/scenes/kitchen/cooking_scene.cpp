@@ -91,13 +91,7 @@ Routine CookingScene::scroll_to_end_and_back(bool then_pointer) {
 }
 
 void CookingScene::SelectionOfFood(int type) {
-    if (!stage_panel(type)) {
-        // Not in the kitchen yet: a tap says "soon" and the grid stays, so the child picks
-        // another dish.
-        SoundsPlay();
-        soon();
-        return;
-    }
+    if (!stage_panel(type)) return;  // no such dish: the grid stays
     GameManager& gm = GameManager::Instance(engine());
     gm.LastFeed = type;
     SoundsPlay();
@@ -108,19 +102,6 @@ void CookingScene::SelectionOfFood(int type) {
         engine().scenes().load(kScene);  // opens that stage on its start
     else
         open_stage(type);
-}
-
-void CookingScene::soon() {
-    if (AudioSource* voice = scene_sound(engine(), "SoonSound")) voice->play();
-    Object* bubble = SoonPanel.get();
-    if (!bubble) return;
-    bubble->set_active(true);
-    Ref<Object> b = SoonPanel;
-    bubble->transform.set_local_scale({0.0f, 0.0f, 1.0f});
-    Tweens& tweens = engine().tweens();
-    tweens.kill(*bubble);
-    tweens.scale_local(*bubble, {1.0f, 1.0f, 1.0f}, 0.4f).ease(Ease::OutBack);
-    invoke_after(kSoonSeconds, [b] { show(b, false); });
 }
 
 void CookingScene::NextTrue() {

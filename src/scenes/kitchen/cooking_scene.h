@@ -10,8 +10,8 @@
 //   5     soup         the Soup panel and its controller
 //   6     juice        the JuiceMaking panel and its controller
 //
-// A dish whose panel the content does not hold (not in the kitchen yet) answers a tap with a
-// friendly "soon" bubble and leaves the grid as it is, never a screen without a way on.
+// A code without a stage (none of the grid's buttons passes one) leaves the grid as it is, rather
+// than hiding it over a kitchen with nothing to do.
 //
 // Routing by GameManager.LastFeed, which survives the scene's reload: entering from the hub
 // (0), the grid shows and scrolls once to its end and back (0.8 s each way) before its pointer
@@ -52,7 +52,6 @@ public:
     static constexpr float kBannerDelay = 1.5f;
     static constexpr float kMomTalkFirstWait = 1.0f;
     static constexpr float kMomTalkPause = 6.0f;
-    static constexpr float kSoonSeconds = 1.6f;
 
     // The fruit stage's moves (local positions in the panel, canvas units).
     static constexpr Vec3 kBoardHere{0.0f, -129.0f, 0.0f};
@@ -77,7 +76,6 @@ public:
     Ref<Object> FruitScene, CuttingBoard, Knife, Plate;
     Ref<Object> MilkBoiling, Sandwich, Soup, JuiceMaking;  // empty: the dish is not here yet
     Ref<Object> VideoPanel;
-    Ref<Object> SoonPanel;  // the "soon" bubble of a dish not in the kitchen yet
 
     // The fruit stage.
     std::vector<Ref<Object>> Fruits;  // [0] apple, [1] berry, [2] banana; hidden at first
@@ -126,7 +124,6 @@ private:
     void open_stage(int type);
     void scroll_hint(bool then_pointer);
     Routine scroll_to_end_and_back(bool then_pointer);
-    void soon();
     Routine fruit_comes();
     Routine plate_comes();
     Routine plate_to_mom();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/scene_table.h"
 #include "platform/audio/audio_source.h"
@@ -47,6 +48,23 @@ struct Ironing : ::testing::Test {
                   IronScene::kArriveSeconds + 0.05f);
     }
 };
+
+TEST_F(Ironing, EveryClothKeepsItsOutlineAndNearlyAllOfItIsToIron) {
+    for (const std::string& name : kClothes) {
+        SCOPED_TRACE(name);
+        const DrawablePressing& cloth = *h.obj(name).get<DrawablePressing>();
+        const std::vector<Rgba8>& crumpled = cloth.defaultImageColorsArray;
+        const std::vector<Rgba8>& smooth = cloth.referenceImageColorsArray;
+        ASSERT_EQ(crumpled.size(), smooth.size());
+        int opaque = 0, outline_differs = 0;
+        for (std::size_t i = 0; i < crumpled.size(); ++i) {
+            if (crumpled[i].a != 0) ++opaque;
+            if (crumpled[i].a != smooth[i].a) ++outline_differs;
+        }
+        EXPECT_EQ(outline_differs, 0);
+        EXPECT_GT(cloth.totalNumOfPixels, opaque * 95 / 100);
+    }
+}
 
 TEST_F(Ironing, TheFirstClothComesOntoTheBoardAndTheIronIsArmedWhenItArrives) {
     EXPECT_EQ(scene().DressCounter, 1);
