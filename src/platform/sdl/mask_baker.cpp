@@ -66,8 +66,8 @@ const Picture* MaskBaker::baked(const void* owner, const Picture& sprite, bool v
 void MaskBaker::draw_silhouette(const Placement& m) {
     const Rect& r = m.rect;
     const float top = m.silhouette->bottom_up ? 1.0f : 0.0f;
-    const std::array<Vec2, 4> corners{{{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h},
-                                       {r.x, r.y + r.h}}};
+    const std::array<Vec2, 4> corners{
+        {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};
     const std::array<SDL_FPoint, 4> uv{{{0, 1 - top}, {1, 1 - top}, {1, top}, {0, top}}};
     std::array<SDL_Vertex, 4> v{};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -103,8 +103,8 @@ bool MaskBaker::bake(Baked& b, const Picture& sprite, bool visible_inside,
     SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, sprite.texture, nullptr, &all);
     SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
-    bool read = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, pixels_.data(),
-                                     pitch) == 0;
+    bool read =
+        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) == 0;
 
     // The masks' coverage: their white silhouettes over black.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
