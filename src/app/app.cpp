@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "app/app_services.h"
 #include "app/run_files.h"
@@ -102,8 +103,15 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
     }
     std::uint64_t ticks = 0;
     auto demo_failed = [&] { return demo && demo->state() == autoplay::Demo::State::failed; };
+    // A fast demo plays one round, as a headless one does, and the run ends with it.
+    auto fast_demo_over = [&] {
+        return o.fast && demo && demo->state() != autoplay::Demo::State::playing;
+    };
     window->run(engine, frame,
-                {[&] { return quit || (o.ticks && ticks >= *o.ticks) || demo_failed(); },
+                {[&] {
+                     return quit || (o.ticks && ticks >= *o.ticks) || demo_failed() ||
+                            fast_demo_over();
+                 },
                  [&] {
                      ++ticks;
                      if (demo) demo->after_tick();
@@ -120,6 +128,8 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
                  },
                  // The attract mode ends at a person's first tap or key, which only wakes it.
                  [&] { return !demo || !demo->hand_over(kAttractModeHandOver); }});
+    engine.log().info("window: " + std::to_string(window->frames_presented()) +
+                      " frames presented in " + std::to_string(ticks) + " ticks");
     return demo_failed() ? 1 : 0;
 }
 
@@ -136,7 +146,7 @@ int run_app(const Options& o) {
     std::unique_ptr<SdlWindow> window;
     if (!o.headless) {
         std::string error;
-        window = SdlWindow::open({o.width, o.height, o.fullscreen}, error);
+        window = SdlWindow::open({o.width, o.height, o.fullscreen, o.fast}, error);
         if (!window) {
             std::fprintf(stderr, "nestling: no display (%s); run it with --headless\n",
                          error.c_str());
@@ -164,7 +174,8 @@ int run_app(const Options& o) {
     std::unique_ptr<autoplay::Demo> demo;
     if (o.demo)
         demo = std::make_unique<autoplay::Demo>(
-            engine, scene_players(), autoplay::Demo::Options{.rounds = !o.headless, .say = say});
+            engine, scene_players(),
+            autoplay::Demo::Options{.rounds = !o.headless && !o.fast, .say = say});
     engine.scenes().load(start);
     return o.headless ? run_headless_app(engine, services, o, quit, demo.get())
                       : run_window_app(engine, services, std::move(window), o, quit, demo.get());

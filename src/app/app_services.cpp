@@ -8,11 +8,17 @@
 #include "platform/headless/recording_audio.h"
 #include "platform/sdl/sdl_audio.h"
 #include "state/language.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_storage.h"
+#endif
 
 namespace nestling {
 
 void wire_services(Engine& engine, AppServices& s, const Options& o, bool& quit) {
     Log& log = engine.log();
+#ifdef __EMSCRIPTEN__
+    keep_saved_files_in_browser_storage();
+#endif
     s.store = std::make_unique<Store>(std::filesystem::path(o.data_dir) / "settings.db", log);
     s.assets = std::make_unique<Assets>(Assets::of_this_program(), log);
     for (const std::string& missing : s.assets->check()) log.warn("missing asset: " + missing);

@@ -40,7 +40,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const OptionEn
     const std::vector<std::pair<std::string, bool*>> switches{
         {"--headless", &o.headless}, {"--demo", &o.demo},       {"--fullscreen", &o.fullscreen},
         {"--mute", &o.mute},         {"--offline", &o.offline}, {"--verbose", &o.verbose},
-        {"--help", &o.help},         {"--version", &o.version}, {"-h", &o.help}};
+        {"--help", &o.help},         {"--version", &o.version}, {"-h", &o.help},
+        {"--fast", &o.fast}};
     const std::vector<std::string> with_value{"--scene", "--shots", "--data-dir", "--size",
                                               "--seed",  "--ticks", "--ads",      "--lang"};
     for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
@@ -97,6 +98,8 @@ std::string usage() {
            "  --headless          no window: fixed ticks as fast as possible\n"
            "  --demo              the game plays itself through every game of the hub\n"
            "                      (in a window: at normal speed, round after round)\n"
+           "  --fast              in a window: ticks as fast as the machine can, drawing\n"
+           "                      a frame each display refresh (with --demo: one round)\n"
            "  --shots DIR         write a PNG of the screen at each scene change and step\n"
            "  --ticks N           stop after N ticks\n"
            "  --data-dir DIR      saved settings (default $XDG_DATA_HOME/nestling)\n"

@@ -14,6 +14,7 @@ struct Options {
     std::string shots_dir;  // "" for no screenshots
     int width = 1280, height = 800;
     bool fullscreen = false;
+    bool fast = false;  // a window's ticks as fast as the machine can, not paced by the clock
     std::string data_dir;
     bool mute = false;
     std::uint64_t seed = 1;

@@ -26,6 +26,9 @@
 #include "content/mom/mom_hair_spa_content.h"
 #include "content/mom/mom_room_content.h"
 #include "content/mom/mom_spa_content.h"
+#include "content/painting/colouring_chooser_content.h"
+#include "content/painting/drawing_content.h"
+#include "content/painting/drawing_selection_content.h"
 #include "content/runner/runner_content.h"
 #include "content/shell/boot_content.h"
 #include "content/shell/coming_soon.h"
@@ -81,9 +84,25 @@ const std::vector<SceneRow>& rows() {
         {"ClothWashing", washing_content, {play_washing, 90.0f}, "SelectionScene", 20},
         {"PressingScene2", ironing_content, {play_ironing, 60.0f}, "FoldingScene", 20},
         {"FoldingScene", folding_content, {play_folding, 40.0f}, "SelectionScene", 20},
+        {"DrawingSelection",
+         drawing_selection_content,
+         {play_drawing_selection, 20.0f},
+         "DrawingScene",
+         0,
+         nullptr,
+         0,
+         "MiniGameSelection"},
+        {"DrawingScene", drawing_content, {play_drawing, 60.0f}, "DrawingSelection"},
+        {"MiniGameSelection",
+         colouring_chooser_content,
+         {play_colouring_chooser, 40.0f},
+         "SelectionScene"},
         // Development scenes, outside the build list.
         {"KitDemo", kit_demo_content, {}, ""},
         {"Showcase", build_showcase, {}, ""},
+        // The screen of a game not built yet, on its own: nothing on it moves (the window
+        // benchmark's still screen).
+        {"ComingSoon", coming_soon_content, {}, ""},
     };
     return table;
 }

@@ -32,6 +32,10 @@ struct SceneRow {
     // How often such a visit starts its scene again on the way (the feeding scene starts again
     // after each food it is fed); each start is a scene change of its own.
     int reloads = 0;
+    // Where a later visit in the same round ends, for a scene the child comes back to and then
+    // leaves another way (the drawing picker, after a drawing was coloured, opens the colouring
+    // screens); "" when every visit ends at leads_to.
+    std::string_view then_leads_to = {};
 };
 
 std::span<const SceneRow> scene_table();

@@ -47,4 +47,11 @@ Play play_washing(Child& child);
 Play play_ironing(Child& child);  // irons until Next and the board come, then the board
 Play play_folding(Child& child);  // folds until Next and the board come, then the board
 
+// Colouring and painting: a drawing picked on the picker's second page, coloured and stamped,
+// then back to the picker, whose crayons (once a drawing was coloured) lead to the colouring
+// pages: one page coloured, and home.
+Play play_drawing_selection(Child& child);
+Play play_drawing(Child& child);
+Play play_colouring_chooser(Child& child);
+
 }  // namespace nestling::autoplay

@@ -13,6 +13,7 @@ TEST(Options, DefaultsAndEveryFlag) {
     EXPECT_TRUE(none.error.empty());
     EXPECT_FALSE(none.options.headless);
     EXPECT_FALSE(none.options.demo);
+    EXPECT_FALSE(none.options.fast);
     EXPECT_EQ(none.options.width, 1280);
     EXPECT_EQ(none.options.height, 800);
     EXPECT_EQ(none.options.seed, 1u);
@@ -24,11 +25,11 @@ TEST(Options, DefaultsAndEveryFlag) {
     const ParsedOptions all =
         parse_options({"--headless", "--demo", "--scene", "Showcase", "--shots", "out", "--size",
                        "640x400", "--fullscreen", "--data-dir", "d", "--mute", "--seed", "42",
-                       "--ticks", "300", "--lang", "hi"},
+                       "--ticks", "300", "--lang", "hi", "--fast"},
                       kEnv);
     ASSERT_TRUE(all.error.empty()) << all.error;
     const Options& o = all.options;
-    EXPECT_TRUE(o.headless && o.demo && o.fullscreen && o.mute);
+    EXPECT_TRUE(o.headless && o.demo && o.fullscreen && o.mute && o.fast);
     EXPECT_EQ(o.scene, "Showcase");
     EXPECT_EQ(o.shots_dir, "out");
     EXPECT_EQ(o.width, 640);

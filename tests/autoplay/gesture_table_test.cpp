@@ -188,6 +188,7 @@ const std::vector<StepRow>& rows() {
          "cloth 2 ironed", 5},
         {"FoldingScene", "", "Arrow", Taps{"ShirtTap"}, "cloth 1 folded", 4},
         {"FoldingScene", "cloth 1 folded", "Arrow", Taps{"DressTap"}, "cloth 2 folded", 4},
+        {"DrawingScene", "", "StampTray", Taps{"StampTray"}, "tray 2", 1},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scene_table.h"
+#include "content/shell/coming_soon.h"
 #include "scenes/baby/baby_bath.h"
 #include "state/build_list.h"
 #include "state/game_manager.h"
@@ -42,12 +43,12 @@ INSTANTIATE_TEST_SUITE_P(SceneTable, EveryPlayer, ::testing::ValuesIn(testing::p
                          [](const auto& info) { return info.param; });
 
 TEST(ComingSoonPlayer, LeavesAGameNotBuiltYetByHome) {
-    std::string not_built;
-    for (std::string_view name : kBuildList)
-        if (!scene_row(name)) not_built = std::string(name);
-    ASSERT_NE(not_built, "") << "every scene is built: this test has nothing left to do";
+    // Every scene of the build list is built: a game that is not yet comes soon under a name
+    // of its own, and the players' fallback plays it.
+    const std::string not_built = "NotBuiltYet";
     testing::Harness h;
     register_game_scenes(h.engine().scenes());
+    h.engine().scenes().add_extra(not_built, coming_soon_content);
     const testing::Played p = play_scene(h.engine(), not_built, {.until_scenes = 2});
     EXPECT_EQ(p.failure, "");
     EXPECT_EQ(p.scenes, (std::vector<std::string>{not_built, "SelectionScene"}));

@@ -5,17 +5,15 @@
 #include <string>
 
 #include "app/scene_table.h"
-#include "state/build_list.h"
+#include "content/shell/coming_soon.h"
 #include "support/harness.h"
 
 namespace nestling {
 namespace {
 
-std::string unbuilt_scene() {
-    for (std::string_view name : kBuildList)
-        if (!scene_row(name)) return std::string(name);
-    return "";
-}
+// Every scene of the build list is built: a game that is not yet comes soon under a name of
+// its own.
+constexpr const char* kNotBuilt = "NotBuiltYet";
 
 TEST(BackKey, LeadsWhereTheHomeButtonOnScreenDoes) {
     struct Case {
@@ -24,13 +22,14 @@ TEST(BackKey, LeadsWhereTheHomeButtonOnScreenDoes) {
     const Case cases[] = {
         {"BathScene", "SelectionScene"},    {"HospitalScene", "SelectionScene"},
         {"MiniGameCash", "SelectionScene"},  // its Home button, not its replay
-        {"SelectionScene", "MainMenu"},     {unbuilt_scene(), "SelectionScene"},  // coming soon
+        {"SelectionScene", "MainMenu"},     {kNotBuilt, "SelectionScene"},  // coming soon
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         ASSERT_NE(c.scene, "");
         testing::Harness h;
         register_game_scenes(h.engine().scenes());
+        h.engine().scenes().add_extra(kNotBuilt, coming_soon_content);
         h.open(c.scene);
         h.seconds(1.0f);
         h.back();

@@ -77,6 +77,7 @@ autoplay::Players register_stub_games(SceneManager& scenes,
 
 Round round_from_the_hub(const std::function<bool(std::string_view)>& built) {
     Round r;
+    std::set<std::string_view> visited;  // this round: the child remembers them
     for (int index : kHubOrder) {
         ++r.scenes;  // the loading screen
         std::string_view scene = SelectionScene::scene_of_index(index);
@@ -85,7 +86,13 @@ Round round_from_the_hub(const std::function<bool(std::string_view)>& built) {
             const SceneRow* row = !built || built(scene) ? scene_row(scene) : nullptr;
             r.scenes += row ? row->reloads : 0;
             r.coins += row ? row->coins : 0;
-            scene = row ? row->leads_to : "SelectionScene";
+            const bool again = !visited.insert(scene).second;
+            if (!row)
+                scene = "SelectionScene";
+            else if (again && !row->then_leads_to.empty())
+                scene = row->then_leads_to;
+            else
+                scene = row->leads_to;
         }
         ++r.scenes;  // the hub again
     }

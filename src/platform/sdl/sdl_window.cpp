@@ -1,7 +1,12 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <chrono>
+#include <limits>
 #include <thread>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/core/engine.h"
 #include "platform/core/fixed_step.h"
@@ -10,14 +15,37 @@
 #include "platform/sdl/renderer_choice.h"
 
 namespace nestling {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop and calls one pass per animation frame. Set up this way, the call
+// never returns: it leaves the stack of the caller as it is (the engine, the game's services),
+// which the passes go on using. When the run is over the page hears of it through
+// Module.onGameStopped.
+void browser_loop(std::function<bool()> pass) {
+    static std::function<bool()> current;
+    current = std::move(pass);
+    emscripten_set_main_loop(
+        [] {
+            if (current()) return;
+            emscripten_cancel_main_loop();
+            EM_ASM(if (Module.onGameStopped) Module.onGameStopped(););
+        },
+        0, 1);
+}
+#endif
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::string& error) {
     // Without a display SDL falls back to drivers that show nothing (offscreen, dummy): that is
     // no display, unless SDL_VIDEODRIVER asked for one. Wayland is tried only where it runs, so
     // that a machine without any display says so in our one line, not in libwayland's.
     const bool driver_asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+#ifndef __EMSCRIPTEN__  // a browser has its one driver
     if (!driver_asked && !SDL_getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -48,8 +76,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    auto w = std::unique_ptr<SdlWindow>(
-        new SdlWindow(window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+    auto w = std::unique_ptr<SdlWindow>(new SdlWindow(
+        window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0, config.fast));
     w->description_ = driver + " video, " + info.name + " renderer" +
                       (choice.reason.empty() ? "" : " (" + choice.reason + ")") +
                       (w->vsync_ ? ", vsync" : "");
@@ -144,28 +172,35 @@ void SdlWindow::run(Engine& engine, FrameRenderer& frame, const Hooks& hooks) {
     // A present may come this much before a whole display period has passed: the display's
     // own timing jitters.
     constexpr double kPresentSlack = 0.001;
+    // The share of a display period a fast run spends on ticks; drawing has the rest.
+    constexpr double kFastShare = 0.75;
     const double period = refresh_period();
     Uint64 last = SDL_GetPerformanceCounter(), presented = 0;
     FixedStep step;
     bool exposed = true;     // the window must show its frame again: first frame, expose, resize
     bool look_again = true;  // something ticked since the frame was last looked at
     auto quit_asked = [&] { return hooks.should_quit && hooks.should_quit(); };
-    for (;;) {
+    // One pass: events, the ticks due, perhaps a frame. False when the run is over.
+    auto pass = [&] {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_WINDOWEVENT) exposed = true;
-            if (!handle(e, engine, frame.letterbox(), hooks)) return;
+            if (!handle(e, engine, frame.letterbox(), hooks)) return false;
         }
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        const int ticks = step.ticks_due(seconds(last, now));
+        // Fast: as many ticks as fit in most of a display period, then the frame.
+        const int ticks =
+            fast_ ? std::numeric_limits<int>::max() : step.ticks_due(seconds(last, now));
         last = now;
-        for (int i = 0; i < ticks; ++i) {
+        int ran = 0;
+        for (; ran < ticks; ++ran) {
+            if (fast_ && seconds(now, SDL_GetPerformanceCounter()) >= kFastShare * period) break;
             engine.tick();
             if (hooks.after_tick) hooks.after_tick();
-            if (quit_asked()) return;
+            if (quit_asked()) return false;
         }
-        if (ticks > 0) look_again = true;
+        if (ran > 0) look_again = true;
 
         // At most one present per display refresh, and none when the frame would look as the
         // last one did: a still screen costs a tick and a look at its draw list. A minimised
@@ -180,19 +215,25 @@ void SdlWindow::run(Engine& engine, FrameRenderer& frame, const Hooks& hooks) {
                 frame.draw();
                 if (hooks.after_draw) hooks.after_draw(frame.letterbox());
                 SDL_RenderPresent(renderer_);
+                ++presents_;
                 presented = now;
                 exposed = false;
             }
         }
-        if (quit_asked()) return;
-
+        return !quit_asked();
+    };
+#ifdef __EMSCRIPTEN__
+    browser_loop(pass);
+#else
+    while (pass()) {
         // Rest until the next tick is due, whatever the renderer: one that reports vsync may
         // not wait for the display (SDL's software renderer does not), and a frame not
         // presented waits for nothing.
         // (SDL_Delay counts whole milliseconds: waking a fraction early, the loop would spin.)
-        const double rest = step.until_next_tick() - seconds(now, SDL_GetPerformanceCounter());
-        if (rest > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        const double rest = step.until_next_tick() - seconds(last, SDL_GetPerformanceCounter());
+        if (!fast_ && rest > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
+#endif
 }
 
 SDL_Surface* SdlWindow::read_frame(const Letterbox& box) const {

@@ -3,9 +3,11 @@
 // mouse and the first finger as the one pointer, Escape and the Android back key as "back",
 // closing the window as quit. Logic runs in fixed ticks of 1/60 s paced by real time; between
 // ticks the loop sleeps. A frame is drawn and presented after ticks that changed what it shows
-// (or when the window needs it again), at most once per display refresh.
+// (or when the window needs it again), at most once per display refresh. In a browser the
+// same window is the page's canvas, and the page's animation frames drive the loop.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@ class FrameRenderer;
 struct WindowConfig {
     int width = 1280, height = 800;  // window size in screen points
     bool fullscreen = false;
+    bool fast = false;  // ticks as fast as the machine can, a frame between them each refresh
 };
 
 class SdlWindow {
@@ -48,13 +51,15 @@ public:
     };
     // Runs until the window is closed or should_quit says so.
     void run(Engine& engine, FrameRenderer& frame, const Hooks& hooks);
+    // How many frames run() has presented: a still screen presents its first and then none.
+    std::uint64_t frames_presented() const { return presents_; }
 
     // What is on screen inside the letterbox, read back from the renderer; the caller frees it.
     SDL_Surface* read_frame(const Letterbox& box) const;
 
 private:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
-        : window_(window), renderer_(renderer), vsync_(vsync) {}
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync, bool fast)
+        : window_(window), renderer_(renderer), vsync_(vsync), fast_(fast) {}
     // Queues the pointer and back events of one SDL event; false for a quit.
     bool handle(const SDL_Event& e, Engine& engine, const Letterbox& box, const Hooks& hooks);
     Vec2 window_to_canvas(float x, float y, const Letterbox& box) const;
@@ -64,9 +69,11 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool vsync_;
+    bool fast_;
     std::string description_;
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;
+    std::uint64_t presents_ = 0;
 };
 
 }  // namespace nestling

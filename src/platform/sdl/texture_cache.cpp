@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kSoftDotSize = 64;
 
+// Pictures decode on worker threads; a page without threads decodes each one when it is first
+// drawn.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kDecoding = std::launch::deferred;
+#else
+constexpr std::launch kDecoding = std::launch::async;
+#endif
+
 void destroy(Picture& p) {
     if (p.texture) SDL_DestroyTexture(p.texture);
     p = {};
@@ -89,12 +97,13 @@ void TextureCache::next_scene(std::span<const Use> kept) {
     // Pictures decoded ahead and never drawn (an option the child did not pick) go as well,
     // once their decoding is over.
     for (auto it = decoding_.begin(); it != decoding_.end();) {
-        if (named.contains(it->first) ||
-            it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        const std::future_status status = it->second.wait_for(std::chrono::seconds(0));
+        if (named.contains(it->first) || status == std::future_status::timeout) {
             ++it;
             continue;
         }
-        SDL_FreeSurface(it->second.get().surface);
+        // A decoding put off until drawing (kDecoding) has made no surface yet.
+        if (status == std::future_status::ready) SDL_FreeSurface(it->second.get().surface);
         it = decoding_.erase(it);
     }
     auto release_before = [](auto& m, int scene) {
@@ -179,18 +188,18 @@ void TextureCache::request(const Sprite& sprite, bool white) {
     if (table.contains(sprite.path) || decoding_.contains({sprite.path, white})) return;
     const std::string file = resolve_ ? resolve_(sprite.path) : std::string();
     if (file.empty()) return;  // drawing it will say so
-    decoding_.emplace(std::pair{sprite.path, white}, std::async(std::launch::async, [file, white] {
+    decoding_.emplace(std::pair{sprite.path, white}, std::async(kDecoding, [file, white] {
                           Decoded d = decode(file, white);
                           // SDL keeps an error buffer per thread it has seen: free this one's
                           // before the worker ends, or every decoding thread leaks it.
-                          SDL_TLSCleanup();
+                          if constexpr (kDecoding == std::launch::async) SDL_TLSCleanup();
                           return d;
                       }));
 }
 
 bool TextureCache::decoding() const {
     for (const auto& [key, d] : decoding_)
-        if (d.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+        if (d.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return true;
     return false;
 }
 

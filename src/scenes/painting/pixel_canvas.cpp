@@ -1,7 +1,9 @@
 #include "scenes/painting/pixel_canvas.h"
 
+#include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/services.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
@@ -10,7 +12,14 @@ namespace nestling::painting {
 
 void PixelCanvas::awake() {
     current_brush = [this](Vec3 p) { PenBrush(p); };
-    if (auto* renderer = object().get<SpriteRenderer>()) drawable_sprite = renderer->sprite;
+    if (auto* renderer = object().get<SpriteRenderer>()) {
+        if (!renderer->sprite.pixels && !picture_path.empty()) {
+            Sprite painted = engine().services().assets().writable_picture(picture_path);
+            painted.pixels_per_unit = renderer->sprite.pixels_per_unit;
+            if (painted.pixels) renderer->sprite = painted;
+        }
+        drawable_sprite = renderer->sprite;
+    }
     drawable_texture = drawable_sprite.pixels;
     if (!drawable_texture) {
         engine().log().content_error("canvas '" + object().name + "' has no writable picture");

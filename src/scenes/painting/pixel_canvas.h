@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -30,6 +31,9 @@ public:
     Sprite defaultImage;  // the unpainted picture, with pixels; empty: the sprite as it starts
     std::vector<Ref<Behaviour>> otherDrawables;
     Ref<AudioSource> BrushSound;  // the scene's brush sound; none plays nothing
+    // The catalogue picture to paint, read when the canvas wakes if the sprite has no pixels
+    // yet: a scene of many pictures decodes only those it shows.
+    std::string picture_path;
 
     // State.
     std::function<void(Vec3)> current_brush;

@@ -1,0 +1,27 @@
+#pragma once
+// The small chooser of the colouring screens ("MiniGameSelection"), reached from the drawing
+// picker's crayons: the drawings to paint (the picker) or the colouring pages, which open here
+// (Coloring). Back returns to the picker, Home to the hub.
+//
+// Content builds every object (content/painting/colouring_chooser_content.h).
+#include "platform/core/ref.h"
+#include "progress/mini_game.h"
+
+namespace nestling {
+
+class ColouringChooser : public MiniGameController<ColouringChooser> {
+public:
+    static constexpr int kDrawingPicker = 11;  // build position of "DrawingSelection"
+    static constexpr float kBannerDelay = 1.5f;
+
+    Ref<Object> Chooser;          // the cards
+    Ref<Object> ColouringScreen;  // the colouring pages, hidden until chosen
+
+    void OpenColouringPages();
+    void OpenDrawings();
+
+protected:
+    void begin() override;
+};
+
+}  // namespace nestling
