@@ -104,6 +104,9 @@ const std::vector<SceneRow>& rows() {
         // Development scenes, outside the build list.
         {"KitDemo", kit_demo_content, {}, ""},
         {"Showcase", build_showcase, {}, ""},
+        // The screen of a game not built yet, on its own: nothing on it moves (the window
+        // benchmark's still screen).
+        {"ComingSoon", coming_soon_content, {}, ""},
     };
     return table;
 }

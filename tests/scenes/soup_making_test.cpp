@@ -117,6 +117,17 @@ TEST_F(Soup, TheStoveKnobLightsTheFireThenPutsItOutAndAThirdTapDoesNothing) {
     EXPECT_EQ(h.audio().play_count("sounds/kitchen_knob"), clicks);
 }
 
+TEST_F(Soup, HoldingThePotHidesTheSoupPotsHint) {
+    h.tap("btnoff");
+    until("pot ready", 1.5f);
+    EXPECT_TRUE(shown("PanHint"));
+    h.press(h.screen_of("pan"));
+    EXPECT_FALSE(shown("PanHint"));  // the kitchen's drag knows the soup's pot from the milk's
+    h.release();
+    h.tick();
+    EXPECT_TRUE(shown("PanHint"));
+}
+
 TEST_F(Soup, EachThingPutOnTheStoveGoesIntoThePotInTurn) {
     fill_the_pot();
     EXPECT_EQ(h.obj("OilLayer").transform.local_scale().x, 1.0f);

@@ -43,7 +43,8 @@ constexpr int kPotFrontOrder = 19;
 constexpr int kWaitingOrder = 8;
 constexpr int kBowlBackOrder = 10, kBowlSoupOrder = 11, kBowlFrontOrder = 12;
 constexpr int kSpoonOrder = 19;
-constexpr int kEffectOrder = 21;
+constexpr int kEffectOrder = 21;  // the steam
+constexpr int kPourOrder = 17;    // what falls in disappears behind the pot's front
 
 constexpr float kWaitingX = 1200.0f;  // off the right edge
 // In the pot (canvas units from its middle): its soup's surface, its handles.
@@ -53,11 +54,16 @@ constexpr Vec2 kHandle{108.0f, 30.0f};
 constexpr Vec2 kOilSpout{-74.0f, -13.0f};
 constexpr float kOilUpright = -100.0f;
 constexpr Vec2 kFlourHeap{0.0f, 60.0f};
-constexpr Vec2 kFlourFalls{-300.0f, 20.0f};  // in the panel, over the pot
+
 // A vegetable bowl, in world units: the vegetables in it, its shadow.
 constexpr float kVegetableSize = 0.6f;
 constexpr Vec2 kVegetablesAt{0.0f, 0.28f};
 constexpr Vec2 kShadowAt{0.0f, -0.3f};
+// Where its vegetables leave it once it is tipped over the pot (by 62 degrees): its rim's left
+// end, low then, and thrown left into the pot (200 degrees on screen, 138 in the bowl's frame).
+constexpr Vec2 kBowlDrops{-0.75f, 0.3f};
+constexpr float kBowlDropsWay = 138.0f;
+constexpr Vec2 kShakerCap{0.0f, 0.4f};
 // The serving bowl's soup, the spoon's soup at its bowl, and the spoon's box.
 constexpr Vec2 kBowlSoupAt{0.0f, 18.0f};
 constexpr Vec2 kSpoonSoupAt{kSoupSpoonBowl.x, kSoupSpoonBowl.y};
@@ -79,10 +85,10 @@ constexpr std::array<Vegetable, SoupMaking::kVegetables> kVegetables = {{
 }};
 
 Object& effect(Object& parent, const std::string& name, Vec2 at, ParticleSettings s,
-               std::vector<Sprite> pictures = {}) {
+               std::vector<Sprite> pictures = {}, int order = kPourOrder) {
     Object& o = parent.create_child(name);
     o.transform.set_local_position({at.x, at.y, 0});
-    o.add<ParticleSystem>(std::move(s), std::move(pictures)).sorting_order = kEffectOrder;
+    o.add<ParticleSystem>(std::move(s), std::move(pictures)).sorting_order = order;
     return o;
 }
 
@@ -101,19 +107,21 @@ ParticleSettings stream(Color colour, float direction) {
     return s;
 }
 
-// Bits falling from above: flour, vegetable pieces, salt grains.
-ParticleSettings falling(float spread, float size, std::vector<Color> colours) {
+// Bits tipped or shaken out of a thing into the pot: flour, vegetable pieces, salt grains. They
+// leave at `direction` (degrees in the thing's own frame, so that they follow its tilt) and fall.
+ParticleSettings tipped_out(float direction, float size, std::vector<Color> colours,
+                            float speed = 1.5f, float life = 0.55f) {
     ParticleSettings s;
     s.looping = true;
     s.rate = 30.0f;
     s.max_particles = 60;
     s.shape = EmitterShape::Line;
-    s.shape_size = spread;
-    s.lifetime_min = 0.5f, s.lifetime_max = 0.6f;
-    s.speed_min = 0.3f, s.speed_max = 0.6f;
-    s.direction = -90.0f;
-    s.spread = 20.0f;
-    s.gravity = {0.0f, -6.0f};
+    s.shape_size = 0.3f;
+    s.lifetime_min = 0.9f * life, s.lifetime_max = 1.1f * life;  // ending in the pot
+    s.speed_min = 0.8f * speed, s.speed_max = 1.2f * speed;
+    s.direction = direction;
+    s.spread = 25.0f;
+    s.gravity = {0.0f, -8.0f};
     s.size_min = size * 0.7f, s.size_max = size;
     s.spin_min = -90.0f, s.spin_max = 90.0f;
     s.colors = std::move(colours);
@@ -206,15 +214,12 @@ void add_oil_and_flour(const Builder& b, Object& panel, SoupMaking& soup) {
     Object& flour = b.sprite(panel, "flour", "kitchen/flour_pack",
                              {kWaitingX, SoupMaking::kIngredientHere.y}, kWaitingOrder + 1);
     flour.tag = "flour";
-    b.sprite(flour, "FlourHeap", "kitchen/flour_heap", kFlourHeap, 10);                      // 0
-    b.sprite(flour, "FlourLabel", "kitchen/flour_label", {0.0f, -8.0f}, kWaitingOrder + 2);  // 1
-    b.sprite(flour, "FlourShadow", "kitchen/shadow", {0.0f, -64.0f}, kWaitingOrder);         // 2
-    hint(b, flour, "FlourHint", {0.0f, -110.0f}, false);                                     // 3
+    b.sprite(flour, "FlourHeap", "kitchen/flour_heap", kFlourHeap, 10);               // 0
+    b.sprite(flour, "FlourShadow", "kitchen/shadow", {0.0f, -64.0f}, kWaitingOrder);  // 1
+    Object& dust = effect(flour, "Flourp", kFlourHeap,
+                          tipped_out(90.0f, 0.14f, {{1, 1, 1, 1}, {0.96f, 0.93f, 0.86f, 1}}));  // 2
+    hint(b, flour, "FlourHint", {0.0f, -110.0f}, false);                                        // 3
     soup.Ingredients.push_back(flour.ref());
-
-    Object& dust =
-        effect(panel, "Flourp", kFlourFalls,
-               falling(0.5f, 0.14f, {{1.0f, 1.0f, 1.0f, 1.0f}, {0.96f, 0.93f, 0.86f, 1.0f}}));
     soup.Flourp = dust.get<ParticleSystem>()->ref<ParticleSystem>();
 }
 
@@ -229,7 +234,8 @@ void add_vegetables_and_shakers(const Builder& b, Object& panel, SoupMaking& sou
         vegetables.transform.set_local_scale({kVegetableSize, kVegetableSize, 1.0f});
         b.sprite(bowl, "BowlFront", "kitchen/veg_bowl_front", {}, kWaitingOrder + 2, false);  // 1
         b.sprite(bowl, "BowlShadow", "kitchen/shadow", kShadowAt, kWaitingOrder - 1, false);  // 2
-        effect(bowl, "Falling", {-0.6f, 0.5f}, falling(0.4f, 0.18f, {{1, 1, 1, 1}}),
+        effect(bowl, "Falling", kBowlDrops,
+               tipped_out(kBowlDropsWay, 0.18f, {{1, 1, 1, 1}}, 3.0f, 0.35f),
                {b.art.picture(v.picture)});                                // 3
         hint(b, bowl, std::string(v.name) + "Hint", {0.0f, -0.9f}, true);  // 4
         soup.Bowl.push_back(bowl.ref());
@@ -245,7 +251,7 @@ void add_vegetables_and_shakers(const Builder& b, Object& panel, SoupMaking& sou
         hint(b, shaker, std::string(name) + "Hint", {0.0f, -0.8f}, true);  // 0
         const Color grain =
             std::string(name) == "salt" ? Color{1, 1, 1, 1} : Color{0.2f, 0.17f, 0.15f, 1};
-        effect(shaker, "Grains", {0.0f, 0.45f}, falling(0.2f, 0.06f, {grain}));  // 1
+        effect(shaker, "Grains", kShakerCap, tipped_out(90.0f, 0.07f, {grain}));  // 1
         soup.Bowl.push_back(shaker.ref());
     }
 }
@@ -304,7 +310,7 @@ void add_soup_panel(const Builder& b) {
     ui::on_click(cooker.knob, soup, &SoupMaking::StoveBtn);
     soup.StoveColl = cooker.top.ref();
     cooker.top.add<StoveColl2>();
-    Object& vapour = effect(cooker.fire, "Steam", {0.0f, 90.0f}, steam());
+    Object& vapour = effect(cooker.fire, "Steam", {0.0f, 90.0f}, steam(), {}, kEffectOrder);
     vapour.get<ParticleSystem>()->play_on_start = true;
     soup.Steam = vapour.get<ParticleSystem>()->ref<ParticleSystem>();
 
