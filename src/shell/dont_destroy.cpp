@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/render/camera.h"
 #include "platform/render/widgets.h"
 
 namespace nestling {
@@ -13,9 +14,10 @@ void Dont_Destroy::awake() {
 }
 
 void Dont_Destroy::update() {
-    // Our canvases draw in screen space, so the camera only needs to be known, not bound.
-    Object* c = engine().find_with_tag("MainCamera");
-    cam = c ? c->ref() : Ref<Object>();
+    // Our canvases draw in screen space, so the camera only needs to be known, not bound. The
+    // engine keeps its few cameras in a list: no walk of the scene every tick.
+    const Camera* c = main_camera(engine());
+    cam = c ? c->object().ref() : Ref<Object>();
 }
 
 Canvas* Dont_Destroy::the_canvas() {

@@ -46,6 +46,12 @@ TEST(OverlayCanvas, SortingOrderFollowsTheSceneEvents) {
         ASSERT_TRUE(dd.fire_event(c.event));
         EXPECT_EQ(overlay.get<Canvas>()->sorting_order, c.order) << c.scene << " " << c.event;
     }
+    // It knows the camera of the scene now shown (the runner's follows the baby).
+    h.open("BabyCrawlingMiniGame");
+    h.tick();
+    const Object* camera = h.engine().find_with_tag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(dd.cam.get(), camera);
 }
 
 TEST(AdHooks, BannerAfterDelayAndScreenshots) {
