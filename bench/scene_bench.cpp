@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -183,17 +184,24 @@ void through_loading(const char* scene, const std::filesystem::path& data) {
 }  // namespace
 }  // namespace nestling
 
-int main() {
+// Usage: scene_bench [SCENE...]: the scenes named (all of them when none is), each measured,
+// then entered through the loading screen when the hub opens it.
+int main(int argc, char** argv) {
+    const std::vector<std::string> only(argv + 1, argv + argc);
+    auto wanted = [&](std::string_view scene) {
+        return only.empty() || std::find(only.begin(), only.end(), scene) != only.end();
+    };
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / "nestling-scene-bench";
     std::filesystem::remove_all(data);
     // Every scene of the table that has a player, then every built game the hub opens, entered
     // as a child enters it.
     for (const std::string& scene : nestling::testing::played_scenes())
-        nestling::measure(scene, data);
+        if (wanted(scene)) nestling::measure(scene, data);
     for (int index : nestling::kHubOrder) {
         const std::string_view game = nestling::SelectionScene::scene_of_index(index);
-        if (nestling::scene_row(game)) nestling::through_loading(std::string(game).c_str(), data);
+        if (nestling::scene_row(game) && wanted(game))
+            nestling::through_loading(std::string(game).c_str(), data);
     }
     std::filesystem::remove_all(data);
     return 0;

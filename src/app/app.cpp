@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "app/app_services.h"
 #include "app/run_files.h"
@@ -127,6 +128,8 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
                  },
                  // The attract mode ends at a person's first tap or key, which only wakes it.
                  [&] { return !demo || !demo->hand_over(kAttractModeHandOver); }});
+    engine.log().info("window: " + std::to_string(window->frames_presented()) +
+                      " frames presented in " + std::to_string(ticks) + " ticks");
     return demo_failed() ? 1 : 0;
 }
 

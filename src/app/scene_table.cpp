@@ -95,11 +95,18 @@ const std::vector<SceneRow>& rows() {
         {"DrawingScene", drawing_content, {play_drawing, 60.0f}, "DrawingSelection"},
         {"MiniGameSelection",
          colouring_chooser_content,
-         {play_colouring_chooser, 40.0f},
+         {play_colouring_chooser, 60.0f},
+         "MiniGameSelection",
+         0,
+         nullptr,
+         0,
          "SelectionScene"},
         // Development scenes, outside the build list.
         {"KitDemo", kit_demo_content, {}, ""},
         {"Showcase", build_showcase, {}, ""},
+        // The screen of a game not built yet, on its own: nothing on it moves (the window
+        // benchmark's still screen).
+        {"ComingSoon", coming_soon_content, {}, ""},
     };
     return table;
 }

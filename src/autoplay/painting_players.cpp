@@ -2,7 +2,9 @@
 // picker's arrow to the second page and a drawing there; in the painting scene the page filled
 // in with the brush in three colours, a pencil line, three stamps, and Next back to the picker,
 // whose crayons lead to the colouring screens' chooser; there the colouring pages, the first
-// page coloured region by region, and home.
+// page coloured region by region and back to the chooser; then painting with stamps and
+// stickers, and home.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -18,13 +20,13 @@ constexpr const char* kColoured = "coloured a drawing";
 // Colours a band of the page on show with the finger down, to and fro a row at a time, from
 // `top` to `bottom` (fractions of half the page's height, 1 at the top): as a child fills a
 // picture in, the outline keeping the colour in its shapes.
-Play scribble(Child& child, float top, float bottom, float row_step) {
-    const auto page = child.where("Page");
+Play scribble(Child& child, float top, float bottom, float row_step, std::string name = "Page",
+              float kHalf = 236) {
+    const auto page = child.where(name);
     if (!page) {
         child.fail("no page to paint");
         co_return;
     }
-    constexpr float kHalf = 236;  // a little inside the page's 256
     std::vector<Vec2> path;
     bool rightwards = true;
     for (float y = top; y >= bottom; y -= row_step, rightwards = !rightwards) {
@@ -88,13 +90,55 @@ Play play_drawing(Child& child) {
     co_await child.tap("Next");
 }
 
+constexpr const char* kColouredPages = "coloured a colouring page";
+
+// Painting with stamps and stickers: the drawing filled in, two stamps, two stickers of which
+// one goes in the bin, the share button.
+Play paint_with_stickers(Child& child) {
+    if (child.sees("PaintCard")) co_await choose(child, "PaintCard");
+    co_await choose(child, "Tool1");
+    co_await choose(child, "BrushTab");
+    co_await choose(child, "PaintBrush5");
+    co_await scribble(child, 0.9f, -0.9f, 0.14f, "PaintPage", 200);
+    co_await choose(child, "Tool2");
+    co_await child.wait(1.4f);  // the drawer slides in
+    co_await choose(child, "PaintStamp2");
+    const auto page = child.where("PaintPage");
+    for (Vec2 at : {Vec2{-100, 120}, Vec2{110, -120}}) {
+        if (page) co_await child.tap_at(*page + at);
+        co_await child.wait(kPause);
+    }
+    co_await choose(child, "Tool3");
+    co_await child.wait(1.4f);
+    co_await choose(child, "PaintSticker1");
+    co_await choose(child, "PaintSticker3");
+    co_await child.wait(0.6f);  // they land and can be dragged
+    std::string placed;         // the last sticker placed: "Sticker" and its number
+    for (const Seen& s : child.seen_starting_with("Sticker"))
+        if (s.name.size() > 7 && std::isdigit(static_cast<unsigned char>(s.name[7])))
+            placed = s.name;
+    if (!placed.empty()) {
+        co_await child.carry(placed, "Delete1", 30);
+        co_await child.until([&] { return !child.sees(placed); }, 1.0f, placed + " in the bin");
+    }
+    co_await choose(child, "Share");
+    co_await child.tap("Home");
+}
+
 Play play_colouring_chooser(Child& child) {
-    // Read off the screen: the cards, the page chooser or a page already open.
+    // Read off the screen: the cards, or one of the screens already open.
+    const std::vector<std::string> notes{"NotEnoughClose"};
+    co_await child.close_any(notes);
     co_await child.until(
         [&] {
-            return child.sees("ColouringPages") || child.sees("Page1") || child.sees("PagesButton");
+            return child.sees("ColouringPages") || child.sees("Page1") ||
+                   child.sees("PagesButton") || child.sees("Tool1");
         },
-        3.0f, "the colouring pages");
+        3.0f, "the colouring screens");
+    if (child.remembers(kColouredPages) || child.sees("Tool1")) {
+        co_await paint_with_stickers(child);
+        co_return;
+    }
     if (child.sees("ColouringPages")) co_await choose(child, "ColouringPages");
     co_await child.until([&] { return child.sees("Page1") || child.sees("PagesButton"); }, 2.0f,
                          "the colouring pages");
@@ -109,7 +153,8 @@ Play play_colouring_chooser(Child& child) {
         co_await choose(child, "IcecreamTap" + std::to_string(k + 1));
     }
     co_await child.wait(1.0f);
-    co_await child.tap("Home");
+    child.remember(kColouredPages);
+    co_await child.tap("Back");  // to the chooser again, for the other screen
 }
 
 }  // namespace nestling::autoplay

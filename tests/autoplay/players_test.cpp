@@ -10,7 +10,6 @@
 #include "app/scene_table.h"
 #include "content/shell/coming_soon.h"
 #include "scenes/baby/baby_bath.h"
-#include "state/build_list.h"
 #include "state/game_manager.h"
 #include "support/harness.h"
 #include "support/play_scene.h"

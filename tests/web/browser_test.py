@@ -148,6 +148,9 @@ def main():
                 continue
             check(*looks_alike(screen(browser, work, scene), read(shots[scene]),
                                f"{scene} looks as on the desktop"))
+            check(browser.evaluate("getComputedStyle(document.getElementById('status'))"
+                                   ".display") == "none",
+                  f"{scene}: the page's loading note is gone")
 
         # A tablet turned upright while the menu runs: the page follows, the screen letterboxed
         # at 1.6 across it; loaded upright, the screen is the desktop's.
@@ -168,8 +171,15 @@ def main():
         browser.wait_for_console(lambda t: False, 2)
         box, top = HEIGHT * HEIGHT // WIDTH, (WIDTH - HEIGHT * HEIGHT // WIDTH) // 2
         scale = HEIGHT / 1280
+        sound = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+        before = browser.evaluate(sound)
         browser.tap(PLAY_BUTTON[0] * scale, top + PLAY_BUTTON[1] * scale)
         browser.wait_for_console(lambda t: False, 4)
+        after = browser.evaluate(sound)
+        check(before != "running" and after == "running",
+              f"the sound starts with the first tap ({before} before it, {after} after)")
+        check(browser.evaluate("document.fullscreenElement !== null"),
+              "the first tap asks for full screen")
         page = images.crop(screen(browser, work, "tapped"), 0, top, HEIGHT, box)
         hub = read(shots[HUB])
         strip = 120  # canvas units

@@ -31,8 +31,7 @@ class Browser:
         self._from_browser, from_browser_w = os.pipe()
         args = [find_chromium(), "--headless=new", "--remote-debugging-pipe",
                 f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
-                "--no-first-run", "--no-default-browser-check", "--mute-audio",
-                "--autoplay-policy=no-user-gesture-required", "about:blank"]
+                "--no-first-run", "--no-default-browser-check", "--mute-audio", "about:blank"]
         if os.geteuid() == 0:
             args.append("--no-sandbox")  # Chromium refuses root with its sandbox on
 

@@ -7,6 +7,9 @@
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
+#include "content/painting/drawings.h"
+#include "content/painting/palette_buttons.h"
+#include "content/progress/item_lock.h"
 #include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
 #include "platform/assets/assets.h"
@@ -20,6 +23,12 @@
 #include "platform/render/widgets.h"
 #include "scenes/painting/coloring.h"
 #include "scenes/painting/colouring_chooser.h"
+#include "scenes/painting/delete_stickers.h"
+#include "scenes/painting/drawable_drawing_color.h"
+#include "scenes/painting/drawing_settings_drawing_color.h"
+#include "scenes/painting/my_color_paint.h"
+#include "scenes/painting/paiting_scene.h"
+#include "scenes/painting/stamp_printer.h"
 
 namespace nestling {
 namespace {
@@ -179,6 +188,176 @@ Object& add_colouring_screen(Scene& s, const Feedback& feedback, Assets& art) {
     return screen;
 }
 
+// ---- Painting with stamps and stickers ----------------------------------------------------
+
+constexpr float kPaintPage = 440;  // the drawing's size on screen, canvas units
+constexpr int kPaintLayer = 8;
+constexpr int kPaintPageOrder = 12;
+constexpr int kStickerOrder = 20;
+constexpr int kStamps = 9, kStickers = 6;
+constexpr Vec2 kPanelsAt{420, 10};
+constexpr Vec2 kPanelSize{330, 520};
+// The sticker area over the page: its units are those the stickers' places are given in, 100
+// across the page, so that the stickers' range covers the page and the bin beside it.
+constexpr float kStickerUnits = kPaintPage / 100;
+constexpr float kStickerPixelsPerUnit = 128.0f / 22.0f;  // a sticker 22 units across
+constexpr Vec2 kBinAt{-380, -110};
+bool paint_stamp_locked(int number) { return number >= 8; }
+bool sticker_locked(int number) { return number >= 5; }
+
+// Button `k` (from 0) of a panel's grid, three a row from the top.
+Vec2 panel_spot(int k, int rows, float step) {
+    const float top = step * static_cast<float>(rows - 1) / 2.0f;
+    return {step * static_cast<float>(k % 3 - 1), top - step * static_cast<float>(k / 3)};
+}
+
+// A panel of the tool column: an object at `origin` (a drawer's panel sits below it, where
+// its slide ends) or the panel itself.
+Object& add_panel(Object& screen, const std::string& name, Vec2 at, Assets& art) {
+    return ui::image(screen, name, at, kPanelSize, palette::kCream, art.picture("ui/panel"));
+}
+
+Object& add_paint_screen(Scene& s, const Feedback& feedback, Assets& art) {
+    Object& screen = ui::canvas(s, "PaintScreen", kScreenOrder);
+    auto& paint = screen.create_child("PaintController").add<MyColorPaint>();
+    static_cast<Feedback&>(paint) = feedback;
+    auto& palette =
+        screen.create_child("PaintPalette").add<painting::DrawingSettings_DrawingColor>();
+    Ref<AudioSource> brush = screen.create_child("PaintBrushSound")
+                                 .add<AudioSource>("painting/brushing", true)
+                                 .ref<AudioSource>();
+
+    ui::decor(screen, "PaintSheet", kPageAt, {kPaintPage + 40, kPaintPage + 40}, palette::kWhite,
+              art.picture("ui/panel"));
+    Object& page = screen.create_child("PaintPage");
+    page.layer = kPaintLayer;
+    page.transform.set_local_position({kPageAt.x, kPageAt.y, 0});
+    Sprite picture = art.picture("painting/page_teddy");
+    picture.pixels_per_unit = drawings::kPageSize / kPaintPage;
+    page.add<SpriteRenderer>(picture, kPaintPageOrder);
+    page.add<BoxCollider2D>();
+    auto& canvas = page.add<painting::Drawable_DrawingColor>();
+    canvas.Drawing_Layers = 1u << kPaintLayer;
+    canvas.picture_path = "painting/page_teddy";
+    canvas.BrushSound = brush;
+
+    Object& area = screen.create_child("StickerArea");
+    area.transform.set_local_position({kPageAt.x, kPageAt.y, 0});
+    area.transform.set_local_scale({kStickerUnits, kStickerUnits, 1});
+    Object& sticker = area.create_child("StickerTemplate");
+    sticker.tag = "Stickers";
+    Sprite sticker_picture = art.picture("Paintstickers/1");
+    sticker_picture.pixels_per_unit = kStickerPixelsPerUnit;
+    sticker.add<SpriteRenderer>(sticker_picture, kStickerOrder);
+    sticker.set_active(false);
+    paint.Sticker = sticker.ref();
+    paint.StickerArea = area.ref();
+
+    Object& stamp = s.create("PaintStampImage");
+    stamp.transform.set_position({20, 0, kStampZ});
+    stamp.add<SpriteRenderer>(art.picture("Stamps/1"), kStickerOrder - 1);
+    paint.StampImage = stamp.ref();
+
+    Object& bin = screen.create_child("Delete1");
+    bin.transform.set_local_position({kBinAt.x, kBinAt.y, 0});
+    bin.add<SpriteRenderer>(canvas_picture(art, "painting/bin"), kStickerOrder - 2);
+    bin.add<BoxCollider2D>().is_trigger = true;
+    bin.add<DeleteStickers>();
+
+    // The tools down the left: colours, stamps, stickers, share, and the way out.
+    const Sprite disc = art.picture("ui/disc");
+    const std::array<const char*, 3> tools = {"painting/brush", "painting/stamps",
+                                              "painting/stickers"};
+    const std::array<Color, 3> tints = {palette::kPeach, palette::kSky, palette::kMint};
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        Object& b = ui::round_button(screen, "Tool" + std::to_string(i + 1),
+                                     {-560, 200 - 130 * static_cast<float>(i)}, 112, tints[k], disc,
+                                     art.picture(tools[k]));
+        Ref<MyColorPaint> to = paint.ref<MyColorPaint>();
+        b.get<Button>()->add_listener([to, i] {
+            if (MyColorPaint* p = to.get()) p->ToolSelection(i + 1);
+        });
+    }
+    Object& share = ui::round_button(screen, "Share", {-560, -190}, 100, palette::kSun, disc,
+                                     art.picture("painting/share"));
+    ui::on_click(share, paint, &MyColorPaint::ShareScreenGame);
+
+    // Colours: the brush's and the pencil's, one panel each under two tabs.
+    Object& colours = add_panel(screen, "ColourPanel", kPanelsAt, art);
+    paint.MainPanels.push_back(colours.ref());
+    for (int tab = 0; tab < 2; ++tab) {
+        const bool pencil = tab == 1;
+        Object& t =
+            ui::round_button(colours, pencil ? "PencilTab" : "BrushTab",
+                             {-60.0f + 120.0f * static_cast<float>(tab), 200}, 84, palette::kWhite,
+                             disc, art.picture(pencil ? "painting/pencil_tool" : "painting/brush"));
+        Ref<MyColorPaint> to = paint.ref<MyColorPaint>();
+        t.get<Button>()->add_listener([to, tab] {
+            if (MyColorPaint* p = to.get()) p->ColorSelection(tab + 1);
+        });
+        Object& set = colours.create_child(pencil ? "PencilColours" : "BrushColours");
+        set.transform.set_rect(kPanelSize);
+        set.transform.set_local_position({0, -50, 0});
+        for (int k = 0; k < kPaletteColours; ++k) {
+            Ref<painting::DrawingSettings_DrawingColor> pen =
+                palette.ref<painting::DrawingSettings_DrawingColor>();
+            const int width = pencil ? PaitingScene::kPencilWidth : PaitingScene::kBrushWidth;
+            add_palette_button(
+                set, std::string(pencil ? "PaintPencil" : "PaintBrush") + std::to_string(k + 1),
+                panel_spot(k, 4, 88), 76, k + 1, pencil, palette, art, [pen, width] {
+                    if (auto* d = pen.get()) d->SetMarkerWidth(width);
+                });
+        }
+        if (pencil) set.set_active(false);
+        paint.PanelColors.push_back(set.ref());
+    }
+
+    // Stamps and stickers: drawers that slide into their panels.
+    auto add_drawer = [&](const char* name, Vec3 down, int count, auto&& add_button) -> Object& {
+        Object& holder = screen.create_child(std::string(name) + "Panel");
+        holder.transform.set_rect(kPanelSize);
+        holder.transform.set_local_position({kPanelsAt.x, kPanelsAt.y - down.y, 0});
+        Object& drawer = add_panel(holder, name, {down.x, down.y}, art);
+        for (int k = 0; k < count; ++k)
+            add_button(drawer, k + 1, panel_spot(k, (count + 2) / 3, 100));
+        holder.set_active(false);
+        paint.MainPanels.push_back(holder.ref());
+        return drawer;
+    };
+    paint.C1 =
+        add_drawer("StampDrawer", MyColorPaint::kC1Down, kStamps, [&](Object& d, int n, Vec2 at) {
+            Object& b = ui::round_button(d, "PaintStamp" + std::to_string(n), at, 88, palette::kSky,
+                                         disc, art.picture("Stamps/" + std::to_string(n)));
+            Ref<MyColorPaint> to = paint.ref<MyColorPaint>();
+            b.get<Button>()->add_listener([to, n] {
+                if (MyColorPaint* p = to.get()) p->stampSelection(n);
+            });
+            if (paint_stamp_locked(n))
+                add_item_lock(paint, b, "Lock_ColorPaint_Stamp" + std::to_string(n), 30);
+        }).ref();
+    paint.C2 = add_drawer("StickerDrawer", MyColorPaint::kC2Down, kStickers,
+                          [&](Object& d, int n, Vec2 at) {
+                              Object& b = ui::round_button(
+                                  d, "PaintSticker" + std::to_string(n), at, 88, palette::kMint,
+                                  disc, art.picture("Paintstickers/" + std::to_string(n)));
+                              Ref<MyColorPaint> to = paint.ref<MyColorPaint>();
+                              b.get<Button>()->add_listener([to, n] {
+                                  if (MyColorPaint* p = to.get()) p->StickersPlace(n);
+                              });
+                              if (sticker_locked(n))
+                                  add_item_lock(paint, b,
+                                                "Lock_ColorPaint_Sticker" + std::to_string(n), 30);
+                          })
+                   .ref();
+
+    Object& exit = ui::action_button(screen, "PaintExit", ui::Action::Close, {-420, 330}, 100);
+    ui::on_click(exit, paint, &MyColorPaint::ExitGame);
+    add_not_enough_panel(s, paint);
+    screen.set_active(false);
+    return screen;
+}
+
 }  // namespace
 
 void colouring_chooser_content(Scene& s) {
@@ -193,19 +372,25 @@ void colouring_chooser_content(Scene& s) {
 
     Object& cards = ui::canvas(s, "Chooser", kScreenOrder);
     ui::text(cards, "Title", "What shall we colour?", {0, 240}, {1150, 80}, 56, palette::kInk);
-    Object& drawings = ui::button(cards, "Drawings", {-220, -10}, {320, 320}, palette::kWhite, "",
+    Object& drawings = ui::button(cards, "Drawings", {-400, -10}, {320, 320}, palette::kWhite, "",
                                   art.picture("ui/panel"));
     ui::decor(drawings, "Picture", {0, 0}, {260, 260}, palette::kWhite,
               art.picture("painting/thumb_house"));
     ui::on_click(drawings, chooser, &ColouringChooser::OpenDrawings);
-    Object& pages = ui::button(cards, "ColouringPages", {220, -10}, {320, 320}, palette::kWhite, "",
+    Object& pages = ui::button(cards, "ColouringPages", {400, -10}, {320, 320}, palette::kWhite, "",
                                art.picture("ui/panel"));
     for (std::size_t r = 0; r < kPages[0].regions.size(); ++r)
         ui::decor(pages, "Region" + std::to_string(r + 1), {0, 0}, {260, 260}, palette::kWhite,
                   art.picture("painting/icecream_" + std::to_string(r + 1)));
     ui::on_click(pages, chooser, &ColouringChooser::OpenColouringPages);
+    Object& paint = ui::button(cards, "PaintCard", {0, -10}, {320, 320}, palette::kWhite, "",
+                               art.picture("ui/panel"));
+    ui::decor(paint, "Picture", {0, 0}, {230, 230}, palette::kWhite,
+              art.picture("painting/stickers"));
+    ui::on_click(paint, chooser, &ColouringChooser::OpenPaint);
     chooser.Chooser = cards.ref();
     chooser.ColouringScreen = add_colouring_screen(s, feedback, art).ref();
+    chooser.PaintScreen = add_paint_screen(s, feedback, art).ref();
 
     add_mini_game_hud(s, chooser, kHudOrder, {.coins = true, .board = false});
     chooser.Next->set_active(false);

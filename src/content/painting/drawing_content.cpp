@@ -7,6 +7,7 @@
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/painting/drawings.h"
+#include "content/painting/palette_buttons.h"
 #include "content/progress/item_lock.h"
 #include "content/progress/mini_game_hud.h"
 #include "platform/assets/assets.h"
@@ -21,12 +22,12 @@
 #include "scenes/painting/drawable_drawing_color.h"
 #include "scenes/painting/drawing_settings_drawing_color.h"
 #include "scenes/painting/paiting_scene.h"
+#include "scenes/painting/stamp_printer.h"
 
 namespace nestling {
 namespace {
 
 using painting::DrawingSettings_DrawingColor;
-using Handler = void (DrawingSettings_DrawingColor::*)();
 
 // Sorting orders, back to front: the room, the drawing (world sprites), the stamps printed on
 // it, the trays, the heads-up layer.
@@ -52,29 +53,6 @@ constexpr float kToolButton = 84;
 constexpr float kToolStep = 96;
 constexpr Vec2 kStampTemplateAt{20, 0};  // world units: beside the screen
 
-struct PaletteColour {
-    Handler set;
-    Color shown;
-};
-constexpr Color rgb(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-            static_cast<float>(b) / 255.0f, 1.0f};
-}
-// The palette, in the order of the buttons (counted from 1): eleven colours and the eraser.
-const std::array<PaletteColour, 12> kColours = {{
-    {&DrawingSettings_DrawingColor::SetMarkerRed, rgb(255, 0, 0)},
-    {&DrawingSettings_DrawingColor::SetMarkerOrange, rgb(238, 44, 88)},
-    {&DrawingSettings_DrawingColor::SetMarkerLightOrange, rgb(238, 158, 44)},
-    {&DrawingSettings_DrawingColor::SetMarkeryellow, rgb(255, 235, 4)},
-    {&DrawingSettings_DrawingColor::SetMarkerGreen, rgb(0, 255, 0)},
-    {&DrawingSettings_DrawingColor::SetMarkerCgreen, rgb(0, 255, 255)},
-    {&DrawingSettings_DrawingColor::SetMarkerskyblue, rgb(44, 232, 238)},
-    {&DrawingSettings_DrawingColor::SetMarkerLightBlue, rgb(73, 138, 200)},
-    {&DrawingSettings_DrawingColor::SetMarkerBlue, rgb(0, 0, 255)},
-    {&DrawingSettings_DrawingColor::SetMarkerpurple, rgb(161, 45, 238)},
-    {&DrawingSettings_DrawingColor::SetMarkerMagenta, rgb(255, 0, 255)},
-    {&DrawingSettings_DrawingColor::SetEraser, rgb(255, 255, 255)},
-}};
 constexpr int kStamps = 9;
 // Locked until bought: the last two colours before the eraser in each tray, the last two
 // stamps. Keys are saved, so they never change.
@@ -113,24 +91,18 @@ void add_colour_tray(Object& grid, PaitingScene& painting, DrawingSettings_Drawi
                      bool pencils, Assets& art) {
     const int tray = pencils ? 1 : 0;
     Object& content = add_tray(grid, painting, pencils ? "Pencils" : "Brushes", tray);
-    const Sprite disc = art.picture("ui/disc");
-    for (int k = 0; k < static_cast<int>(kColours.size()); ++k) {
+    for (int k = 0; k < kPaletteColours; ++k) {
         const int number = k + 1;
-        const PaletteColour& c = kColours[static_cast<std::size_t>(k)];
         const std::string name = (pencils ? "Pencil" : "Brush") + std::to_string(number);
-        Object& b = ui::round_button(content, name, grid_spot(k, 4), kToolButton,
-                                     pencils ? palette::kCream : c.shown, disc,
-                                     art.picture(pencils ? "painting/pencil" : "painting/brush"));
-        if (pencils) b.children().front()->get<Image>()->color = c.shown;
+        Ref<PaitingScene> scene = painting.ref<PaitingScene>();
+        Object& b =
+            add_palette_button(content, name, grid_spot(k, 4), kToolButton, number, pencils,
+                               palette, art, [scene, number, pencils] {
+                                   if (PaitingScene* p = scene.get())
+                                       pencils ? p->PencilClick(number) : p->PenClick(number);
+                               });
         Object& shine = add_shine(b, kToolButton, art);
         (pencils ? painting.Shinepencil : painting.ShineColor).push_back(shine.ref());
-        Ref<PaitingScene> scene = painting.ref<PaitingScene>();
-        Ref<DrawingSettings_DrawingColor> pen = palette.ref<DrawingSettings_DrawingColor>();
-        b.get<Button>()->add_listener([scene, pen, number, pencils, set = c.set] {
-            if (PaitingScene* p = scene.get())
-                pencils ? p->PencilClick(number) : p->PenClick(number);
-            if (DrawingSettings_DrawingColor* d = pen.get()) (d->*set)();
-        });
         if (colour_locked(number))
             add_item_lock(painting, b,
                           std::string("Lock_Painting_") + (pencils ? "Pencil" : "Brush") +
@@ -202,7 +174,7 @@ void drawing_content(Scene& s) {
     add_drawings(s, painting, art);
 
     Object& stamp = s.create("StampImage");
-    stamp.transform.set_position({kStampTemplateAt.x, kStampTemplateAt.y, PaitingScene::kStampZ});
+    stamp.transform.set_position({kStampTemplateAt.x, kStampTemplateAt.y, kStampZ});
     stamp.add<SpriteRenderer>(art.picture("Stamps/1"), kStampOrder);
     painting.StampImage = stamp.ref();
 

@@ -78,7 +78,7 @@ FrameRenderer::FrameRenderer(Engine& engine, SDL_Renderer* renderer, PictureReso
       renderer_(renderer),
       textures_(renderer, std::move(resolve), engine.log()),
       texts_(renderer, std::move(font_file), engine.log()),
-      masks_compositor_(renderer),
+      mask_baker_(renderer),
       scenes_seen_(std::make_shared<int>(0)) {
     engine.scenes().on_scene_active([seen = scenes_seen_](const Scene&) { ++*seen; });
 }
@@ -140,7 +140,7 @@ void FrameRenderer::draw() {
         scenes_drawn_ = *scenes_seen_;
         keep_pictures_in_use();
         texts_.release();
-        masks_compositor_.release();
+        mask_baker_.release();
         return_free_heap();
     }
     prefetch_held_scene();
@@ -458,20 +458,19 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
         if (!inside) draw_sprite(s, to_pixels, look);
         return;
     }
-    if (!masks_compositor_.available()) {
+    if (!mask_baker_.available()) {
         if (!warned_no_masks_)
             engine_.log().warn("this renderer cannot draw into textures; sprite masks are ignored");
         warned_no_masks_ = true;
         draw_sprite(s, to_pixels, look);
         return;
     }
+    const bool repainted = s.sprite.pixels && !s.sprite.pixels->changed().empty();
     const Picture* p = picture_of(s.sprite);
     if (!p) return;
     const Rect r = sprite_rect(s.sprite, *p);
-    const SDL_Rect box = intersect(bounds_in_pixels(r, to_pixels), look.clip);
-    if (box.w <= 0 || box.h <= 0) return;
     const SDL_Color colour = shade(s.color, look.tone);
-    // What the composite depends on stands for its many passes in the hash.
+    // What the baked picture depends on stands for it in the hash.
     hash_.mix(inside ? 1 : 0);
     hash_.mix(p);
     mix(r);
@@ -482,25 +481,21 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
         mix(m->to_pixels);
     }
     if (hashing_) return;
+    // The sprite's local units to its texture pixels (row 0 at the top, unless stored bottom up).
+    const float sx = static_cast<float>(p->width) / r.w, sy = static_cast<float>(p->height) / r.h;
+    const Affine2 to_texture = p->bottom_up
+                                   ? Affine2{sx, 0.0f, 0.0f, sy, -r.x * sx, -r.y * sy}
+                                   : Affine2{sx, 0.0f, 0.0f, -sy, -r.x * sx, (r.y + r.h) * sy};
+    const Affine2 from_pixels = to_texture * to_pixels.inverse();
+    placements_.clear();
+    for (const Mask* m : active)
+        if (const Picture* sil = textures_.silhouette(m->mask->sprite))
+            placements_.push_back(
+                {sil, sprite_rect(m->mask->sprite, *sil), from_pixels * m->to_pixels});
+    const Picture* baked = mask_baker_.baked(&s, *p, inside, repainted, placements_, clip_);
+    if (!baked) return;
     const Unhashed quiet(*this);
-    // The scratch targets start at the box's corner: the same maps, moved by whole pixels.
-    auto from = [](Affine2 m, SDL_Point origin) {
-        m.tx -= static_cast<float>(origin.x);
-        m.ty -= static_cast<float>(origin.y);
-        return m;
-    };
-    masks_compositor_.composite(
-        box, inside, look.clip,
-        [&](SDL_Point origin, bool shadow) {
-            fill_rect(r, from(to_pixels, origin), p,
-                      shadow ? SDL_Color{0, 0, 0, colour.a} : colour);
-        },
-        [&](SDL_Point origin, Uint8 grey) {
-            for (const Mask* m : active)
-                if (const Picture* sil = textures_.silhouette(m->mask->sprite))
-                    fill_rect(sprite_rect(m->mask->sprite, *sil), from(m->to_pixels, origin), sil,
-                              SDL_Color{grey, grey, grey, 255});
-        });
+    fill_rect(r, to_pixels, baked, colour);
 }
 
 void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine2& to_pixels,

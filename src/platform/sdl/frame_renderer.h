@@ -16,7 +16,7 @@
 #include "platform/render/draw_order.h"
 #include "platform/render/letterbox.h"
 #include "platform/sdl/frame_hash.h"
-#include "platform/sdl/mask_compositor.h"
+#include "platform/sdl/mask_baker.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
 
@@ -112,7 +112,7 @@ private:
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextCache texts_;
-    MaskCompositor masks_compositor_;
+    MaskBaker mask_baker_;
     std::shared_ptr<int> scenes_seen_;  // bumped by the scene listener, which may outlive us
     int scenes_drawn_ = 0;
     const Scene* prefetched_ = nullptr;    // the held scene whose pictures were asked for ahead
@@ -129,6 +129,7 @@ private:
     SDL_Rect viewport_{}, clip_{};
     std::vector<DrawItem> items_;
     std::vector<Mask> masks_;
+    std::vector<MaskBaker::Placement> placements_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

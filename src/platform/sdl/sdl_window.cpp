@@ -215,6 +215,7 @@ void SdlWindow::run(Engine& engine, FrameRenderer& frame, const Hooks& hooks) {
                 frame.draw();
                 if (hooks.after_draw) hooks.after_draw(frame.letterbox());
                 SDL_RenderPresent(renderer_);
+                ++presents_;
                 presented = now;
                 exposed = false;
             }

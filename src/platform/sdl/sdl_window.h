@@ -7,6 +7,7 @@
 // same window is the page's canvas, and the page's animation frames drive the loop.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ public:
     };
     // Runs until the window is closed or should_quit says so.
     void run(Engine& engine, FrameRenderer& frame, const Hooks& hooks);
+    // How many frames run() has presented: a still screen presents its first and then none.
+    std::uint64_t frames_presented() const { return presents_; }
 
     // What is on screen inside the letterbox, read back from the renderer; the caller frees it.
     SDL_Surface* read_frame(const Letterbox& box) const;
@@ -70,6 +73,7 @@ private:
     std::string description_;
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;
+    std::uint64_t presents_ = 0;
 };
 
 }  // namespace nestling

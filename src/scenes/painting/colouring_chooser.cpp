@@ -10,6 +10,7 @@ namespace nestling {
 
 void ColouringChooser::begin() {
     show(ColouringScreen, false);
+    show(PaintScreen, false);
     show(Chooser, true);
     invoke_after(kBannerDelay, [this] { engine().services().ads().ShowBanner(); });
 }
@@ -19,6 +20,13 @@ void ColouringChooser::OpenColouringPages() {
     show(Chooser, false);
     show(ColouringScreen, true);
     engine().step_finished("colouring pages");
+}
+
+void ColouringChooser::OpenPaint() {
+    SoundsPlay();
+    show(Chooser, false);
+    show(PaintScreen, true);
+    engine().step_finished("paint");
 }
 
 void ColouringChooser::OpenDrawings() {

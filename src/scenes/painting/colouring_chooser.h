@@ -1,7 +1,8 @@
 #pragma once
 // The small chooser of the colouring screens ("MiniGameSelection"), reached from the drawing
-// picker's crayons: the drawings to paint (the picker) or the colouring pages, which open here
-// (Coloring). Back returns to the picker, Home to the hub.
+// picker's crayons: the drawings to paint (the picker), or one of the two screens that open
+// here: the colouring pages (Coloring) and painting with stamps and stickers (MyColorPaint).
+// Home leads to the hub.
 //
 // Content builds every object (content/painting/colouring_chooser_content.h).
 #include "platform/core/ref.h"
@@ -16,8 +17,10 @@ public:
 
     Ref<Object> Chooser;          // the cards
     Ref<Object> ColouringScreen;  // the colouring pages, hidden until chosen
+    Ref<Object> PaintScreen;      // painting with stamps and stickers, hidden until chosen
 
     void OpenColouringPages();
+    void OpenPaint();
     void OpenDrawings();
 
 protected:

@@ -14,6 +14,7 @@
 #include "platform/tween/tweens.h"
 #include "progress/achievements/achievement_keys.h"
 #include "scenes/painting/drawable_drawing_color.h"
+#include "scenes/painting/stamp_printer.h"
 #include "state/game_manager.h"
 
 namespace nestling {
@@ -95,8 +96,7 @@ void PaitingScene::stampSelection(int num) {
     SoundsPlay();
     ParticlesPlay();
     AppreciationPlay();
-    if (Object* stamp = StampImage.get())
-        set_picture(stamp, engine().services().assets().picture("Stamps/" + std::to_string(num)));
+    choose_stamp(engine(), StampImage.get(), num);
     Stamp = true;
     switch_canvases(false);
 }
@@ -110,20 +110,9 @@ void PaitingScene::switch_canvases(bool on) {
 void PaitingScene::update() {
     MiniGame::update();
     Input& input = engine().input();
-    // A touch that lands on a button chooses a tool; any other prints the stamp.
-    if (Stamp && input.went_down() && !input.target_at(input.position()).button)
-        print_stamp(input.world_position());
-}
-
-void PaitingScene::print_stamp(Vec3 at) {
-    Object* stamp = StampImage.get();
-    if (!stamp) return;
-    Object& copy = engine().instantiate(*stamp, kStampMadeAt);
-    copy.transform.set_local_scale({kStampScale, kStampScale, kStampScale});
-    copy.name = "StampImage" + std::to_string(StampCounter++);
-    copy.transform.set_position({at.x, at.y, kStampZ});
-    Temp = copy.ref();
-    engine().step_finished("stamp");
+    if (Object* stamp = StampImage.get(); Stamp && stamp && touch_prints_stamp(input))
+        Temp =
+            print_stamp(engine(), *stamp, StampCounter, input.world_position(), kStampScale)->ref();
 }
 
 }  // namespace nestling

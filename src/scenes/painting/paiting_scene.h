@@ -24,11 +24,7 @@ public:
     static constexpr Vec3 kTrayFrom{-7, 129, 0};
     static constexpr float kTrayTo[3] = {-140, -151, -138};
     static constexpr float kTraySeconds = 0.5f;
-    // Printed stamps: made at the template's spot, then put under the finger, in front of the
-    // drawing.
-    static constexpr Vec3 kStampMadeAt{6, 0, -2};
-    static constexpr float kStampZ = -2;
-    static constexpr float kStampScale = 0.8f;
+    static constexpr float kStampScale = 0.8f;  // printed stamps, of the template's
 
     std::vector<Ref<Object>> shapes;     // the drawings; the chosen one is shown
     std::vector<Ref<Object>> Scrollers;  // [0] brush colours, [1] pencil colours, [2] stamps
@@ -60,7 +56,6 @@ private:
     // The canvases of the drawing on show take no strokes while a stamp is chosen: a touch
     // prints the stamp instead of a dab of paint under it.
     void switch_canvases(bool on);
-    void print_stamp(Vec3 at);
     Object* shown_shape() const;
 };
 

@@ -110,6 +110,26 @@ TEST_F(ShowcaseFrame, MasksRevealInsideAndHideOutside) {
         << at(world("RoundMask", {1.1f, 0.0f}));
 }
 
+// The cut sprite is kept from frame to frame: a mask switched off or moved must cut it anew.
+TEST_F(ShowcaseFrame, MasksSwitchedOffOrMovedCutTheSpriteAnew) {
+    const Rgb square = rgb(sprite_colour("SquareInsideMask"));
+    const Vec2 inside_mask = world("RoundMask", {0.0f, 0.4f});
+    Object& mask = h.obj("RoundMask");
+    auto redraw = [&] {
+        h.tick();
+        frame = screen.draw();
+    };
+    mask.get<SpriteMask>()->set_enabled(false);
+    redraw();
+    EXPECT_TRUE(near(at(inside_mask), background)) << at(inside_mask);
+    mask.get<SpriteMask>()->set_enabled(true);
+    redraw();
+    EXPECT_TRUE(near(at(inside_mask), square)) << at(inside_mask);
+    mask.transform.set_position({3.0f, 0.2f, 0.0f});
+    redraw();
+    EXPECT_TRUE(near(at(inside_mask), background)) << at(inside_mask);
+}
+
 TEST_F(ShowcaseFrame, FillsShowHalfOfEachBar) {
     const Rgb back = rgb(image_colour("HorizontalBarBack"));
     EXPECT_TRUE(near(at(inside("HorizontalBar", 0.3f, 0.5f)), rgb(image_colour("HorizontalBar"))));

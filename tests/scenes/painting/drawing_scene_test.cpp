@@ -15,6 +15,7 @@
 #include "scenes/painting/drawable_drawing_color.h"
 #include "scenes/painting/paiting_scene.h"
 #include "scenes/painting/select_drawing.h"
+#include "scenes/painting/stamp_printer.h"
 #include "state/game_manager.h"
 #include "support/harness.h"
 
@@ -135,7 +136,7 @@ TEST_F(Painting, StampsPrintOnEveryNewTouchNotWhileSlidingNorOnButtonsNorIntoThe
     const Vec3 printed = h.obj("StampImage0").transform.position();
     EXPECT_NEAR(printed.x, (on_page.x - 640.0f) / 80.0f, 0.01f);  // where the touch began
     EXPECT_NEAR(printed.y, (on_page.y - 400.0f) / 80.0f, 0.01f);
-    EXPECT_EQ(printed.z, PaitingScene::kStampZ);
+    EXPECT_EQ(printed.z, kStampZ);
     EXPECT_EQ(h.obj("StampImage0").transform.local_scale().x, PaitingScene::kStampScale);
     h.tap(on_page + Vec2{-100, 100});
     EXPECT_EQ(stamps(), 2);

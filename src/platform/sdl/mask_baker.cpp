@@ -1,0 +1,142 @@
+#include "platform/sdl/mask_baker.h"
+
+#include <array>
+#include <cmath>
+
+namespace nestling {
+namespace {
+
+// How far a mask may drift on its sprite and still count as in place: the maps are products of
+// the frame's transforms, whose rounding moves them a little as the sprite moves.
+constexpr float kDriftPixels = 0.01f;
+constexpr float kDriftScale = 1e-4f;
+
+bool near(const Affine2& m, const Affine2& n) {
+    auto close = [](float x, float y, float tolerance) { return std::abs(x - y) <= tolerance; };
+    return close(m.a, n.a, kDriftScale) && close(m.b, n.b, kDriftScale) &&
+           close(m.c, n.c, kDriftScale) && close(m.d, n.d, kDriftScale) &&
+           close(m.tx, n.tx, kDriftPixels) && close(m.ty, n.ty, kDriftPixels);
+}
+
+void destroy(Picture& p) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p = {};
+}
+
+}  // namespace
+
+MaskBaker::~MaskBaker() { release(); }
+
+void MaskBaker::release() {
+    for (auto& [owner, b] : baked_) destroy(b.picture);
+    baked_.clear();
+    pixels_ = {};
+    cover_ = {};
+}
+
+bool MaskBaker::available() { return SDL_RenderTargetSupported(renderer_) == SDL_TRUE; }
+
+bool MaskBaker::same_place(const Baked& b, const Picture& sprite, bool visible_inside,
+                           std::span<const Placement> masks) {
+    if (b.sprite != &sprite || b.visible_inside != visible_inside || !b.picture.texture ||
+        b.masks.size() != masks.size())
+        return false;
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        const Placement &was = b.masks[i], &now = masks[i];
+        if (was.silhouette != now.silhouette || !(was.rect.x == now.rect.x) ||
+            !(was.rect.y == now.rect.y) || !(was.rect.w == now.rect.w) ||
+            !(was.rect.h == now.rect.h) || !near(was.to_texture, now.to_texture))
+            return false;
+    }
+    return true;
+}
+
+const Picture* MaskBaker::baked(const void* owner, const Picture& sprite, bool visible_inside,
+                                bool repainted, std::span<const Placement> masks,
+                                const SDL_Rect& frame_clip) {
+    Baked& b = baked_[owner];
+    if (!repainted && same_place(b, sprite, visible_inside, masks)) return &b.picture;
+    SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
+    const bool made = bake(b, sprite, visible_inside, masks);
+    SDL_SetRenderTarget(renderer_, frame);
+    SDL_RenderSetClipRect(renderer_, &frame_clip);
+    return made ? &b.picture : nullptr;
+}
+
+void MaskBaker::draw_silhouette(const Placement& m) {
+    const Rect& r = m.rect;
+    const float top = m.silhouette->bottom_up ? 1.0f : 0.0f;
+    const std::array<Vec2, 4> corners{
+        {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};
+    const std::array<SDL_FPoint, 4> uv{{{0, 1 - top}, {1, 1 - top}, {1, top}, {0, top}}};
+    std::array<SDL_Vertex, 4> v{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec2 p = m.to_texture.apply(corners[i]);
+        v[i] = {{p.x, p.y}, {255, 255, 255, 255}, uv[i]};
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_Texture* t = m.silhouette->texture;
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, t, v.data(), 4, kIndices, 6);
+}
+
+bool MaskBaker::bake(Baked& b, const Picture& sprite, bool visible_inside,
+                     std::span<const Placement> masks) {
+    const int w = sprite.width, h = sprite.height;
+    if (w <= 0 || h <= 0) return false;
+    SDL_Texture* scratch =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch) return false;
+    const SDL_Rect all{0, 0, w, h};
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    pixels_.resize(n);
+    cover_.resize(n);
+    const int pitch = w * 4;
+    SDL_SetRenderTarget(renderer_, scratch);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    // The sprite's own pixels, alpha and all.
+    SDL_SetTextureColorMod(sprite.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sprite.texture, 255);
+    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, sprite.texture, nullptr, &all);
+    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+    bool read =
+        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) == 0;
+
+    // The masks' coverage: their white silhouettes over black.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &all);
+    for (const Placement& m : masks) draw_silhouette(m);
+    read = read && SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, cover_.data(),
+                                        pitch) == 0;
+    SDL_DestroyTexture(scratch);
+    if (!read) return false;
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const Uint32 p = pixels_[i];
+        const Uint32 m = (cover_[i] >> 16) & 0xffu;
+        const Uint32 keep = visible_inside ? m : 255u - m;
+        const Uint32 alpha = ((p >> 24) * keep + 127u) / 255u;
+        pixels_[i] = (p & 0x00ffffffu) | alpha << 24;
+    }
+    if (b.picture.texture && (b.picture.width != w || b.picture.height != h)) destroy(b.picture);
+    if (!b.picture.texture) {
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t) return false;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        b.picture = {t, w, h, sprite.bottom_up, false};
+    }
+    SDL_UpdateTexture(b.picture.texture, nullptr, pixels_.data(), pitch);
+    b.sprite = &sprite;
+    b.visible_inside = visible_inside;
+    b.masks.assign(masks.begin(), masks.end());
+    return true;
+}
+
+}  // namespace nestling
