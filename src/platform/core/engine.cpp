@@ -156,6 +156,7 @@ void Engine::tear_down(Object& o) {
     tweens_->kill(o);
     input_->forget(o);
     o.components_.clear();
+    o.behaviours_ = 0;
     o.children_.clear();
     o.parent_ = nullptr;
     o.transform.moved();
@@ -171,7 +172,7 @@ void Engine::apply_destroys() {
             if (!c || !c->object_) continue;
             Object& o = *c->object_;
             tear_down(*c);
-            std::erase(o.components_, c);
+            if (std::erase(o.components_, c) > 0 && c->as_behaviour()) --o.behaviours_;
         }
         auto objs = std::move(doomed_objects_);
         doomed_objects_.clear();
@@ -311,6 +312,7 @@ Object& Engine::instantiate(const Object& original, Vec3 world_position, Object*
             b->events_.clear();  // bound to the original; awake binds the copy's own
         }
         c->remap(map);
+        if (c->as_behaviour()) ++owner->behaviours_;
         owner->components_.push_back(c);
     }
     for (auto& [c, owner] : copies) {

@@ -106,6 +106,7 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
 
 void Object::attach(std::shared_ptr<Component> c) {
     c->object_ = this;
+    if (c->as_behaviour()) ++behaviours_;
     components_.push_back(c);
     engine_->attached(*c);
 }

@@ -86,6 +86,8 @@ public:
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Whether some behaviour is attached (enabled or not, awaiting destruction or not).
+    bool has_behaviours() const { return behaviours_ > 0; }
     const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
 
     // Deferred to the end of the tick, with the whole subtree.
@@ -104,6 +106,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    int behaviours_ = 0;  // of components_
     bool active_ = true;
     bool destroy_pending_ = false;
 };

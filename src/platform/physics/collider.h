@@ -48,6 +48,7 @@ private:
     bool stepped_trigger_ = false;
     std::uint64_t stepped_in_ = 0;
     bool changed_ = true;
+    bool heard_ = false;  // its object had a behaviour at the last step
     bool detached_ = false;
     bool listed_ = false;  // in Physics' list (a detached one stays there until dropped)
     // The scene the object belonged to when it was torn down (nullptr: persistent). An end

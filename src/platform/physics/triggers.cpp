@@ -1,6 +1,7 @@
 #include "platform/physics/triggers.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -49,6 +50,7 @@ bool key_less(std::uint64_t a_old, std::uint64_t a_young, std::uint64_t b_old,
 void Triggers::step(const std::vector<std::shared_ptr<Collider>>& present,
                     const Scene* active_scene) {
     ++steps_;
+    follow_woken(present);
     if (note_changes(present)) {
         for (Contact& c : contacts_) c.fresh = false;
     } else {
@@ -74,6 +76,39 @@ bool Triggers::note_changes(const std::vector<std::shared_ptr<Collider>>& presen
         last_present_[i] = c.serial_;
     }
     return same;
+}
+
+void Triggers::follow_woken(const std::vector<std::shared_ptr<Collider>>& present) {
+    woken_.clear();
+    for (std::uint32_t i = 0; i < present.size(); ++i) {
+        const Collider& c = *present[i];
+        if (!c.heard_ && c.object().has_behaviours() && c.stepped_in_ + 1 == steps_)
+            woken_.push_back(i);
+    }
+    for (std::uint32_t w : woken_) {
+        const std::shared_ptr<Collider>& a = present[w];
+        for (const std::shared_ptr<Collider>& b : present) {
+            // Pairs with a partner heard at the last step were followed; two woken colliders
+            // are one pair.
+            if (b->heard_ || b->stepped_in_ + 1 != steps_ || b == a) continue;
+            if (b->object().has_behaviours() && b->serial_ < a->serial_) continue;
+            if (!a->stepped_trigger_ && !b->stepped_trigger_) continue;
+            if (a->is_3d() != b->is_3d() || &a->object() == &b->object()) continue;
+            if (!a->stepped_shape_.overlaps(b->stepped_shape_)) continue;
+            const bool a_older = a->serial_ < b->serial_;
+            const std::shared_ptr<Collider>& o = a_older ? a : b;
+            const std::shared_ptr<Collider>& y = a_older ? b : a;
+            if (!was_in_contact(o->serial_, y->serial_))
+                next_.push_back({o->serial_, y->serial_, o, y, false});
+        }
+    }
+    for (const std::shared_ptr<Collider>& c : present) c->heard_ = c->object().has_behaviours();
+    if (next_.empty()) return;
+    std::move(next_.begin(), next_.end(), std::back_inserter(contacts_));
+    next_.clear();
+    std::sort(contacts_.begin(), contacts_.end(), [](const Contact& p, const Contact& q) {
+        return key_less(p.older, p.younger, q.older, q.younger);
+    });
 }
 
 bool Triggers::was_in_contact(std::uint64_t older, std::uint64_t younger) const {
@@ -111,6 +146,7 @@ void Triggers::find_pairs(const std::vector<std::shared_ptr<Collider>>& present)
              ++j) {
             Collider& b = *present[proxies_[j].index];
             if (!a.is_trigger && !b.is_trigger) continue;
+            if (!a.heard_ && !b.heard_) continue;  // nobody would hear it
             if (a.is_3d() != b.is_3d() || &a.object() == &b.object()) continue;
             const Rect& rb = b.shape_.bounds();
             const bool apart = along_x ? ra.y + ra.h < rb.y || rb.y + rb.h < ra.y

@@ -18,9 +18,14 @@
 //
 // Cost: a pair whose two colliders kept their shapes and trigger flags since the last step keeps
 // its last answer without a new test; a step where nothing changed at all only turns its
-// contacts into stays. The sweep runs along the axis on which the colliders are spread wider,
-// so that a tall column or a wide row of them stays near linear. Stays reach only behaviours
-// that handle them (see Behaviour::on_trigger_stay).
+// contacts into stays. A pair of colliders on objects without behaviours is not followed at
+// all (nobody would hear its events: a grid of touching patches that moves with a character
+// costs its sweep, not its tests); when one of the two objects gets a behaviour, the pair's
+// contact at the last step is found from both colliders' last shapes, so that what follows is
+// a stay or an end as for any pair. (A partner gone in that same step is not found: the new
+// behaviour hears no end of a contact it never heard begin.) The sweep runs along the axis on which
+// the colliders are spread wider, so that a tall column or a wide row of them stays near linear.
+// Stays reach only behaviours that handle them (see Behaviour::on_trigger_stay).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -53,6 +58,9 @@ private:
     // Notes which colliders changed since the last step; true when none did and the colliders
     // taking part are the same ones.
     bool note_changes(const std::vector<std::shared_ptr<Collider>>& present);
+    // Adds the last step's contacts of colliders whose objects got their first behaviour since,
+    // with partners that had none: pairs that were not followed.
+    void follow_woken(const std::vector<std::shared_ptr<Collider>>& present);
     void find_pairs(const std::vector<std::shared_ptr<Collider>>& present);
     // Whether the pair was in contact after the last step.
     bool was_in_contact(std::uint64_t older, std::uint64_t younger) const;
@@ -63,6 +71,7 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<Pair> pairs_;
     std::vector<Contact> contacts_, next_, ended_;
+    std::vector<std::uint32_t> woken_;         // scratch of follow_woken, indices into present
     std::vector<std::uint64_t> last_present_;  // serials of the last step's colliders, in order
     std::uint64_t steps_ = 0;
 };

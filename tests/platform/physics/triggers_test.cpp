@@ -104,6 +104,25 @@ TEST_F(Triggers2D, StillPairsKeepTheirAnswerUntilOneOfThemChanges) {
               (EventLog{"b exit c", "c exit b", "b exit d", "d exit b", "c stay d", "d stay c"}));
 }
 
+TEST_F(Triggers2D, AnObjectGivenItsFirstBehaviourOverAnotherHearsTheContactGoOn) {
+    // Touching boxes without behaviours: nobody hears them, yet their contact goes on.
+    auto bare = [&](const std::string& name, Vec2 at) -> Object& {
+        Object& o = e.create_persistent(name);
+        o.transform.set_position({at.x, at.y, 0.0f});
+        o.add<BoxCollider2D>(Vec2{1.0f, 1.0f}).is_trigger = true;
+        return o;
+    };
+    Object& a = bare("a", {0, 0});
+    Object& b = bare("b", {0.5f, 0});
+    Object& c = bare("c", {0.25f, 0.5f});
+    EXPECT_EQ(tick(), EventLog{});
+    a.add<TriggerLog>(log);
+    c.add<TriggerLog>(log);
+    EXPECT_EQ(tick(), (EventLog{"a stay b", "a stay c", "c stay a", "c stay b"}));
+    b.transform.set_position({3, 0, 0});
+    EXPECT_EQ(tick(), (EventLog{"a exit b", "c exit b", "a stay c", "c stay a"}));
+}
+
 TEST_F(Triggers2D, ATallColumnMeetsOnlyItsNeighbours) {
     // Far taller than wide: the sweep runs along y and must still test x.
     for (int i = 0; i < 6; ++i) box("row" + std::to_string(i), {0, 0.9f * static_cast<float>(i)});
