@@ -132,9 +132,13 @@ Play play_colouring_chooser(Child& child) {
     co_await child.until(
         [&] {
             return child.sees("ColouringPages") || child.sees("Page1") ||
-                   child.sees("PagesButton") || child.sees("Tool1");
+                   child.sees("PagesButton") || child.sees("Tool1") || child.sees("PatternTool1");
         },
         3.0f, "the colouring screens");
+    if (child.sees("PatternTool1")) {  // patterns open (a child mashed its way there): home
+        co_await child.tap("Home");
+        co_return;
+    }
     if (child.remembers(kColouredPages) || child.sees("Tool1")) {
         co_await paint_with_stickers(child);
         co_return;

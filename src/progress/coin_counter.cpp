@@ -17,7 +17,7 @@ namespace {
 
 Routine refresh_forever(Engine& engine, Ref<Text> text) {
     for (;;) {
-        if (Text* t = text.get()) t->text = format_coins(total_coins(engine));
+        if (Text* t = text.get()) t->text = shown_coins(engine);
         co_await wait(0.01f);
     }
 }
@@ -33,6 +33,8 @@ std::string format_coins(int coins) {
 int total_coins(Engine& engine) {
     return std::max(0, engine.services().store().get_int(saved_keys::kTotalCoins));
 }
+
+std::string shown_coins(Engine& engine) { return format_coins(total_coins(engine)); }
 
 void add_coins(Engine& engine, int delta) {
     // In 64 bits, then held to what the store's int keeps: no balance wraps or goes below 0.

@@ -16,6 +16,9 @@ std::string format_coins(int coins);
 
 // The saved balance, never below 0 (a stored negative reads as 0).
 int total_coins(Engine& engine);
+// The balance as a counter shows it. A counter's text starts with it, since a new scene's
+// first frame is drawn before its controller starts the counter.
+std::string shown_coins(Engine& engine);
 // Adds `delta` (negative to spend), saturating at 0 and at the largest int the store keeps.
 void add_coins(Engine& engine, int delta);
 

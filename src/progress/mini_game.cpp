@@ -30,7 +30,7 @@ void MiniGame::update() {
 void MiniGame::on_destroy() { publish(false); }
 
 void MiniGame::refresh_coins() {
-    if (Text* t = starstext.get()) t->text = format_coins(total_coins(engine()));
+    if (Text* t = starstext.get()) t->text = shown_coins(engine());
 }
 
 void MiniGame::NextBtn() {

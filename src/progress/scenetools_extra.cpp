@@ -47,7 +47,7 @@ void ScenetoolsExtra::start() {
 void ScenetoolsExtra::update() {
     // The board's counter reads what the scene's counter reads on every tick, the tick that
     // closes the board included.
-    if (Text* t = CoinsAre.get()) t->text = format_coins(total_coins(engine()));
+    if (Text* t = CoinsAre.get()) t->text = shown_coins(engine());
     GameManager& gm = GameManager::Instance(engine());
     if (check && gm.CoinCounter > kCounterDone) {
         engine().log().info("CoinsGet");

@@ -99,6 +99,14 @@ TEST_F(MiniGameBase, TheBoardsNextAndHomeLeaveAsTheScenesWould) {
     EXPECT_EQ(clicks(), 1);
 }
 
+// A new scene's first frame is drawn before its controller starts the counter.
+TEST_F(MiniGameBase, TheCounterReadsTheBalanceFromTheScenesFirstFrame) {
+    h.store().set_int("TotalCoins", 120);
+    h.add_scene("Game", [](Scene& s) { add_mini_game_hud(s, s.create("C").add<Game>(false), 50); });
+    h.open("Game");  // built at the end of this tick; nothing started yet
+    EXPECT_EQ(h.obj("Coins").get<Text>()->text, "120");
+}
+
 // A scene that pays nothing: Home and Next, no coin counter (and no sequence for it), no board.
 TEST_F(MiniGameBase, AHudWithoutPayHasNeitherCoinsNorBoard) {
     open(false, 7, {.coins = false, .board = false});

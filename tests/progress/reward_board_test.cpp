@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "content/common/feedback_pool.h"
 #include "content/common/ui.h"
 #include "content/progress/reward_board.h"
 #include "kit/effects/pointer_bob.h"
 #include "platform/fx/particle_system.h"
+#include "platform/render/draw_order.h"
 #include "platform/render/widgets.h"
 #include "progress/coin_counter.h"
 #include "progress/coins_add.h"
@@ -138,6 +140,31 @@ TEST(BoardCounter, ReadsWhatTheScenesCounterReadsOnEveryTick) {
         EXPECT_TRUE(same()) << "a tick after coin " << num;
     }
     EXPECT_EQ(h.obj("BoardCoins").get<Text>()->text, "24");
+}
+
+// A scene celebrates its last step and drops the board while the effect still rises.
+TEST(BoardLayers, TheCardAndItsTitleDrawOverTheScenesCelebrations) {
+    testing::Harness h;
+    h.add_scene("Game", [](Scene& s) {
+        Feedback f = add_feedback_pool(s);
+        for (const Ref<ParticleSystem>& p : f.TaskParticles) p.get()->play();
+        add_reward_board(s);
+    });
+    h.open("Game");
+    switch_on_reward_board(h.find("PizzaCoins"));
+    h.seconds(0.6f);
+    std::vector<DrawItem> list;
+    build_draw_list(h.engine(), list);
+    auto position = [&](const std::string& name) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].object->name == name) return i;
+        ADD_FAILURE() << name << " is not drawn";
+        return std::size_t{0};
+    };
+    const std::size_t dim = position("BoardDim"), title = position("BoardTitle");
+    for (int n = 1; n <= kCelebrationCount; ++n)
+        EXPECT_LT(position("Celebration" + std::to_string(n)), dim) << n;
+    EXPECT_LT(dim, title);
 }
 
 TEST_F(Board, ItsOwnButtonsGoToTheHubAtOnceEvenInAChain) {

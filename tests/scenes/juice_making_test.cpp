@@ -211,7 +211,8 @@ TEST_F(Juice, TheJugPoursIntoTheGlassAndMomDrinksItWhichFinishesTheDish) {
     h.carry_world(world("jug"), {world("Glass")}, 20);
     EXPECT_FALSE(shown("ArrowfromJug"));
     h.seconds(6.0f);  // tip, pour 1 s + 2 s, back, the juicer out
-    const Vec3 full = h.obj("GlassJuice").transform.local_scale();
+    Object& juice = h.obj("GlassJuice");
+    const Vec3 full = juice.transform.local_scale();
     EXPECT_NEAR(full.y, 1.0f, 1e-5f);
     EXPECT_TRUE(reported("glass full"));
     EXPECT_TRUE(h.obj("Glass").get<BathDrag>());
@@ -223,7 +224,8 @@ TEST_F(Juice, TheJugPoursIntoTheGlassAndMomDrinksItWhichFinishesTheDish) {
     EXPECT_FALSE(h.obj("Glass").get<Collider>()->enabled());  // taken once
     h.release();
     h.seconds(2.1f);
-    EXPECT_NEAR(h.obj("GlassJuice").transform.local_scale().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(juice.transform.local_scale().y, 0.0f, 1e-5f);
+    EXPECT_FALSE(shown("Glass"));  // the empty glass out of her hand
     EXPECT_EQ(gm().CookingNo, CookingScene::kJuice);
     EXPECT_FALSE(shown("JuiceMaking"));
     EXPECT_TRUE(shown("Grid"));

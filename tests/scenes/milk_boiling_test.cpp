@@ -140,15 +140,17 @@ TEST_F(WarmMilk, ThePanPouredIntoTheGlassFillsItThenMomDrinksItAndTheGridComesBa
     EXPECT_EQ(h.obj("glass-front").get<BoxCollider2D>()->size, MilkBoiling::kGlassBox);
     EXPECT_TRUE(shown("GlassHint"));
 
+    Object& level = h.obj("GlassMilk");
     carry("glass-front", "EatingColl");
     EXPECT_EQ(h.obj("glass-front").parent(), &h.obj("EatingColl"));
     EXPECT_EQ(h.obj("Mom").get<Animator>()->current_state(), "MomDrinkMilk");
     EXPECT_FALSE(shown("Next"));
     h.seconds(2.05f);
-    EXPECT_EQ(scale_y("GlassMilk"), 0.0f);
+    EXPECT_EQ(level.transform.local_scale().y, 0.0f);
     EXPECT_EQ(h.obj("Mom").get<Animator>()->current_state(), "MomyMenuIdle");
     EXPECT_TRUE(shown("Next"));
     EXPECT_TRUE(shown("Grid"));
+    EXPECT_FALSE(shown("glass-front"));  // the empty glass is out of her hand as the grid opens
     EXPECT_FALSE(shown("MilkBoiling"));
     EXPECT_EQ(gm().CookingNo, CookingScene::kWarmMilk);
 }

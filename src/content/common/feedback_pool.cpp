@@ -2,6 +2,7 @@
 
 #include "content/common/celebration_effect.h"
 #include "content/common/sound.h"
+#include "content/progress/reward_board.h"
 
 #include <string>
 
@@ -33,7 +34,9 @@ Feedback add_feedback_pool(Scene& scene, int celebrations) {
         Object& o = root.create_child("Celebration" + std::to_string(++n));
         o.transform.set_position({0.0f, 1.5f, 0.0f});
         auto& ps = add_celebration(o, kind);
-        ps.sorting_order = 500;  // over everything a scene holds
+        // Over the scene's own layers, under the reward board that often drops in while the
+        // effect still rises: the board's title must not sit behind it.
+        ps.sorting_order = kRewardBoardOrder - 1;
         f.TaskParticles.push_back(ps.ref<ParticleSystem>());
     }
     add_sound(scene, "DragSound", "sounds/pop");

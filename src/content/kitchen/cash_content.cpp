@@ -218,32 +218,32 @@ void add_hud(Builder& b) {
 
 // Time is up: play again, go shopping (the big one), or back to the hub. Notes still falling
 // around the card can still be caught. On every second visit the card also shows a house ad for
-// the bath, with its small ad badge.
+// the bath, with its small ad badge, inside the card's frame and clear of its corner dots.
 void add_pop_up(Builder& b) {
     MiniGameCash& game = b.game;
     Object& layer = ui::canvas(b.scene, "CashPopUpLayer", kPopUpOrder);
     Object& card =
-        ui::image(layer, "PopUp", {0, 20}, {720, 500}, palette::kWhite, b.art.picture("ui/panel"));
-    ui::text(card, "TimeUpText", "Time's up!", {0, 170}, {600, 90}, 68, palette::kPlum);
+        ui::image(layer, "PopUp", {0, 25}, {720, 520}, palette::kWhite, b.art.picture("ui/panel"));
+    ui::text(card, "TimeUpText", "Time's up!", {0, 178}, {600, 90}, 68, palette::kPlum);
     const Sprite disc = b.art.picture("ui/disc");
-    Object& again = ui::round_button(card, "Replay", {-230, 10}, 150, palette::kSky, disc,
+    Object& again = ui::round_button(card, "Replay", {-230, 30}, 150, palette::kSky, disc,
                                      b.art.picture("kitchen/replay"));
     ui::on_click(again, game, &MiniGameCash::Home);
-    Object& shop = ui::round_button(card, "Shop", {0, 10}, 200, palette::kMint, disc,
+    Object& shop = ui::round_button(card, "Shop", {0, 30}, 200, palette::kMint, disc,
                                     b.art.picture("kitchen/cart"));
     shop.add<ScaleBtnEffect>();
     ui::on_click(shop, static_cast<MiniGame&>(game), &MiniGame::NextBtn);
-    Object& hub = ui::action_button(card, "PopUpHome", ui::Action::Home, {230, 10}, 150);
+    Object& hub = ui::action_button(card, "PopUpHome", ui::Action::Home, {230, 30}, 150);
     ui::on_click(hub, game, &MiniGameCash::HomeMain);
 
-    Object& ad = ui::decor(card, "AdsPrefb", {0, -170}, {520, 110}, palette::kSky);
+    Object& ad = ui::decor(card, "AdsPrefb", {0, -138}, {440, 100}, palette::kSky);
     ad.get<Image>()->corner_radius = 30;
-    ui::decor(ad, "AdPicture", {-190, 0}, {86, 86}, palette::kWhite,
+    ui::decor(ad, "AdPicture", {-174, 0}, {76, 76}, palette::kWhite,
               b.art.picture("emoji/bathtub"));
-    ui::text(ad, "AdText", "Bath time fun!", {30, 0}, {360, 80}, 44, palette::kPlum);
+    ui::text(ad, "AdText", "Bath time fun!", {44, 0}, {352, 80}, 44, palette::kPlum);
     ad.set_active(false);
     // Wide enough for the word in every language ("Werbung").
-    Object& badge = ui::decor(card, "BtnIcon", {214, -136}, {124, 40}, palette::kSun);
+    Object& badge = ui::decor(card, "BtnIcon", {170, -84}, {124, 40}, palette::kSun);
     badge.get<Image>()->corner_radius = 12;
     ui::text(badge, "BtnIconText", "Ad", {0, 0}, {118, 36}, 26, palette::kInk);
     game.AdsPrefb = ad.ref();

@@ -77,7 +77,7 @@ constexpr float kMouthAboveFeet = 2.8f;
 constexpr Vec2 kMouthArea{110.0f, 100.0f};
 // The mouth's frame, in which a drink is held to her lips: mirrored, as she faces right, and
 // scaled so that a glass held there (a few units beside the mouth) touches her lips with its
-// straw, and one sent off (some 600 units away) leaves the screen.
+// straw.
 constexpr float kMouthFrame = 32.0f;
 
 }  // namespace

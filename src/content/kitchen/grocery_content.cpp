@@ -252,13 +252,14 @@ Object& add_pill(Builder& b, Object& hud, const std::string& name, Vec2 at, floa
     return pill;
 }
 
+// Right of the achievements trophy, which shows beside Home once the board comes.
 void add_counters(Builder& b, Object& hud) {
     GroceryScene& shop = b.shop;
-    Object& cash = add_pill(b, hud, "CashPill", {-318, 330}, 250, "emoji/banknote");
+    Object& cash = add_pill(b, hud, "CashPill", {-212, 330}, 250, "emoji/banknote");
     Object& cash_text = ui::text(cash, "Cash", "0", {36, 0}, {150, 80}, 56, palette::kPlum);
     shop.CashAmountCollected = cash_text.get<Text>()->ref<Text>();
 
-    Object& bought = add_pill(b, hud, "ItemsPill", {92, 330}, 380, "kitchen/cart");
+    Object& bought = add_pill(b, hud, "ItemsPill", {143, 330}, 380, "kitchen/cart");
     const Vec2 bar_size{200, 34};
     ui::decor(bought, "BarTrack", {8, 0}, bar_size, palette::kWhite,
               b.art.picture("props/bar_frame"));

@@ -299,7 +299,7 @@ void mom_dressing_content(Scene& s) {
                               .ref();
     MiniGameHud hud = add_mini_game_hud(s, dressing, kHudOrder);
     Object& share = ui::round_button(hud.canvas, "Share", {330, 330}, 100, palette::kSky,
-                                     art.picture("ui/button_face"), art.picture("emoji/camera"));
+                                     art.picture("ui/disc"), art.picture("emoji/camera"));
     ui::on_click(share, dressing, &MomDressing::ShareScreenGame);
 }
 

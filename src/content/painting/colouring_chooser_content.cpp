@@ -19,12 +19,16 @@
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/pixel_texture.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
+#include "scenes/painting/btns_selection.h"
 #include "scenes/painting/coloring.h"
 #include "scenes/painting/colouring_chooser.h"
 #include "scenes/painting/delete_stickers.h"
+#include "scenes/painting/drawable.h"
 #include "scenes/painting/drawable_drawing_color.h"
+#include "scenes/painting/drawing_settings.h"
 #include "scenes/painting/drawing_settings_drawing_color.h"
 #include "scenes/painting/my_color_paint.h"
 #include "scenes/painting/paiting_scene.h"
@@ -358,6 +362,159 @@ Object& add_paint_screen(Scene& s, const Feedback& feedback, Assets& art) {
     return screen;
 }
 
+// ---- Patterns and stickers -----------------------------------------------------------------
+
+constexpr float kPatternPage = 400;                        // pixels, and canvas units on screen
+constexpr float kPatternStickerUnits = kPatternPage / 70;  // the stickers' range covers the page
+
+// The references the pattern brush reveals: each the drawing's own shape, its clear
+// surroundings and its outline kept, its inside filled by the pattern.
+using Fill = Rgba8 (*)(int x, int y);
+const std::array<Fill, 6> kFills = {{
+    [](int, int) {
+        return Rgba8{255, 150, 200, 255};
+    },
+    [](int, int) {
+        return Rgba8{120, 190, 250, 255};
+    },
+    [](int, int) {
+        return Rgba8{255, 220, 80, 255};
+    },
+    [](int x, int y) {
+        return (x + y) / 16 % 2 ? Rgba8{255, 120, 170, 255} : Rgba8{255, 255, 255, 255};
+    },
+    [](int x, int y) {
+        const int dx = x % 24 - 12, dy = y % 24 - 12;
+        return dx * dx + dy * dy < 36 ? Rgba8{255, 255, 255, 255} : Rgba8{110, 210, 160, 255};
+    },
+    [](int x, int y) {
+        return (x / 20 + y / 20) % 2 ? Rgba8{250, 160, 60, 255} : Rgba8{255, 230, 120, 255};
+    },
+}};
+
+std::shared_ptr<PixelTexture> patterned(const PixelTexture& drawing, Fill fill) {
+    auto p = std::make_shared<PixelTexture>(drawing);
+    std::vector<Rgba8> pixels = p->pixels();
+    for (int y = 0; y < p->height(); ++y)
+        for (int x = 0; x < p->width(); ++x) {
+            Rgba8& c = pixels[static_cast<std::size_t>(y * p->width() + x)];
+            if (c.a != 0 && !painting::is_outline(c)) c = fill(x, y);
+        }
+    p->set_pixels(pixels);
+    return p;
+}
+
+Sprite writable_sprite(std::shared_ptr<PixelTexture> pixels, float pixels_per_unit) {
+    Sprite s;
+    s.width = pixels->width();
+    s.height = pixels->height();
+    s.pixels_per_unit = pixels_per_unit;
+    s.pixels = std::move(pixels);
+    return s;
+}
+
+Object& add_pattern_screen(Scene& s, const Feedback& feedback, Assets& art) {
+    Object& screen = ui::canvas(s, "PatternScreen", kScreenOrder);
+    auto& btns = screen.create_child("PatternController").add<BtnsSelection>();
+    static_cast<Feedback&>(btns) = feedback;
+    auto& settings = screen.create_child("PatternPalette").add<painting::DrawingSettings>();
+
+    ui::decor(screen, "PatternSheet", kPageAt, {kPatternPage + 40, kPatternPage + 40},
+              palette::kWhite, art.picture("ui/panel"));
+    Object& page = screen.create_child("PatternPage");
+    page.layer = kPaintLayer;
+    page.transform.set_local_position({kPageAt.x, kPageAt.y, 0});
+    const auto drawing = art.pixels("painting/pattern_page");
+    Sprite shown = drawing ? writable_sprite(std::make_shared<PixelTexture>(*drawing), 1.0f)
+                           : art.picture("painting/pattern_page");
+    page.add<SpriteRenderer>(shown, kPaintPageOrder);
+    page.add<BoxCollider2D>();
+    auto& canvas = page.add<painting::Drawable>();
+    canvas.Drawing_Layers = 1u << kPaintLayer;
+    if (drawing)
+        for (Fill f : kFills)
+            canvas.referenceImage.push_back(writable_sprite(patterned(*drawing, f), 1.0f));
+    settings.drawables = {canvas.ref<painting::Drawable>()};
+
+    Object& area = screen.create_child("PatternStickerArea");
+    area.transform.set_local_position({kPageAt.x, kPageAt.y, 0});
+    area.transform.set_local_scale({kPatternStickerUnits, kPatternStickerUnits, 1});
+    Object& sticker = area.create_child("PatternStickerTemplate");
+    Sprite sticker_picture = art.picture("sticker/sticker1");
+    sticker_picture.pixels_per_unit = 128.0f / 15.0f;  // 15 units across
+    sticker.add<SpriteRenderer>(sticker_picture, kStickerOrder);
+    sticker.set_active(false);
+    btns.Sticker = sticker.ref();
+    btns.StickerArea = area.ref();
+
+    // The tools down the left, each with its highlight; share below.
+    const Sprite disc = art.picture("ui/disc");
+    const std::array<const char*, 2> tools = {"painting/patterns", "painting/stickers"};
+    for (int i = 0; i < 2; ++i) {
+        Object& b = ui::round_button(screen, "PatternTool" + std::to_string(i + 1),
+                                     {-560, 200 - 130 * static_cast<float>(i)}, 112, palette::kSky,
+                                     disc, art.picture(tools[static_cast<std::size_t>(i)]));
+        Object& shine =
+            ui::decor(b, "Shine", {0, 0}, {130, 130}, {1, 1, 1, 0}, art.picture("ui/ring"));
+        btns.Shinetool.push_back(shine.ref());
+        Ref<BtnsSelection> to = btns.ref<BtnsSelection>();
+        b.get<Button>()->add_listener([to, i] {
+            if (BtnsSelection* p = to.get()) p->ToolsSelection(i + 1);
+        });
+    }
+    Object& share = ui::round_button(screen, "PatternShare", {-560, -90}, 100, palette::kSun, disc,
+                                     art.picture("painting/share"));
+    ui::on_click(share, btns, &BtnsSelection::ShareScreenGame);
+
+    // The patterns: a swatch of each, made from its fill.
+    Object& patterns = add_panel(screen, "PatternPanel", kPanelsAt, art);
+    btns.Panel.push_back(patterns.ref());
+    for (std::size_t k = 0; k < kFills.size(); ++k) {
+        auto swatch = std::make_shared<PixelTexture>(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) swatch->set_pixel(x, y, kFills[k](x * 2, y * 2));
+        Object& b = ui::button(patterns, "Pattern" + std::to_string(k),
+                               panel_spot(static_cast<int>(k), 2, 100), {84, 84}, palette::kWhite,
+                               "", writable_sprite(swatch, 1.0f));
+        Object& shine =
+            ui::decor(b, "Shine", {0, 0}, {104, 104}, {1, 1, 1, 0}, art.picture("ui/ring"));
+        btns.Shine.push_back(shine.ref());
+        Ref<BtnsSelection> to = btns.ref<BtnsSelection>();
+        Ref<painting::DrawingSettings> pen = settings.ref<painting::DrawingSettings>();
+        const int index = static_cast<int>(k);
+        b.get<Button>()->add_listener([to, pen, index] {
+            if (BtnsSelection* p = to.get()) p->SelectPattern(index);
+            if (painting::DrawingSettings* d = pen.get()) d->SetPattern(index);
+        });
+    }
+
+    // The stickers, in a drawer that slides into its panel.
+    Object& holder = screen.create_child("PatternStickerPanel");
+    holder.transform.set_rect(kPanelSize);
+    holder.transform.set_local_position({kPanelsAt.x, kPanelsAt.y - BtnsSelection::kC1Down.y, 0});
+    Object& drawer = add_panel(holder, "PatternStickerDrawer",
+                               {BtnsSelection::kC1Down.x, BtnsSelection::kC1Down.y}, art);
+    drawer.transform.set_local_position(BtnsSelection::kC1Down);
+    for (int n = 1; n <= 6; ++n) {
+        Object& b = ui::round_button(drawer, "PatternSticker" + std::to_string(n),
+                                     panel_spot(n - 1, 2, 100) - Vec2{BtnsSelection::kC1Down.x, 0},
+                                     88, palette::kMint, disc,
+                                     art.picture("sticker/sticker" + std::to_string(n)));
+        Object& shine =
+            ui::decor(b, "Shine", {0, 0}, {108, 108}, {1, 1, 1, 0}, art.picture("ui/ring"));
+        btns.Shine2.push_back(shine.ref());
+        Ref<BtnsSelection> to = btns.ref<BtnsSelection>();
+        b.get<Button>()->add_listener([to, n] {
+            if (BtnsSelection* p = to.get()) p->StickersPlace(n);
+        });
+    }
+    holder.set_active(false);
+    btns.Panel.push_back(holder.ref());
+    btns.C1 = drawer.ref();
+    screen.set_active(false);
+    return screen;
+}
+
 }  // namespace
 
 void colouring_chooser_content(Scene& s) {
@@ -391,6 +548,12 @@ void colouring_chooser_content(Scene& s) {
     chooser.Chooser = cards.ref();
     chooser.ColouringScreen = add_colouring_screen(s, feedback, art).ref();
     chooser.PaintScreen = add_paint_screen(s, feedback, art).ref();
+    Object& patterns = ui::button(cards, "PatternCard", {0, -230}, {200, 160}, palette::kWhite, "",
+                                  art.picture("ui/panel"));
+    ui::decor(patterns, "Picture", {0, 0}, {120, 120}, palette::kWhite,
+              art.picture("painting/patterns"));
+    ui::on_click(patterns, chooser, &ColouringChooser::OpenPatterns);
+    chooser.PatternScreen = add_pattern_screen(s, feedback, art).ref();
 
     add_mini_game_hud(s, chooser, kHudOrder, {.coins = true, .board = false});
     chooser.Next->set_active(false);

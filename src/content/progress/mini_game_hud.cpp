@@ -11,6 +11,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "progress/achievements/achivement_button.h"
+#include "progress/coin_counter.h"
 #include "progress/selling_controller.h"
 
 namespace nestling {
@@ -35,7 +36,8 @@ MiniGameHud add_mini_game_hud(Scene& s, MiniGame& controller, int sorting_order,
         pill.get<Image>()->corner_radius = 48;
         ui::decor(pill, "CoinPicture", {-70, 0}, {76, 76}, {}, art.picture("ui/coin"));
         // Wide enough for four digits on one line (a balance of 1000 and more).
-        Object& count = ui::text(pill, "Coins", "00", {38, 0}, {150, 80}, 52, palette::kPlum);
+        Object& count = ui::text(pill, "Coins", shown_coins(s.engine()), {38, 0}, {150, 80}, 52,
+                                 palette::kPlum);
         controller.starstext = count.get<Text>()->ref<Text>();
     }
 

@@ -14,6 +14,7 @@
 #include "platform/fx/animator.h"
 #include "platform/fx/particle_presets.h"
 #include "platform/render/widgets.h"
+#include "progress/coin_counter.h"
 #include "shell/grown_ups_gate.h"
 #include "shell/popup_handler.h"
 #include "shell/rewarded_ad_adapter.h"
@@ -187,7 +188,8 @@ void build_top_bar(Object& c, SelectionScene& hub, Assets& art, std::vector<Obje
     coins.get<Image>()->corner_radius = 48;
     coins.add<Button>();
     ui::decor(coins, "CoinPicture", {-70, 0}, {76, 76}, {}, art.picture("ui/coin"));
-    Object& count = ui::text(coins, "Coins", "00", {35, 0}, {130, 80}, 58, palette::kPlum);
+    Object& count =
+        ui::text(coins, "Coins", shown_coins(c.engine()), {35, 0}, {130, 80}, 58, palette::kPlum);
     hub.starstext = count.get<Text>()->ref<Text>();
     opens.push_back(&coins);
 }

@@ -1,5 +1,6 @@
 #include "platform/sdl/mask_baker.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -64,21 +65,35 @@ const Picture* MaskBaker::baked(const void* owner, const Picture& sprite, bool v
 }
 
 void MaskBaker::draw_silhouette(const Placement& m) {
+    SDL_Texture* t = m.silhouette->texture;
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const Rect& r = m.rect;
+    const Affine2& to = m.to_texture;
+    // A mask upright on its sprite (as the map's rounding leaves it) is a scaled copy, many
+    // times cheaper than triangles on the software renderer.
+    if (std::abs(to.b) <= kDriftScale * std::abs(to.a) &&
+        std::abs(to.c) <= kDriftScale * std::abs(to.d)) {
+        const Vec2 p = to.apply({r.x, r.y}), q = to.apply({r.x + r.w, r.y + r.h});
+        const SDL_FRect dst{std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x),
+                            std::abs(q.y - p.y)};
+        const bool flip_x = to.a < 0.0f, flip_y = (to.d > 0.0f) != m.silhouette->bottom_up;
+        const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
     const float top = m.silhouette->bottom_up ? 1.0f : 0.0f;
     const std::array<Vec2, 4> corners{
         {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};
     const std::array<SDL_FPoint, 4> uv{{{0, 1 - top}, {1, 1 - top}, {1, top}, {0, top}}};
     std::array<SDL_Vertex, 4> v{};
     for (std::size_t i = 0; i < 4; ++i) {
-        const Vec2 p = m.to_texture.apply(corners[i]);
+        const Vec2 p = to.apply(corners[i]);
         v[i] = {{p.x, p.y}, {255, 255, 255, 255}, uv[i]};
     }
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_Texture* t = m.silhouette->texture;
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, t, v.data(), 4, kIndices, 6);
 }
 

@@ -153,8 +153,9 @@ Routine EatingColl::drinking(Ref<Object> glass, Ref<Object> level) {
     play_state(Mom, "MomyMenuIdle");
     CookingScene* kitchen = CookingScene::instance.get();
     if (kitchen) stop(kitchen->Drinksound);
-    if (Object* g = glass.get())
-        engine().tweens().move_local(*g, kGlassAway, kGlassAwaySeconds).ease(Ease::Linear);
+    // The empty glass leaves her hand as the dish ends. (Sent off in the mouth's frame, it would
+    // cross the screen in one frame anyway, and stand at her lips in the frame the grid opens.)
+    if (Object* g = glass.get()) g->set_active(false);
     engine().step_finished("drunk");
     if (kitchen) kitchen->NextTrue();
 }

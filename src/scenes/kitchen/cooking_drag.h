@@ -31,7 +31,8 @@
 //             the soup serves the next (the second ends the dish)
 //
 // Drinking: the glass goes into mom's hand at her mouth (it becomes the mouth's child, tipped to
-// her lips), she drinks while its level empties in 2 s, then it moves off and the dish is done.
+// her lips), she drinks while its level empties in 2 s, then it leaves her hand (hidden) and the
+// dish is done.
 // The mouth's own frame is mirrored, so that a glass tipped by -86 degrees in it tips towards
 // her.
 #include <string>
@@ -69,8 +70,6 @@ public:
     static constexpr float kGlassTipDegrees = -86.0f;
     static constexpr float kDrinkSeconds = 2.0f;
     static constexpr Vec3 kDrunk{0.88f, 0.0f, 1.0f};  // the level's scale once empty
-    static constexpr Vec3 kGlassAway{627.0f, -31.0f, 0.0f};
-    static constexpr float kGlassAwaySeconds = 0.6f;
     static constexpr Vec3 kMilkAtMouth{-3.29f, -0.46f, 0.0f};
     static constexpr Vec3 kJuiceAtMouth{-3.4f, -0.1200002f, 0.0f};
     // A spoonful: the spoon held by mom's chair, the soup on it gone, the spoon back by the bowl.

@@ -11,6 +11,7 @@ namespace nestling {
 void ColouringChooser::begin() {
     show(ColouringScreen, false);
     show(PaintScreen, false);
+    show(PatternScreen, false);
     show(Chooser, true);
     invoke_after(kBannerDelay, [this] { engine().services().ads().ShowBanner(); });
 }
@@ -27,6 +28,13 @@ void ColouringChooser::OpenPaint() {
     show(Chooser, false);
     show(PaintScreen, true);
     engine().step_finished("paint");
+}
+
+void ColouringChooser::OpenPatterns() {
+    SoundsPlay();
+    show(Chooser, false);
+    show(PatternScreen, true);
+    engine().step_finished("patterns");
 }
 
 void ColouringChooser::OpenDrawings() {

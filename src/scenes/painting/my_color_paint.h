@@ -55,9 +55,6 @@ public:
 
 protected:
     void begin() override;
-
-private:
-    void drawer(const Ref<Object>& which, Vec3 up, Vec3 down);
 };
 
 }  // namespace nestling
