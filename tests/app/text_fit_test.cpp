@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/scene_table.h"
+#include "content/shell/game_cards.h"
 #include "platform/assets/assets.h"
 #include "platform/core/services.h"
 #include "platform/render/widgets.h"
@@ -20,6 +21,7 @@
 #include "platform/sdl/fonts.h"
 #include "progress/achievements/achievement_manager.h"
 #include "shell/ads_overlay.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {
@@ -50,7 +52,7 @@ void place(std::set<Placed>& out, const std::string& words, const Object& o, flo
 
 // Every Text in the scene's objects and the persistent ones, shown or not; the words content
 // fills in at run time put in the boxes that show them: the achievements' rows (filled when
-// the panel shows) and the house ads.
+// the panel shows), the house ads and the loading screen's card of the game being opened.
 void gather(testing::Harness& h, const std::string& scene, std::set<Placed>& out) {
     std::vector<Object*> roots;
     for (const auto& root : h.engine().scenes().active()->roots()) roots.push_back(root.get());
@@ -66,6 +68,9 @@ void gather(testing::Harness& h, const std::string& scene, std::set<Placed>& out
         visit(*root, [&](Object& o) {
             if (const Text* t = o.get<Text>(); t && !t->text.empty())
                 place(out, t->text, o, t->font_size, scene);
+            if (const Text* t = o.get<Text>(); t && o.name == "DestinationName")
+                for (const GameCard& card : game_cards())
+                    place(out, card.words, o, t->font_size, scene);
             if (const auto* ads = o.get<AdsOverlay>())
                 for (const Ref<Text>& box : {ads->BannerText, ads->MRECText, ads->InterstitialText})
                     if (const Text* t = box.get())
@@ -105,6 +110,10 @@ TEST(TextFit, EveryTextHasEveryLanguageAndFitsItsBoxInEach) {
             h.tick();
             gather(h, std::string(row.name), placed);
         }
+        GameManager::Instance(h.engine()).ScenetoLoad = game_cards().front().scene;
+        h.open("Loading");  // with the card of the game it opens
+        h.tick();
+        gather(h, "Loading", placed);
     }
     ASSERT_GT(placed.size(), 40u);
 

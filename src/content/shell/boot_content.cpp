@@ -33,14 +33,15 @@ void destination_card(Scene& s, Object& c) {
     Assets& art = s.engine().services().assets();
     const GameCard* card = game_card(GameManager::Instance(s.engine()).ScenetoLoad);
     if (!card) return;  // a scene of no hub button: nothing to show
-    Object& frame = ui::decor(c, "DestinationCard", {-190, 125}, {440, 400}, palette::kWhite);
+    Object& frame = ui::decor(c, "DestinationCard", {-190, 140}, {440, 430}, palette::kWhite);
     frame.get<Image>()->corner_radius = 48;
-    Object& disc = ui::decor(frame, "DestinationDisc", {0, 40}, {260, 260}, palette::kSky,
+    Object& disc = ui::decor(frame, "DestinationDisc", {0, 70}, {240, 240}, palette::kSky,
                              art.picture("ui/disc"));
     Object& icon =
-        ui::decor(disc, "DestinationIcon", {0, 8}, {180, 180}, {}, art.picture(card->icon));
+        ui::decor(disc, "DestinationIcon", {0, 8}, {166, 166}, {}, art.picture(card->icon));
     icon.get<Image>()->preserve_aspect = true;
-    ui::text(frame, "DestinationName", card->words, {0, -145}, {420, 70}, 48, palette::kPlum);
+    // Two lines of room: some names take two in some languages.
+    ui::text(frame, "DestinationName", card->words, {0, -138}, {400, 120}, 44, palette::kPlum);
     frame.add<AudioSource>(card->voice, false, true);
 }
 
