@@ -31,8 +31,6 @@ MaskBaker::~MaskBaker() { release(); }
 void MaskBaker::release() {
     for (auto& [owner, b] : baked_) destroy(b.picture);
     baked_.clear();
-    pixels_ = {};
-    cover_ = {};
 }
 
 bool MaskBaker::available() { return SDL_RenderTargetSupported(renderer_) == SDL_TRUE; }
@@ -106,8 +104,8 @@ bool MaskBaker::bake(Baked& b, const Picture& sprite, bool visible_inside,
     if (!scratch) return false;
     const SDL_Rect all{0, 0, w, h};
     const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    pixels_.resize(n);
-    cover_.resize(n);
+    // Scratch for this bake only: a scene's bakes are few, its frames many.
+    std::vector<Uint32> pixels(n), cover(n);
     const int pitch = w * 4;
     SDL_SetRenderTarget(renderer_, scratch);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -119,24 +117,24 @@ bool MaskBaker::bake(Baked& b, const Picture& sprite, bool visible_inside,
     SDL_RenderCopy(renderer_, sprite.texture, nullptr, &all);
     SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
     bool read =
-        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) == 0;
+        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) == 0;
 
     // The masks' coverage: their white silhouettes over black.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &all);
     for (const Placement& m : masks) draw_silhouette(m);
-    read = read && SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, cover_.data(),
+    read = read && SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, cover.data(),
                                         pitch) == 0;
     SDL_DestroyTexture(scratch);
     if (!read) return false;
 
     for (std::size_t i = 0; i < n; ++i) {
-        const Uint32 p = pixels_[i];
-        const Uint32 m = (cover_[i] >> 16) & 0xffu;
+        const Uint32 p = pixels[i];
+        const Uint32 m = (cover[i] >> 16) & 0xffu;
         const Uint32 keep = visible_inside ? m : 255u - m;
         const Uint32 alpha = ((p >> 24) * keep + 127u) / 255u;
-        pixels_[i] = (p & 0x00ffffffu) | alpha << 24;
+        pixels[i] = (p & 0x00ffffffu) | alpha << 24;
     }
     if (b.picture.texture && (b.picture.width != w || b.picture.height != h)) destroy(b.picture);
     if (!b.picture.texture) {
@@ -147,7 +145,7 @@ bool MaskBaker::bake(Baked& b, const Picture& sprite, bool visible_inside,
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         b.picture = {t, w, h, sprite.bottom_up, false};
     }
-    SDL_UpdateTexture(b.picture.texture, nullptr, pixels_.data(), pitch);
+    SDL_UpdateTexture(b.picture.texture, nullptr, pixels.data(), pitch);
     b.sprite = &sprite;
     b.visible_inside = visible_inside;
     b.masks.assign(masks.begin(), masks.end());

@@ -62,7 +62,6 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<const void*, Baked> baked_;
-    std::vector<Uint32> pixels_, cover_;  // scratch of a bake
 };
 
 }  // namespace nestling
