@@ -15,6 +15,7 @@
 #include "progress/coin_counter.h"
 #include "scenes/runner/car_collision.h"
 #include "scenes/runner/scroll_background.h"
+#include "shell/celebration_playing.h"
 #include "state/game_manager.h"
 #include "support/harness.h"
 
@@ -221,6 +222,7 @@ TEST_F(CrawlingRunner, TheSixthHitAfterACoinEndsTheRunWithTheSuccessPanelAndKeep
     EXPECT_EQ(h.obj("GiftText").get<Text>()->text, "10");
     EXPECT_EQ(total_coins(h.engine()), 10);
     EXPECT_EQ(h.ads().calls().back(), (RecordedCall{"ShowInterstitial", "BabyCrawling Complete"}));
+    EXPECT_TRUE(celebration_playing(h.engine())) << "an ad would cover the won run";
     EXPECT_FALSE(run().Baby->active_self());
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "content/common/celebration_effect.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/runner/paused_look.h"
@@ -14,6 +15,7 @@
 #include "platform/assets/assets.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/fx/particle_system.h"
 #include "platform/render/widgets.h"
 #include "scenes/runner/scroll_background.h"
 
@@ -116,6 +118,11 @@ void add_panels(const Builder& b, Object& hud) {
     ui::decor(pass, "LevelPassCoin", {-50, 0}, {70, 70}, palette::kWhite, b.art.picture("ui/coin"));
     Object& score = ui::text(pass, "GiftText", "0", {40, 0}, {120, 70}, 56, palette::kPlum);
     b.run.GiftText = score.get<Text>()->ref<Text>();
+    Object& cheer = pass.create_child("LevelPassCheer");
+    cheer.transform.set_local_position({0, 200, 0});
+    auto& confetti = add_celebration(cheer, Celebration::Confetti);
+    confetti.sorting_order = ScrollBackground::kEndCanvasOrder + 1;  // over the raised panel
+    b.run.WinCheer = confetti.ref<ParticleSystem>();
     b.run.LevelPass = pass.ref();
 }
 

@@ -103,6 +103,7 @@ void CarCollision::end_run() {
         ads.ShowInterstitial("BabyCrawling Failed");
     } else {
         if (Object* p = run->LevelPass.get()) p->set_active(true);
+        if (ParticleSystem* cheer = run->WinCheer.get()) cheer->play();
         run->EffectOn();
         if (Text* t = run->GiftText.get()) t->text = std::to_string(score);
         ads.ShowInterstitial("BabyCrawling Complete");

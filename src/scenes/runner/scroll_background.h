@@ -77,7 +77,9 @@ public:
     Ref<Text> GiftText;  // the run's coins, on the success panel
     Ref<AudioSource> Wrong;
     Ref<ParticleSystem> stars;  // played on each coin
-    Ref<Object> canvas;         // the interface layer, raised over the scene at the end
+    // Played as the success panel shows: a won run is a celebration, so no ad covers it.
+    Ref<ParticleSystem> WinCheer;
+    Ref<Object> canvas;  // the interface layer, raised over the scene at the end
 
     int PauseNumber = 0;  // 1 while paused
 
