@@ -47,6 +47,16 @@ Object& Builder::holder(Object& parent, const std::string& name, Vec2 at, float 
     return o;
 }
 
+Object& Builder::hand(Object& parent, const std::string& name, const std::string& path, Vec2 at,
+                      Vec2 points, bool world_units) const {
+    Object& h = sprite(parent, name, path, at, kArrowOrder, !world_units);
+    const float reach = world_units ? 0.2f : 0.2f * Canvas::kUnitsPerWorldUnit;
+    const Vec2 there{points.x * reach, points.y * reach};
+    Track there_and_back{TrackChannel::Offset, {{0.0f, {}}, {0.5f, there}, {1.0f, {}}}};
+    h.add<Animator>().add_state("Bob", Clip{.tracks = {there_and_back}});
+    return h;
+}
+
 Object& Builder::button(Object& parent, const std::string& name, const std::string& path, Vec2 at,
                         Vec2 size, float parent_units, int order) const {
     Object& layer = holder(parent, name + "Layer", at, 1.0f / parent_units);

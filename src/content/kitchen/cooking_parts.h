@@ -60,6 +60,11 @@ struct Builder {
                    int order, bool canvas_units = true) const;
     // An empty holder at `at` in `parent`, scaled by `scale`.
     Object& holder(Object& parent, const std::string& name, Vec2 at, float scale = 1.0f) const;
+    // A pointing hand that bobs towards where it points (`points`, a unit step), also while its
+    // parent moves (an animation, not a tween of its place); `world_units` says that `parent` is
+    // laid out in world units rather than canvas units. Drawn over the stages' things.
+    Object& hand(Object& parent, const std::string& name, const std::string& picture, Vec2 at,
+                 Vec2 points, bool world_units) const;
     // A button on a thing in the room: an interface layer of its own at `at` in `parent` (each
     // of whose units is `parent_units` canvas units), drawn at `order`, showing `path` at `size`
     // canvas units. Its click is the caller's to bind.

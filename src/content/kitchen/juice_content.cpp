@@ -99,19 +99,6 @@ Object& world_sprite(const Builder& b, Object& parent, const std::string& name,
     return b.sprite(parent, name, path, at, order, false);
 }
 
-// A hand that bobs towards where it points as its parent moves (an animation, not a tween of
-// its place): `points` is the way it points (a unit step), `world_units` whether its parent is
-// laid out in world units rather than canvas units.
-Object& hand(const Builder& b, Object& parent, const std::string& name, const char* picture,
-             Vec2 at, Vec2 points, bool world_units) {
-    Object& h = b.sprite(parent, name, picture, at, kArrowOrder, !world_units);
-    const float reach = world_units ? 0.2f : 0.2f * kWorld;
-    const Vec2 there{points.x * reach, points.y * reach};
-    Track there_and_back{TrackChannel::Offset, {{0.0f, {}}, {0.5f, there}, {1.0f, {}}}};
-    h.add<Animator>().add_state("Bob", Clip{.tracks = {there_and_back}});
-    return h;
-}
-
 constexpr Vec2 kDown{0.0f, -1.0f};
 constexpr Vec2 kLeft{-1.0f, 0.0f};
 constexpr Vec2 kRight{1.0f, 0.0f};
@@ -213,8 +200,8 @@ void add_plate_and_knife(const Builder& b, Object& panel, JuiceMaking& juice) {
     cuts.Left2 = left2.ref();
     cuts.Left = right2.ref();
     cuts.Cntr = whole2.ref();
-    Object& at_knife = hand(b, panel, "ArrowKnife", "ui/point_down",
-                            {kKnifeAt.x, kKnifeAt.y + 175.0f}, kDown, false);
+    Object& at_knife = b.hand(panel, "ArrowKnife", "ui/point_down",
+                              {kKnifeAt.x, kKnifeAt.y + 175.0f}, kDown, false);
     at_knife.set_active(false);
     juice.ArrowKnife = at_knife.ref();
 }
@@ -283,8 +270,8 @@ void add_juicer(const Builder& b, Object& panel, JuiceMaking& juice) {
     button.get<Button>()->interactable = false;  // until the juicer is loaded
     ui::on_click(button, juice, &JuiceMaking::BtnPressed);
     juice.JuicBtn = button.ref();
-    Object& arrow = hand(b, machine, "JuiceArrow", "ui/point_left",
-                         {kButtonAt.x + 1.05f, kButtonAt.y}, kLeft, true);
+    Object& arrow = b.hand(machine, "JuiceArrow", "ui/point_left",
+                           {kButtonAt.x + 1.05f, kButtonAt.y}, kLeft, true);
     arrow.get<SpriteRenderer>()->color = kClear;
     juice.JuiceArrow = arrow.ref();
 }
@@ -300,11 +287,11 @@ void add_glass(const Builder& b, Object& panel, JuiceMaking& juice) {
                                  kGlassBackOrder + 1);  // 1
     level.transform.set_local_scale(kLevelEmpty);
     level.get<SpriteRenderer>()->color = kClear;
-    Object& here = hand(b, glass, "Arrowjug", "ui/point_down", {0.0f, 2.3f}, kDown, true);
+    Object& here = b.hand(glass, "Arrowjug", "ui/point_down", {0.0f, 2.3f}, kDown, true);
     Object& stream = b.holder(glass, "JuiceStream", kStreamAt);
     auto& drops = stream.add<ParticleSystem>(juice_stream());
     drops.sorting_order = kGlassBackOrder + 1;
-    Object& to_mom = hand(b, glass, "GlassToDrink", "ui/point_left", {-1.15f, -0.75f}, kLeft, true);
+    Object& to_mom = b.hand(glass, "GlassToDrink", "ui/point_left", {-1.15f, -0.75f}, kLeft, true);
     to_mom.set_active(false);
     // A straw, whose end reaches mom's lips as she drinks.
     world_sprite(b, glass, "GlassStraw", "kitchen/straw", kStrawAt, kGlassBackOrder + 1);
@@ -328,9 +315,9 @@ void add_juice_panel(const Builder& b) {
 
     // From the pieces on the plate to the juicer, and from the jug to the glass.
     juice.ArrowToJug =
-        hand(b, panel, "ArrowToJug", "ui/point_left", {40.0f, -60.0f}, kLeft, false).ref();
+        b.hand(panel, "ArrowToJug", "ui/point_left", {40.0f, -60.0f}, kLeft, false).ref();
     juice.ArrowfromJug =
-        hand(b, panel, "ArrowfromJug", "emoji/point_right", {-20.0f, 90.0f}, kRight, false).ref();
+        b.hand(panel, "ArrowfromJug", "emoji/point_right", {-20.0f, 90.0f}, kRight, false).ref();
     for (Ref<Object>* p : {&juice.ArrowToJug, &juice.ArrowfromJug}) p->get()->set_active(false);
     panel.set_active(false);
 }

@@ -150,9 +150,7 @@ ParticleSettings steam() {
 // A hand pointing up at a thing (its child, hidden until the thing's step), bobbing as the
 // thing moves.
 Object& hint(const Builder& b, Object& thing, const std::string& name, Vec2 at, bool world_units) {
-    Object& hand = b.sprite(thing, name, "emoji/point_up", at, kArrowOrder, !world_units);
-    const float reach = world_units ? 0.2f : 0.2f * kWorld;
-    hand.add<Animator>().add_state("Bob", Clip{.tracks = {bob(-reach, 1.0f)}});
+    Object& hand = b.hand(thing, name, "emoji/point_up", at, {0.0f, 1.0f}, world_units);
     hand.set_active(false);
     return hand;
 }
