@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/scene_table.h"
-#include "content/baby/diaper_parts.h"
+#include "content/baby/diaper_builders.h"
 #include "kit/appearance.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"

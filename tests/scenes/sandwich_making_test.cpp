@@ -143,8 +143,8 @@ TEST_F(Sandwich, MomEatsItInFourBitesLastThePartNearHerAndAFifthTapDoesNothing) 
     to_sandwich();
     for (const int part : {1, 2, 3}) {
         bite();
-        EXPECT_FALSE(shown("SandwichPart" + std::to_string(part)));
-        EXPECT_TRUE(shown("SandwichPart0"));
+        EXPECT_FALSE(shown("SandwichBite" + std::to_string(part)));
+        EXPECT_TRUE(shown("SandwichBite0"));
         EXPECT_EQ(mom_state(), "MomEating");
         h.seconds(2.05f);
         EXPECT_EQ(mom_state(), "MomyMenuIdle");
@@ -152,7 +152,7 @@ TEST_F(Sandwich, MomEatsItInFourBitesLastThePartNearHerAndAFifthTapDoesNothing) 
     EXPECT_FALSE(shown("Next"));
     const int eating = h.audio().play_count("sounds/kitchen_eat");
     bite();
-    EXPECT_FALSE(shown("SandwichPart0"));
+    EXPECT_FALSE(shown("SandwichBite0"));
     EXPECT_FALSE(shown("Arrow6"));
     EXPECT_EQ(h.audio().play_count("sounds/kitchen_eat"), eating);  // no sound on the last
     EXPECT_FALSE(h.obj("WholeSandwich").get<Button>()->enabled());

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/baby/baby_room_parts.h"
+#include "content/baby/baby_room_builders.h"
 #include "content/characters/baby.h"
 #include "content/common/canvas_sprite.h"
 #include "content/common/feedback_pool.h"

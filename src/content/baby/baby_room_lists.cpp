@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/baby/baby_room_parts.h"
+#include "content/baby/baby_room_builders.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/progress/item_lock.h"

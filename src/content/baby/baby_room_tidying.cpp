@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "content/baby/baby_room_parts.h"
+#include "content/baby/baby_room_builders.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "kit/effects/pointer_bob.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/baby/bath_parts.h"
+#include "content/baby/bath_builders.h"
 #include "platform/core/object.h"
 #include "platform/fx/animation_clip.h"
 #include "platform/fx/animator.h"

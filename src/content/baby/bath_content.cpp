@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/baby/bath_parts.h"
+#include "content/baby/bath_builders.h"
 #include "content/common/canvas_sprite.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "content/baby/bath_parts.h"
+#include "content/baby/bath_builders.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/progress/achievements_content.h"

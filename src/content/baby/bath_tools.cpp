@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/baby/bath_parts.h"
+#include "content/baby/bath_builders.h"
 #include "content/common/ui.h"
 #include "kit/effects/blinks.h"
 #include "kit/effects/pointer_bob.h"

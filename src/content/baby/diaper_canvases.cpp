@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/baby/diaper_parts.h"
+#include "content/baby/diaper_builders.h"
 #include "content/baby/diaper_references.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"

@@ -3,7 +3,7 @@
 // "DiaperColl" at its bottom, the blanket beside it and the pointers "Arrow2" (from where the
 // new diaper waits to the baby) and "Arrow3" (at the baby's bottom). The new diaper comes in
 // from the design view (DiaperScene::DiaperPaneltrue).
-#include "content/baby/diaper_parts.h"
+#include "content/baby/diaper_builders.h"
 #include "content/common/canvas_sprite.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"

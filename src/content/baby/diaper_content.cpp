@@ -1,6 +1,6 @@
 #include "content/baby/diaper_content.h"
 
-#include "content/baby/diaper_parts.h"
+#include "content/baby/diaper_builders.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"
 #include "content/common/sound.h"

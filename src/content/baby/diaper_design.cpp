@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/baby/diaper_builders.h"
 #include "content/baby/diaper_canvases.h"
-#include "content/baby/diaper_parts.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "kit/effects/pointer_bob.h"

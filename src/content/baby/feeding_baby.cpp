@@ -3,7 +3,7 @@
 // the tray in front of it.
 #include <array>
 
-#include "content/baby/feeding_parts.h"
+#include "content/baby/feeding_builders.h"
 #include "content/characters/unicorn_baby.h"
 #include "platform/core/object.h"
 #include "platform/physics/box_collider.h"

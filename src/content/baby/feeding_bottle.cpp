@@ -13,7 +13,7 @@
 // from their pour places (-47, 81) and (-40, 42).
 #include <string>
 
-#include "content/baby/feeding_parts.h"
+#include "content/baby/feeding_builders.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "kit/effects/blinks.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/baby/feeding_parts.h"
+#include "content/baby/feeding_builders.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "kit/effects/pointer_bob.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/baby/feeding_parts.h"
+#include "content/baby/feeding_builders.h"
 #include "content/characters/unicorn_baby.h"
 #include "content/common/feedback_pool.h"
 #include "content/common/palette.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "content/baby/feeding_parts.h"
+#include "content/baby/feeding_builders.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "kit/effects/blinks.h"

@@ -2,7 +2,7 @@
 // "TissuePaper" standing in it, and the cleaning bar at the top of the screen.
 #include <string>
 
-#include "content/baby/feeding_parts.h"
+#include "content/baby/feeding_builders.h"
 #include "content/characters/unicorn_baby.h"
 #include "content/common/palette.h"
 #include "content/common/ui.h"

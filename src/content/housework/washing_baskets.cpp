@@ -3,7 +3,7 @@
 // clothes. Both wait off the right edge of the screen.
 #include <string>
 
-#include "content/housework/washing_parts.h"
+#include "content/housework/washing_builders.h"
 #include "platform/core/object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"

@@ -7,7 +7,7 @@
 #include "content/common/palette.h"
 #include "content/common/sound.h"
 #include "content/common/ui.h"
-#include "content/housework/washing_parts.h"
+#include "content/housework/washing_builders.h"
 #include "content/progress/mini_game_hud.h"
 #include "kit/effects/pointer_bob.h"
 #include "platform/assets/assets.h"

@@ -1,7 +1,7 @@
 // The washing machine against the laundry room's wall: the start button at the top left of its
 // panel and the detergent drawer at the top right, the drum's window with its door hinged on
 // the left, and the bottle that flies in from the right to pour. The machine's parts are in its
-// own canvas units; the drum's six places in world units (see washing_parts.h).
+// own canvas units; the drum's six places in world units (see washing_builders.h).
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "content/common/palette.h"
 #include "content/common/sound.h"
 #include "content/common/ui.h"
-#include "content/housework/washing_parts.h"
+#include "content/housework/washing_builders.h"
 #include "kit/effects/blinks.h"
 #include "platform/assets/assets.h"
 #include "platform/core/object.h"

@@ -6,7 +6,7 @@
 
 #include "content/common/palette.h"
 #include "content/common/ui.h"
-#include "content/housework/washing_parts.h"
+#include "content/housework/washing_builders.h"
 #include "platform/assets/assets.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"

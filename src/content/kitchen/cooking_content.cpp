@@ -8,7 +8,7 @@
 #include "content/common/palette.h"
 #include "content/common/sound.h"
 #include "content/common/ui.h"
-#include "content/kitchen/cooking_parts.h"
+#include "content/kitchen/cooking_builders.h"
 #include "content/progress/mini_game_hud.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"

@@ -3,7 +3,7 @@
 // knob, on the cooker's front.
 #include "content/common/palette.h"
 #include "content/common/ui.h"
-#include "content/kitchen/cooking_parts.h"
+#include "content/kitchen/cooking_builders.h"
 #include "platform/core/object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/widgets.h"

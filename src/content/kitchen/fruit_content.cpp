@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/kitchen/cooking_parts.h"
+#include "content/kitchen/cooking_builders.h"
 #include "kit/effects/pointer_bob.h"
 #include "kit/effects/rocking.h"
 #include "platform/assets/assets.h"

@@ -9,7 +9,7 @@
 
 #include "content/common/palette.h"
 #include "content/common/ui.h"
-#include "content/kitchen/cooking_parts.h"
+#include "content/kitchen/cooking_builders.h"
 #include "kit/effects/pointer_bob.h"
 #include "platform/assets/assets.h"
 #include "platform/core/object.h"
@@ -43,7 +43,7 @@ constexpr Vec2 kTopWaits{-0.3f, 9.0f};
 constexpr Vec2 kWhole{-0.3f, 0.85f};
 constexpr Vec3 kBreadBox{2.4f, 1.9f, 1.0f};
 // The whole sandwich's four parts, side by side (canvas units).
-constexpr Vec2 kPartSize{52.0f, 136.0f};
+constexpr Vec2 kBiteSize{52.0f, 136.0f};
 
 // The side plates (canvas units in the panel).
 constexpr std::array<Vec2, 4> kSidePlates = {{{190, -40}, {390, -40}, {190, -215}, {390, -215}}};
@@ -121,16 +121,16 @@ sancoll& add_open_sandwich(const Builder& b, Object& plate, SandwichMaking& sand
 
     // The whole sandwich takes taps in canvas units on its own layer.
     Object& whole = b.holder(plate, "WholeSandwich", kWhole, 1.0f / Canvas::kUnitsPerWorldUnit);
-    whole.transform.set_rect({4 * kPartSize.x, kPartSize.y});
+    whole.transform.set_rect({4 * kBiteSize.x, kBiteSize.y});
     whole.add<Canvas>().sorting_order = kSandwichOrder;
     // A clear sheet under its parts takes the taps wherever a part is left.
     whole.add<Image>().color = {1.0f, 1.0f, 1.0f, 0.0f};
     whole.add<Button>();
     ui::on_click(whole, sandwich, &SandwichMaking::TapTap);
     for (int k = 0; k < SandwichMaking::kBites; ++k)
-        ui::image(whole, "SandwichPart" + std::to_string(k),
-                  {(static_cast<float>(k) - 1.5f) * kPartSize.x, 0.0f}, kPartSize, palette::kWhite,
-                  b.picture("kitchen/sandwich_part" + std::to_string(k)));
+        ui::image(whole, "SandwichBite" + std::to_string(k),
+                  {(static_cast<float>(k) - 1.5f) * kBiteSize.x, 0.0f}, kBiteSize, palette::kWhite,
+                  b.picture("kitchen/sandwich_bite" + std::to_string(k)));
     whole.set_active(false);
     sandwich.Sandwich = whole.ref();
     return target;

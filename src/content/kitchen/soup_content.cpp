@@ -15,7 +15,7 @@
 #include "content/common/palette.h"
 #include "content/common/sound.h"
 #include "content/common/ui.h"
-#include "content/kitchen/cooking_parts.h"
+#include "content/kitchen/cooking_builders.h"
 #include "kit/effects/pointer_bob.h"
 #include "platform/assets/assets.h"
 #include "platform/core/object.h"

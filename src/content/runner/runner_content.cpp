@@ -2,7 +2,7 @@
 
 #include "content/common/feedback_pool.h"
 #include "content/progress/mini_game_hud.h"
-#include "content/runner/runner_parts.h"
+#include "content/runner/runner_builders.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"

@@ -9,7 +9,7 @@
 #include "content/common/palette.h"
 #include "content/common/ui.h"
 #include "content/runner/paused_look.h"
-#include "content/runner/runner_parts.h"
+#include "content/runner/runner_builders.h"
 #include "kit/effects/pointer_bob.h"
 #include "kit/effects/pulse.h"
 #include "platform/assets/assets.h"

@@ -5,7 +5,7 @@
 
 #include "content/characters/crawling_baby.h"
 #include "content/common/celebration_effect.h"
-#include "content/runner/runner_parts.h"
+#include "content/runner/runner_builders.h"
 #include "kit/effects/shake.h"
 #include "platform/assets/assets.h"
 #include "platform/core/object.h"

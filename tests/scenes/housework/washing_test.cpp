@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
+#include "content/housework/washing_builders.h"
 #include "content/housework/washing_content.h"
-#include "content/housework/washing_parts.h"
 #include "kit/washing_drag.h"
 #include "platform/fx/animator.h"
 #include "platform/fx/particle_system.h"
