@@ -212,15 +212,6 @@ void add_item_lists(const Builder& b, Object& hud) {
     frame.set_active(false);
 }
 
-// Two small panels the scene can show; their close buttons hide them.
-Object& add_panel(const Builder& b, Object& layer, const std::string& name,
-                  const std::string& words, void (BabyRoomDeco::*close)()) {
-    Ref<BabyRoomDeco> to = b.room.ref<BabyRoomDeco>();
-    return add_message_panel(layer, name, words, [to, close] {
-        if (BabyRoomDeco* r = to.get()) (r->*close)();
-    });
-}
-
 }  // namespace
 
 void add_lists(const Builder& b, Object& hud) {
@@ -244,11 +235,11 @@ void add_lists(const Builder& b, Object& hud) {
     ui::on_click(share, room, &BabyRoomDeco::ShareScreenGame);
 
     Object& panels = ui::canvas(b.scene, "RoomPanels", kCribPopOrder + 10);
-    room.UnlockPanel = add_panel(b, panels, "UnlockPanel", "Buy new things with your coins!",
-                                 &BabyRoomDeco::CrossUnlock)
+    room.UnlockPanel = add_message_panel(panels, "UnlockPanel", "Buy new things with your coins!",
+                                         ui::call(room, &BabyRoomDeco::CrossUnlock))
                            .ref();
-    room.VideoPanel = add_panel(b, panels, "VideoPanel", "Watch a video for a new toy!",
-                                &BabyRoomDeco::CrossVideo)
+    room.VideoPanel = add_message_panel(panels, "VideoPanel", "Watch a video for a new toy!",
+                                        ui::call(room, &BabyRoomDeco::CrossVideo))
                           .ref();
 }
 

@@ -359,15 +359,6 @@ void add_room_toys(const Builder& b, Object& room) {
     }
 }
 
-// A seller's note over the dimmed screen, closed by `close` of the controller.
-Object& add_panel(const Builder& b, Object& layer, const std::string& name,
-                  const std::string& words, void (BabyDressing::*close)()) {
-    Ref<BabyDressing> to = b.dressing.ref<BabyDressing>();
-    return add_message_panel(layer, name, words, [to, close] {
-        if (BabyDressing* d = to.get()) (d->*close)();
-    });
-}
-
 }  // namespace
 
 void dressing_content(Scene& s) {
@@ -390,11 +381,12 @@ void dressing_content(Scene& s) {
     add_lists(b);
 
     Object& panels = ui::canvas(s, "DressingPanels", kPanelOrder);
-    dressing.UnlockPanel = add_panel(b, panels, "UnlockPanel", "Buy new clothes with your coins!",
-                                     &BabyDressing::CrossUnlock)
-                               .ref();
-    dressing.VideoPanel = add_panel(b, panels, "VideoPanel", "Watch a video for new clothes!",
-                                    &BabyDressing::CrossVideo)
+    dressing.UnlockPanel =
+        add_message_panel(panels, "UnlockPanel", "Buy new clothes with your coins!",
+                          ui::call(dressing, &BabyDressing::CrossUnlock))
+            .ref();
+    dressing.VideoPanel = add_message_panel(panels, "VideoPanel", "Watch a video for new clothes!",
+                                            ui::call(dressing, &BabyDressing::CrossVideo))
                               .ref();
     MiniGameHud hud = add_mini_game_hud(s, dressing, kHudOrder);
     Object& share = ui::round_button(hud.canvas, "Share", {330, 330}, 100, palette::kSky,

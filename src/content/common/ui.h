@@ -2,6 +2,7 @@
 // Small builders for interface content: a canvas layer, and images, texts and buttons on it, in
 // canvas units (1280 x 800, origin at the centre of the parent's rectangle).
 #include <concepts>
+#include <functional>
 #include <string>
 
 #include "platform/core/math.h"
@@ -58,15 +59,21 @@ struct Popup {
 };
 Popup popup(Object& parent, const std::string& name, Vec2 card_size, Color card_color);
 
+// A call of a behaviour's handler that does nothing once the behaviour is gone: for a close
+// button, a timer, any callback that may outlive the scene's controller.
+template <class B>
+std::function<void()> call(B& behaviour, void (B::*handler)()) {
+    Ref<B> target = behaviour.template ref<B>();
+    return [target, handler] {
+        if (B* t = target.get()) (t->*handler)();
+    };
+}
+
 // Binds a button object's click to a handler of a behaviour; the click does nothing once the
 // behaviour is gone.
 template <class B>
 void on_click(Object& button, B& behaviour, void (B::*handler)()) {
-    Ref<B> target = behaviour.template ref<B>();
-    if (Button* b = button.get<Button>())
-        b->add_listener([target, handler] {
-            if (B* t = target.get()) (t->*handler)();
-        });
+    if (Button* b = button.get<Button>()) b->add_listener(call(behaviour, handler));
 }
 
 // The same with an action on the behaviour, for a handler that takes an argument:

@@ -263,15 +263,6 @@ void add_lists(const Builder& b) {
     panel.set_active(false);
 }
 
-// A seller's note over the dimmed screen, closed by `close` of the controller.
-Object& add_panel(const Builder& b, Object& layer, const std::string& name,
-                  const std::string& words, void (MomDressing::*close)()) {
-    Ref<MomDressing> to = b.dressing.ref<MomDressing>();
-    return add_message_panel(layer, name, words, [to, close] {
-        if (MomDressing* d = to.get()) (d->*close)();
-    });
-}
-
 }  // namespace
 
 void mom_dressing_content(Scene& s) {
@@ -291,11 +282,12 @@ void mom_dressing_content(Scene& s) {
     add_lists(b);
 
     Object& panels = ui::canvas(s, "MomDressingPanels", kPanelOrder);
-    dressing.UnlockPanel = add_panel(b, panels, "UnlockPanel", "Buy new clothes with your coins!",
-                                     &MomDressing::CrossUnlock)
-                               .ref();
-    dressing.VideoPanel = add_panel(b, panels, "VideoPanel", "Watch a video for new clothes!",
-                                    &MomDressing::CrossVideo)
+    dressing.UnlockPanel =
+        add_message_panel(panels, "UnlockPanel", "Buy new clothes with your coins!",
+                          ui::call(dressing, &MomDressing::CrossUnlock))
+            .ref();
+    dressing.VideoPanel = add_message_panel(panels, "VideoPanel", "Watch a video for new clothes!",
+                                            ui::call(dressing, &MomDressing::CrossVideo))
                               .ref();
     MiniGameHud hud = add_mini_game_hud(s, dressing, kHudOrder);
     Object& share = ui::round_button(hud.canvas, "Share", {330, 330}, 100, palette::kSky,
