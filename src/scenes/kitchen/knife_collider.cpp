@@ -240,12 +240,16 @@ void CookingScene::NextBerryTrue() {
     ++fruitcounter;
     Object* knife = Knife.get();
     if (!knife) return;
-    engine().tweens().move_local(*knife, kKnifeReady, kMoveSeconds).ease(Ease::Linear).on_complete([this] {
-        Object* mask = engine().find(numbered("M", fruitcounter));
-        switch_collider(mask, true);
-        offer_knife(mask);
-        engine().step_finished("knife back");
-    });
+    engine()
+        .tweens()
+        .move_local(*knife, kKnifeReady, kMoveSeconds)
+        .ease(Ease::Linear)
+        .on_complete([this] {
+            Object* mask = engine().find(numbered("M", fruitcounter));
+            switch_collider(mask, true);
+            offer_knife(mask);
+            engine().step_finished("knife back");
+        });
 }
 
 // Every fruit's strokes end as the guide lines do: the plate beside the board, and the four
