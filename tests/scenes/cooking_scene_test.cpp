@@ -334,8 +334,9 @@ TEST_F(Kitchen, EachStrokeAnswersByThePiecesTag) {
             Object& mask = h->obj("M" + std::to_string(n));
             EXPECT_EQ(mask.tag, c.tag);
             EXPECT_TRUE(mask.get<BoxCollider2D>()->enabled()) << "stroke " << n;
-            if (n < c.strokes)
+            if (n < c.strokes) {
                 EXPECT_FALSE(h->obj("M" + std::to_string(n + 1)).get<BoxCollider2D>()->enabled());
+            }
             stroke();
             EXPECT_EQ(gm().Cuttingcounter, n);
             EXPECT_FALSE(mask.get<SpriteMask>()->enabled());
@@ -346,7 +347,9 @@ TEST_F(Kitchen, EachStrokeAnswersByThePiecesTag) {
                               KnifeCollider::kRowY, 1.0f};
             EXPECT_NEAR(slice.transform.local_position().x, in_row.x, 1e-4f);
             EXPECT_NEAR(slice.transform.local_position().y, in_row.y, 1e-4f);
-            if (n < c.strokes) EXPECT_EQ(kitchen().fruitcounter, n + 1);
+            if (n < c.strokes) {
+                EXPECT_EQ(kitchen().fruitcounter, n + 1);
+            }
         }
         EXPECT_EQ(logged(std::string(c.tag) + " cut"), c.strokes);
         EXPECT_EQ(logged("DoneBerry"), 1);
