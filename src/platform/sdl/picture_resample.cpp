@@ -42,8 +42,8 @@ void filter_row(const Uint32* row, const Axis& x, float* out) {
         float a = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
         for (int t = 0; t < span.count; ++t) {
             const Uint32 p = row[span.first + t];
-            const float wa = x.weights[static_cast<std::size_t>(span.offset + t)] *
-                             static_cast<float>(p >> 24);
+            const float wa =
+                x.weights[static_cast<std::size_t>(span.offset + t)] * static_cast<float>(p >> 24);
             a += wa;
             r += wa * static_cast<float>((p >> 16) & 0xffu);
             g += wa * static_cast<float>((p >> 8) & 0xffu);
@@ -57,9 +57,7 @@ void filter_row(const Uint32* row, const Axis& x, float* out) {
     }
 }
 
-Uint32 to_byte(float v) {
-    return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L));
-}
+Uint32 to_byte(float v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); }
 
 const Uint32* row_of(SDL_Surface* s, int y) {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +

@@ -42,8 +42,8 @@ struct Resampled {
     const char* what;
     int from_w, from_h, to_w, to_h;
     SDL_Color (*colour)(int x, int y);
-    int x, y;          // an output pixel
-    Uint32 expected;   // ARGB8888
+    int x, y;         // an output pixel
+    Uint32 expected;  // ARGB8888
 };
 
 TEST(PictureResample, AveragesTheAreaEachPixelCoversWeightedByAlpha) {
@@ -68,7 +68,10 @@ TEST(PictureResample, AveragesTheAreaEachPixelCoversWeightedByAlpha) {
          },
          1, 0, 0xff999999},
         {"an opaque region stays exactly its colour", 10, 10, 8, 8,
-         [](int, int) -> SDL_Color { return {12, 34, 56, 255}; }, 5, 3, 0xff0c2238},
+         [](int, int) -> SDL_Color {
+             return {12, 34, 56, 255};
+         },
+         5, 3, 0xff0c2238},
     };
     for (const Resampled& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,7 +136,8 @@ TEST(PictureResample, APictureShownSmallerIsHeldAtThatSizeAndCoversItsBakedPlace
         s.create("Halves").add<SpriteRenderer>(halves);
     });
     h.open("Halves");
-    HeadlessScreen screen(h.engine(), [&](const std::string&) { return file; }, "");
+    HeadlessScreen screen(
+        h.engine(), [&](const std::string&) { return file; }, "");
     SDL_Surface* s = screen.draw();
     auto rgb = [&](int x, int y) {
         Uint8 r = 0, g = 0, b = 0;
@@ -177,7 +181,8 @@ TEST(PictureResample, APictureWithoutItsTransparentEdgesDrawsItsContentInPlace) 
         turned.add<SpriteRenderer>(square);
     });
     h.open("Square");
-    HeadlessScreen screen(h.engine(), [&](const std::string&) { return file; }, "");
+    HeadlessScreen screen(
+        h.engine(), [&](const std::string&) { return file; }, "");
     SDL_Surface* s = screen.draw();
     auto green = [&](int x, int y) {
         Uint8 r = 0, g = 0, b = 0;
@@ -205,13 +210,18 @@ TEST(PictureResample, TheCacheHoldsPicturesAtTheirScaleNeverAboveTheBakedSize) {
     testing::TempDir dir;
     const std::string file = (dir.path() / "block.png").string();
     SDL_Surface* png = picture(
-        50, 30, [](int, int) { return SDL_Color{9, 9, 9, 128}; }, SDL_PIXELFORMAT_RGBA32);
+        50, 30,
+        [](int, int) {
+            return SDL_Color{9, 9, 9, 128};
+        },
+        SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SavePNG(png, file.c_str()), 0);
     SDL_FreeSurface(png);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     {
-        TextureCache cache(renderer, [&](const std::string&) { return file; }, h.engine().log());
+        TextureCache cache(
+            renderer, [&](const std::string&) { return file; }, h.engine().log());
         Sprite small, large, silhouette;
         small.path = "small";
         large.path = "large";
