@@ -30,8 +30,9 @@ constexpr int kRoomOrder = 10;
 constexpr int kHudOrder = 50;
 constexpr Color kWhite = palette::kWhite;
 
-// Her face close up, kFaceScale canvas units to one of its drawing's, centred here.
-constexpr Vec2 kFaceAt{-300.0f, -10.0f};
+// Her face close up, kFaceScale canvas units to one of its drawing's, centred here: low enough
+// that her shoulders run off the bottom of the screen (the drawing ends at them).
+constexpr Vec2 kFaceAt{-300.0f, -100.0f};
 constexpr float kFaceScale = 1.7f;
 
 // The categories in the order of their buttons (the number each passes), with their variants'
