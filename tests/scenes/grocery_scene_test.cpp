@@ -86,6 +86,27 @@ TEST_F(Shop, TheFirstListShowsProductsOneToSixAndOnlyTheyAreForSale) {
     EXPECT_EQ(gm().cashamount, 100);
 }
 
+// Every slot, grown to its size, stands on the paper's lined part (right of the red margin line,
+// left of the lines' ends, below the clip: list_paper.svg, 360 x 340) with room to spare.
+TEST_F(Shop, TheListsSlotsStandOnThePaperWithMargins) {
+    open(100);
+    const Transform& paper = h.obj("MainGrid").transform;
+    const Vec2 size = paper.size();
+    const float left = size.x * (58.0f / 360.0f - 0.5f), right = size.x * (330.0f / 360.0f - 0.5f);
+    const float top = size.y * (0.5f - 48.0f / 340.0f), bottom = size.y * (0.5f - 332.0f / 340.0f);
+    constexpr float kRoom = 5.0f;  // paper units
+    for (int i = 0; i < 6; ++i) {
+        const Transform& t = slot(i).transform;
+        const Rect r = t.local_rect();
+        const Vec2 low = paper.inverse_transform_point(t.transform_point({r.x, r.y}));
+        const Vec2 high = paper.inverse_transform_point(t.transform_point({r.x + r.w, r.y + r.h}));
+        EXPECT_GE(low.x, left + kRoom) << "slot " << i;
+        EXPECT_LE(high.x, right - kRoom) << "slot " << i;
+        EXPECT_LE(high.y, top - kRoom) << "slot " << i;
+        EXPECT_GE(low.y, bottom + kRoom) << "slot " << i;
+    }
+}
+
 TEST_F(Shop, NineProductsFromTheListFillTheBarInNinthsAndBringTheBoard) {
     open(1000);
     int cash = 1000;

@@ -80,8 +80,12 @@ constexpr float kPageButtonX = 330.0f;  // either side of the window's middle
 
 constexpr Vec2 kListAt{440.0f, 126.0f};
 constexpr Vec2 kListSize{340.0f, 310.0f};
+// The list's slots, at their pictures' size (the shelf's) and the scene's kSlotScale, stand on
+// a layer of the paper scaled by kListSlotsScale: so the three columns keep clear of the red
+// margin line and of the lines' right ends. The slots' places are in paper units.
+constexpr float kListSlotsScale = 0.84f;
 constexpr std::array<Vec2, 6> kSlots = {
-    {{-70, 44}, {20, 44}, {110, 44}, {-70, -72}, {20, -72}, {110, -72}}};
+    {{-66, 44}, {15, 44}, {96, 44}, {-66, -72}, {15, -72}, {96, -72}}};
 
 constexpr Vec2 kBagAt{5.45f, -1.6f};  // world units: on the floor before the counter
 constexpr Vec2 kBagTrigger{2.4f, 2.0f};
@@ -207,9 +211,13 @@ void add_list(Builder& b) {
     Object& layer = ui::canvas(b.scene, "ListLayer", kListOrder);
     Object& paper = ui::decor(layer, "MainGrid", kListAt, kListSize, palette::kWhite,
                               b.art.picture("kitchen/list_paper"));
+    Object& slots = paper.create_child("ListSlots");
+    slots.transform.set_rect(kListSize);
+    slots.transform.set_local_scale({kListSlotsScale, kListSlotsScale, 1});
     for (std::size_t i = 0; i < kSlots.size(); ++i) {
-        Object& slot = ui::decor(paper, "Slot" + std::to_string(i + 1), kSlots[i],
-                                 {kPictureSize, kPictureSize}, palette::kWhite);
+        Object& slot =
+            ui::decor(slots, "Slot" + std::to_string(i + 1), kSlots[i] * (1.0f / kListSlotsScale),
+                      {kPictureSize, kPictureSize}, palette::kWhite);
         slot.get<Image>()->preserve_aspect = true;
         // The first five grow in as the scene starts; the sixth only shows its product.
         const float s = i < GroceryScene::kCompared ? 0.0f : GroceryScene::kSlotScale;
