@@ -90,8 +90,11 @@ TEST_F(BabyFeedingScene, EachSnackFliesToTheMouthAndIsEatenInThreeBites) {
         EXPECT_TRUE(h.logged(s.log));
         EXPECT_EQ(baby_state(h), "UnicornHappy");
         EXPECT_NE(h.find("Next"), nullptr);
-        h.seconds(0.45f);
+        h.seconds(0.2f);
+        EXPECT_EQ(h.find("WipeHint"), nullptr);  // not half off the edge with the sliding box
+        h.seconds(0.25f);
         EXPECT_EQ(at("Tissuebox"), (Vec3{80, -105, 0}));
+        EXPECT_NE(h.find("WipeHint"), nullptr);
         h.tick();
         EXPECT_NE(h.obj("TissuePaper").get<FeedingDrag>(), nullptr);
         EXPECT_TRUE(tissue().Check2);

@@ -1,5 +1,6 @@
 // The tissue box, waiting off screen on the right until a food is finished, with the tissue
-// "TissuePaper" standing in it, and the cleaning bar at the top of the screen.
+// "TissuePaper" standing in it (child 0) and the wipe's hint (child 1), and the cleaning bar at
+// the top of the screen.
 #include <string>
 
 #include "content/baby/feeding_builders.h"
@@ -25,7 +26,8 @@ constexpr Vec2 kTissueboxHere{80.0f, -105.0f};  // where it comes for the cleani
 constexpr Vec2 kTissueInBox{7.0f, 60.0f};
 constexpr Vec2 kTissueSize{130.0f, 120.0f};
 constexpr Vec2 kTissueBox{2.0f * kWipeContact, 80.0f};  // what wipes: the tissue's middle
-// The hand over the face that shows the wipe, in the box (it comes and goes with it).
+// The hand over the face that shows the wipe, in the box: shown once the box is in place (it
+// would slide in half off the screen's edge with it).
 constexpr Vec2 kWipeHintAt{0.0f - kTissueboxHere.x, 120.0f - kTissueboxHere.y};
 constexpr Vec2 kBarAt{0.0f, 335.0f};
 
@@ -75,6 +77,7 @@ void add_tissue(const Builder& b, Object& hud, const UnicornBaby& baby) {
     // A hand over the face rubs to and fro as a child's wipe (see kWipe).
     Object& wipe = b.decor(box, "WipeHint", "ui/point_down", kWipeHintAt, {90, 90});
     wipe.add<Animator>().add_state("Rub", {.tracks = {sway(kWipe, 2.0f * kStrokeSeconds)}});
+    wipe.set_active(false);
 
     auto& cleaning = tissue.add<TissueColl>();
     cleaning.dirt = b.feeding.Dirt;

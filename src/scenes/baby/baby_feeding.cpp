@@ -56,6 +56,8 @@ constexpr std::array<Snack, BabyFeeding::kSnacks> kSnackTable = {{
 constexpr std::array<const char*, BabyFeeding::kSmears> kSnackSmears = {"bag/00LC", "bag/11LC",
                                                                         "bag/22LC"};
 
+// The tissue box's children.
+constexpr std::size_t kBoxTissue = 0, kBoxWipeHint = 1;
 // The tissue's children.
 constexpr std::size_t kTissueHint = 0, kTissueHeld = 1, kTissueSparkle = 2;
 
@@ -241,7 +243,8 @@ void BabyFeeding::TissueboxCome() {
         .move_local(*box, kTissueboxHere, kTissueMove)
         .ease(Ease::Linear)
         .on_complete([b] {
-            Object* tissue = child(b.get(), 0);
+            show_child(b.get(), kBoxWipeHint, true);
+            Object* tissue = child(b.get(), kBoxTissue);
             if (!tissue) return;
             tissue->add<FeedingDrag>();
             switch_animation(tissue, true);
