@@ -85,7 +85,9 @@ constexpr std::array<Offer, 6> kOffers = {{
 constexpr Vec2 kListAt{430.0f, -20.0f};
 constexpr Vec2 kListSize{330.0f, 470.0f};
 constexpr float kVariantPitch = 140.0f;
-constexpr float kVariantSize = 124.0f;
+constexpr float kVariantSize = 124.0f;  // a variant's glow; its white cell inside it
+constexpr float kCellSize = 104.0f;
+constexpr float kCellRadius = 28.0f;
 
 struct Builder {
     Scene& scene;
@@ -147,13 +149,15 @@ void add_categories(const Builder& b, Object& room) {
             const float x = kVariantPitch * ((v - 1) % 2 == 0 ? -0.5f : 0.5f);
             const float y = 150.0f - kVariantPitch * static_cast<float>((v - 1) / 2);
             const std::string id = std::string(cat.name) + std::to_string(v);
-            Object& ring = ui::image(list, id + "Shine", {x, y}, {kVariantSize, kVariantSize},
-                                     kWhite, b.art.picture("dressing/shine"));
-            ring.get<Image>()->raycast_target = false;
-            ring.get<Image>()->set_enabled(false);
-            (m.*cat.shines).push_back(ring.ref());
-            Object& cell = ui::image(list, id + "Cell", {x, y}, {104, 104}, kWhite);
-            cell.get<Image>()->corner_radius = 28;
+            // The chosen variant's glow: a border of sun round its cell, the cell's shape.
+            Object& glow =
+                ui::image(list, id + "Shine", {x, y}, {kVariantSize, kVariantSize}, palette::kSun);
+            glow.get<Image>()->corner_radius = kCellRadius + (kVariantSize - kCellSize) / 2.0f;
+            glow.get<Image>()->raycast_target = false;
+            glow.get<Image>()->set_enabled(false);
+            (m.*cat.shines).push_back(glow.ref());
+            Object& cell = ui::image(list, id + "Cell", {x, y}, {kCellSize, kCellSize}, kWhite);
+            cell.get<Image>()->corner_radius = kCellRadius;
             Object& pick = ui::button(cell, id, {0, 0}, {90, 90}, kWhite, "",
                                       b.art.picture(buttons_of + std::to_string(v)));
             pick.get<Image>()->preserve_aspect = true;
