@@ -92,7 +92,7 @@ void Engine::wake_subtree(Object& o) {
     // Copies: handlers may add components or children while we walk.
     auto comps = o.components_;
     for (auto& c : comps)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) wake_behaviour(*b);
+        if (auto* b = c->as_behaviour()) wake_behaviour(*b);
     auto kids = o.children_;
     for (auto& k : kids)
         if (k->parent_ == &o) wake_subtree(*k);
@@ -101,7 +101,7 @@ void Engine::wake_subtree(Object& o) {
 void Engine::sleep_subtree(Object& o) {
     auto comps = o.components_;
     for (auto& c : comps) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->as_behaviour()) {
             sleep_behaviour(*b);
             scheduler_.forget(*b);
         }
@@ -112,12 +112,12 @@ void Engine::sleep_subtree(Object& o) {
 }
 
 void Engine::attached(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c))
+    if (auto* b = c.as_behaviour())
         behaviours_.push_back(std::static_pointer_cast<Behaviour>(b->shared_from_this()));
     c.on_attached();
     Object& o = c.object();
     if (!is_live(o) || !o.active_in_hierarchy()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) wake_behaviour(*b);
+    if (auto* b = c.as_behaviour()) wake_behaviour(*b);
 }
 
 void Engine::go_live(Scene& scene) {
@@ -139,7 +139,7 @@ void Engine::queue_destroy(Object& o) { doomed_objects_.push_back(o.weak_from_th
 void Engine::queue_destroy(Component& c) { doomed_components_.push_back(c.weak_from_this()); }
 
 void Engine::tear_down(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.as_behaviour()) {
         if (is_live(c.object())) sleep_behaviour(*b);
         scheduler_.forget(*b);
         if (b->awoken_) b->on_destroy();
@@ -305,7 +305,7 @@ Object& Engine::instantiate(const Object& original, Vec3 world_position, Object*
     for (auto& [c, owner] : copies) {
         c->object_ = owner;
         c->destroy_pending_ = false;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->as_behaviour()) {
             b->awoken_ = false;
             b->started_ = false;
             b->live_enabled_ = false;
@@ -316,7 +316,7 @@ Object& Engine::instantiate(const Object& original, Vec3 world_position, Object*
         owner->components_.push_back(c);
     }
     for (auto& [c, owner] : copies) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+        if (auto* b = c->as_behaviour())
             behaviours_.push_back(std::static_pointer_cast<Behaviour>(b->shared_from_this()));
         c->on_attached();
     }
