@@ -4,7 +4,8 @@
 //
 // Units: world objects are in world units (the camera shows 16 x 10); interface objects sit
 // under a canvas whose scale is 1/80, so their local numbers are canvas units.
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "platform/core/math.h"
 
@@ -78,9 +79,11 @@ public:
     void moved();
 
 private:
-    template <class T>
-    static bool same_bits(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    static bool same_bits(float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
+    static bool same_bits(Vec3 a, Vec3 b) {
+        return same_bits(a.x, b.x) && same_bits(a.y, b.y) && same_bits(a.z, b.z);
     }
     // A local value changed: both maps are stale.
     void changed() {

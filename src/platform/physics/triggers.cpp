@@ -87,18 +87,19 @@ const std::vector<std::shared_ptr<Collider>>& Triggers::heard_and_reached(
                             box.y > r.y + r.h);
         }
     };
-    Cover all[2], triggers[2];
     std::size_t deaf = 0;
+    for (const std::shared_ptr<Collider>& c : present) deaf += !c->heard_;
+    if (deaf == 0) {
+        for (const std::shared_ptr<Collider>& c : present) c->world_shape();
+        return present;
+    }
+    Cover all[2], triggers[2];
     for (const std::shared_ptr<Collider>& c : present) {
-        if (!c->heard_) {
-            ++deaf;
-            continue;
-        }
+        if (!c->heard_) continue;
         const Rect& r = c->world_shape().bounds();
         all[c->is_3d()].add(r);
         if (c->is_trigger) triggers[c->is_3d()].add(r);
     }
-    if (deaf == 0) return present;
     swept_.clear();
     for (const std::shared_ptr<Collider>& c : present) {
         if (!c->heard_) {
