@@ -198,6 +198,9 @@ void drawing_content(Scene& s) {
     }
     Object& grid =
         ui::image(trays, "Grid", kGridAt, kGridSize, palette::kCream, art.picture("ui/panel"));
+    // A tray's content drops in from above the frame, over the coins; the frame clips it. (A
+    // scroll view clips what it holds; switched off, it takes no drags from the tray's taps.)
+    grid.add<ScrollView>().set_enabled(false);
     painting.Grid = grid.ref();
     add_colour_tray(grid, painting, palette, false, art);
     add_colour_tray(grid, painting, palette, true, art);

@@ -122,6 +122,7 @@ FrameRenderer::FrameRenderer(Engine& engine, SDL_Renderer* renderer, PictureReso
       textures_(renderer, std::move(resolve), engine.log()),
       texts_(renderer, std::move(font_file), engine.log()),
       mask_baker_(renderer),
+      turned_(renderer),
       scenes_seen_(std::make_shared<int>(0)) {
     engine.scenes().on_scene_active([seen = scenes_seen_](const Scene&) { ++*seen; });
 }
@@ -192,6 +193,7 @@ void FrameRenderer::begin_scene() {
     keep_pictures_in_use();
     texts_.release();
     mask_baker_.release();
+    turned_.release();
     return_free_heap();
     heap_to_return_ = true;
 }
@@ -241,6 +243,7 @@ void FrameRenderer::draw() {
     walk();
     drawn_hash_ = hash_.value();
     texts_.end_frame();
+    turned_.end_frame();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -382,10 +385,25 @@ SDL_Color FrameRenderer::shade(Color c, Tone tone) {
 }
 
 void FrameRenderer::fill_rect(Rect local, const Affine2& to_pixels, const Picture* picture,
-                              SDL_Color colour) {
+                              SDL_Color colour, Turning turning) {
     if (colour.a == 0) return;
-    if (!copy_rect(picture ? held_part(local, *picture) : local, to_pixels, picture, colour))
+    const Rect held = picture ? held_part(local, *picture) : local;
+    if (copy_rect(held, to_pixels, picture, colour)) return;
+    if (picture && turning.steady && turned_.wanted()) {
+        if (!unhashed_) {
+            mix(held);
+            mix(to_pixels);
+            hash_.mix(picture);
+            hash_.mix(static_cast<int>(pack(colour)));
+        }
+        if (hashing_ || turned_.draw(turning.owner, *picture, turning.repainted, held, to_pixels,
+                                     colour, clip_))
+            return;
+        const Unhashed quiet(*this);
         fill(rect_outline(local), to_pixels, picture, local, colour);
+        return;
+    }
+    fill(rect_outline(local), to_pixels, picture, local, colour);
 }
 
 SDL_Rect FrameRenderer::pixel_rect(Rect local, const Affine2& to_pixels) {
@@ -558,7 +576,8 @@ void FrameRenderer::draw_sprite(const SpriteRenderer& s, const Affine2& to_pixel
                                 const Look& look) {
     const Picture* p = picture_of(s.sprite, sprite_scale(s.sprite, to_pixels));
     if (!p) return;
-    fill_rect(sprite_rect(s.sprite, *p), to_pixels, p, shade(s.color, look.tone));
+    fill_rect(sprite_rect(s.sprite, *p), to_pixels, p, shade(s.color, look.tone),
+              {&s, !s.sprite.pixels});
 }
 
 void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixels,
@@ -607,10 +626,11 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
                 textures_.silhouette(m->mask->sprite, sprite_scale(m->mask->sprite, m->to_pixels)))
             placements_.push_back({sil, held_part(sprite_rect(m->mask->sprite, *sil), *sil),
                                    from_pixels * m->to_pixels});
-    const Picture* baked = mask_baker_.baked(&s, *p, inside, repainted, placements_, clip_);
-    if (!baked) return;
+    const MaskBaker::Baking baked =
+        mask_baker_.baked(&s, *p, inside, repainted, placements_, clip_);
+    if (!baked.picture) return;
     const Unhashed quiet(*this);
-    fill_rect(r, to_pixels, baked, colour);
+    fill_rect(r, to_pixels, baked.picture, colour, {&s, true, baked.fresh});
 }
 
 void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine2& to_pixels,
@@ -627,7 +647,7 @@ void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine
     if (image.fill_amount() > 0.0f &&
         (image.fill_method == FillMethod::None || image.fill_amount() >= 1.0f)) {
         if (radius <= 0.0f) {
-            fill_rect(r, to_pixels, p, colour);
+            fill_rect(r, to_pixels, p, colour, {&image, !image.sprite.pixels});
             return;
         }
         if (colour.a == 0 || fill_rounded(r, radius, to_pixels, colour)) return;
@@ -667,7 +687,8 @@ void FrameRenderer::draw_text(const Text& text, const Object& o, const Affine2& 
                     : text.align == TextAlign::Right ? r.x + r.w - w
                                                      : r.x + (r.w - w) / 2;
     const Unhashed quiet(*this);
-    fill_rect({x, r.y + (r.h - h) / 2, w, h}, to_pixels, p, {255, 255, 255, colour.a});
+    fill_rect({x, r.y + (r.h - h) / 2, w, h}, to_pixels, p, {255, 255, 255, colour.a},
+              {&text, true});
 }
 
 void FrameRenderer::draw_particles(const ParticleSystem& ps, const Look& look) {
@@ -686,7 +707,8 @@ void FrameRenderer::draw_particles(const ParticleSystem& ps, const Look& look) {
         }
         const Affine2 m = world_to_pixels_ * look.press *
                           Affine2::trs(pt.position, pt.rotation, {pt.size * aspect, pt.size});
-        fill_rect({-0.5f, -0.5f, 1.0f, 1.0f}, m, p, shade(pt.color, look.tone));
+        fill_rect({-0.5f, -0.5f, 1.0f, 1.0f}, m, p, shade(pt.color, look.tone),
+                  {nullptr, !sprite || !sprite->pixels});
     }
 }
 

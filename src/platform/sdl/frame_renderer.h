@@ -19,6 +19,7 @@
 #include "platform/sdl/mask_baker.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
+#include "platform/sdl/turned_pictures.h"
 
 namespace nestling {
 
@@ -114,7 +115,16 @@ private:
     // Fills a fan of local points: textured (uv from `uv_rect`) when `picture` is set.
     void fill(const std::vector<Vec2>& fan, const Affine2& to_pixels, const Picture* picture,
               Rect uv_rect, SDL_Color colour);
-    void fill_rect(Rect local, const Affine2& to_pixels, const Picture* picture, SDL_Color colour);
+    // How a turned picture may be drawn: resampled (turned_pictures.h) when its pixels change
+    // only where the frame knows it (`repainted`: since it was last drawn), the result kept by
+    // `owner` (or by nobody); as triangles else.
+    struct Turning {
+        const void* owner = nullptr;
+        bool steady = false;
+        bool repainted = false;
+    };
+    void fill_rect(Rect local, const Affine2& to_pixels, const Picture* picture, SDL_Color colour,
+                   Turning turning);
     // The cheap ways of fill_rect and of rounded panels, for upright ones; false for turned.
     bool copy_rect(Rect local, const Affine2& to_pixels, const Picture* picture, SDL_Color colour);
     bool fill_rounded(Rect local, float radius, const Affine2& to_pixels, SDL_Color colour);
@@ -130,6 +140,7 @@ private:
     TextureCache textures_;
     TextCache texts_;
     MaskBaker mask_baker_;
+    TurnedPictures turned_;
     std::shared_ptr<int> scenes_seen_;  // bumped by the scene listener, which may outlive us
     int scenes_drawn_ = 0;
     int scenes_begun_ = 0;
