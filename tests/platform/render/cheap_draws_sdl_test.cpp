@@ -1,6 +1,7 @@
 // The cheap ways of drawing must look as the general ones do: an opaque picture copied without
-// blending still fades, and a rounded panel made of bands and corners blends once everywhere,
-// with no seam between its parts.
+// blending still fades, a rounded panel made of bands and corners blends once everywhere, with
+// no seam between its parts, and a turned picture resampled on the CPU turns, tints and fades,
+// and is resampled again whenever it turns further.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -61,6 +62,56 @@ TEST(CheapDraws, AnOpaquePictureIsCopiedAtFullAlphaAndBlendedWhenFaded) {
     EXPECT_TRUE(same(pixel_at(s, 640, 400), {0, 0, 200}));
     const Rgb half{kBackground.r / 2, kBackground.g / 2, (kBackground.b + 200) / 2};
     EXPECT_TRUE(same(pixel_at(s, 640 + 240, 400), half, 2));
+}
+
+TEST(CheapDraws, ATurnedPictureFollowsItsAngleTintAndAlpha) {
+    testing::Harness h;
+    testing::TempDir dir;
+    const std::string file = (dir.path() / "halves.png").string();
+    // Red on the left half, blue on the right.
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 0, 255, 255));
+    const SDL_Rect left{0, 0, 40, 80};
+    SDL_FillRect(png, &left, SDL_MapRGBA(png->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(png, file.c_str()), 0);
+    SDL_FreeSurface(png);
+    h.add_scene("Turned", [](Scene& s) {
+        Sprite halves;
+        halves.path = "halves";
+        halves.pixels_per_unit = 80.0f;
+        s.create("Halves").add<SpriteRenderer>(halves);
+    });
+    h.open("Turned");
+    HeadlessScreen screen(
+        h.engine(), [&](const std::string&) { return file; }, "");
+    Object& halves = h.obj("Halves");
+    struct Case {
+        float degrees;
+        Color colour;
+        Rgb above, below, corner;  // 20 pixels above and below the centre; 38 up and left
+    };
+    const Rgb red{255, 0, 0}, blue{0, 0, 255};
+    const Rgb half_red{(255 + kBackground.r) / 2, kBackground.g / 2, kBackground.b / 2};
+    const Rgb half_blue{kBackground.r / 2, kBackground.g / 2, (kBackground.b + 255) / 2};
+    const Case cases[] = {
+        // Anticlockwise, the left half goes down.
+        {90.0f, {1, 1, 1, 1}, blue, red, blue},
+        {-90.0f, {1, 1, 1, 1}, red, blue, red},
+        {-90.0f, {0.5f, 1, 1, 1}, {128, 0, 0}, blue, {128, 0, 0}},
+        {-90.0f, {1, 1, 1, 0.5f}, half_red, half_blue, half_red},
+        // The corner of its box is off a square turned by 45 degrees.
+        {45.0f, {1, 1, 1, 1}, blue, red, kBackground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.degrees << " degrees, alpha " << c.colour.a);
+        halves.transform.set_local_rotation(c.degrees);
+        halves.get<SpriteRenderer>()->color = c.colour;
+        h.tick();
+        SDL_Surface* s = screen.draw();
+        EXPECT_TRUE(same(pixel_at(s, 640, 380), c.above, 2));
+        EXPECT_TRUE(same(pixel_at(s, 640, 420), c.below, 2));
+        EXPECT_TRUE(same(pixel_at(s, 602, 362), c.corner, 2));
+    }
 }
 
 TEST(CheapDraws, ATranslucentRoundedPanelBlendsOnceWithNoSeams) {
