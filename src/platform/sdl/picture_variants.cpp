@@ -63,7 +63,8 @@ bool PictureVariants::make(Variant& v, const Picture& picture, SDL_Color tint, b
     const int w = p->width, h = p->height;
     std::vector<Uint32> out(p->argb.size());
     for (int y = 0; y < h; ++y) {
-        const Uint32* from = p->argb.data() + static_cast<std::ptrdiff_t>(flip_y ? h - 1 - y : y) * w;
+        const Uint32* from =
+            p->argb.data() + static_cast<std::ptrdiff_t>(flip_y ? h - 1 - y : y) * w;
         Uint32* to = out.data() + static_cast<std::ptrdiff_t>(y) * w;
         for (int x = 0; x < w; ++x) {
             const Uint32 c = from[flip_x ? w - 1 - x : x];
