@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
@@ -204,6 +205,7 @@ void FrameRenderer::begin_scene() {
     pixels_.release();
     translucent_.release();
     return_free_heap();
+    heap_to_return_ = true;
 }
 
 bool FrameRenderer::ready() {
@@ -214,7 +216,14 @@ bool FrameRenderer::ready() {
         requested_ = active;
         request_pictures(*active);
     }
-    return textures_.make_ready(kMakeReadySeconds) && prepare_first_frame();
+    if (!textures_.make_ready(kMakeReadySeconds) || !prepare_first_frame()) return false;
+    // What decoding held at the pictures' full size is free now: given back, in a pass of its
+    // own, before the first frame.
+    if (std::exchange(heap_to_return_, false)) {
+        return_free_heap();
+        return false;
+    }
+    return true;
 }
 
 bool FrameRenderer::prepare_first_frame() {

@@ -157,6 +157,7 @@ private:
     std::shared_ptr<int> scenes_seen_;  // bumped by the scene listener, which may outlive us
     int scenes_drawn_ = 0;
     int scenes_begun_ = 0;
+    bool heap_to_return_ = false;          // once the new scene's pictures are made
     const Scene* prefetched_ = nullptr;    // the held scene whose pictures were asked for ahead
     const Scene* requested_ = nullptr;     // the active scene whose pictures were asked for
     std::vector<TextureCache::Use> uses_;  // scratch of collect_pictures
