@@ -276,6 +276,10 @@ void FrameRenderer::mix(const Rect& r) {
     for (float v : {r.x, r.y, r.w, r.h}) hash_.mix(v);
 }
 
+bool FrameRenderer::repainted_since_drawn(const Sprite& sprite) {
+    return sprite.pixels && !sprite.pixels->changed().empty();
+}
+
 const Picture* FrameRenderer::picture_of(const Sprite& sprite, float scale) {
     if (!sprite.pixels) return textures_.picture(sprite, scale);
     // A writable picture uploads its changed pixels when drawn: the hash walk only notes that
@@ -609,10 +613,11 @@ void FrameRenderer::fill(const std::vector<Vec2>& fan, const Affine2& to_pixels,
 
 void FrameRenderer::draw_sprite(const SpriteRenderer& s, const Affine2& to_pixels,
                                 const Look& look) {
+    const bool repainted = repainted_since_drawn(s.sprite);
     const Picture* p = picture_of(s.sprite, sprite_scale(s.sprite, to_pixels));
     if (!p) return;
     fill_rect(sprite_rect(s.sprite, *p), to_pixels, p, shade(s.color, look.tone),
-              {&s, !s.sprite.pixels});
+              {&s, true, repainted});
 }
 
 void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixels,
@@ -633,7 +638,7 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
         draw_sprite(s, to_pixels, look);
         return;
     }
-    const bool repainted = s.sprite.pixels && !s.sprite.pixels->changed().empty();
+    const bool repainted = repainted_since_drawn(s.sprite);
     const Picture* p = picture_of(s.sprite, sprite_scale(s.sprite, to_pixels));
     if (!p) return;
     const Rect r = held_part(sprite_rect(s.sprite, *p), *p);
@@ -672,7 +677,9 @@ void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine
                                const Look& look) {
     Rect r = o.transform.local_rect();
     const Picture* p = nullptr;
+    bool repainted = false;
     if (!image.sprite.empty()) {
+        repainted = repainted_since_drawn(image.sprite);
         p = picture_of(image.sprite, image_scale(image.sprite, r, to_pixels));
         if (!p) return;
         if (image.preserve_aspect) r = fit_aspect(r, image.sprite, *p);
@@ -682,7 +689,7 @@ void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine
     if (image.fill_amount() > 0.0f &&
         (image.fill_method == FillMethod::None || image.fill_amount() >= 1.0f)) {
         if (radius <= 0.0f) {
-            fill_rect(r, to_pixels, p, colour, {&image, !image.sprite.pixels});
+            fill_rect(r, to_pixels, p, colour, {&image, true, repainted});
             return;
         }
         if (colour.a == 0 || fill_rounded(r, radius, to_pixels, colour)) return;

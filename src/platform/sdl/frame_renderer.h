@@ -85,6 +85,9 @@ private:
     bool preparing_now();
     // `scale` is window pixels per picture pixel as drawn (see TextureCache).
     const Picture* picture_of(const Sprite& sprite, float scale);
+    // Whether a writable sprite's pixels changed since it was last drawn (picture_of uploads
+    // them, so ask before it). Pictures by path never change.
+    static bool repainted_since_drawn(const Sprite& sprite);
     // Window pixels per picture pixel of a sprite drawn through `to_pixels` (its object's local
     // units to output pixels), and of an image's sprite in the rectangle `r`. Never below the
     // catalogue's density on screen: an object that pops in from nothing grows to that, not
