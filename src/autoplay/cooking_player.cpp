@@ -2,8 +2,10 @@
 // first reloads the scene straight into its stage), then Next and the board's coins.
 //
 //   fruit plate  cuts the fruit along each guide line as it shows (a sweep of the knife's blade
-//                from the line's top to its bottom), carries each slice to its place on the
-//                plate, then each plated slice to mom's mouth
+//                from the line's top to its bottom), or, when the pointer shows over the fruit,
+//                carries the knife onto the piece it points at, stroke after stroke; then
+//                carries each slice to its place on the plate, and each plated slice to mom's
+//                mouth
 //   warm milk    taps the knob, carries the pan onto the stove, the carton onto it, taps the
 //                knob again once its pointer is back, carries the pan onto the glass and the
 //                glass to mom
@@ -59,12 +61,21 @@ Play cut_a_line(Child& child, bool& did) {
     did = false;
     for (int line = 1; line <= kLines; ++line) {
         const std::string name = numbered("WhiteLine", line);
-        if (!child.sees(name) || !child.sees("Knife")) continue;
-        co_await child.sweep_down("Knife", "KnifeColl", name, kSweepReach, kSweepMotions);
+        if (!child.sees(name) || !child.sees("knife")) continue;
+        co_await child.sweep_down("knife", "KnifeColl", name, kSweepReach, kSweepMotions);
         co_await child.wait(kPause);
         did = true;
         co_return;
     }
+}
+
+// The knife-stroke way: the pointer shows over the piece that the knife's next stroke cuts.
+Play chop_a_piece(Child& child, bool& did) {
+    did = false;
+    if (!child.sees("ArrowToFruit") || !child.sees("knife")) co_return;
+    co_await child.carry("knife", "ArrowToFruit", kCarrySteps);
+    co_await child.wait(kPause);
+    did = true;
 }
 
 // The slices lie close together: a finger on one may pick up its neighbour, which goes to its
@@ -97,6 +108,7 @@ Play feed_a_slice(Child& child, bool& did) {
 
 Play fruit_plate_step(Child& child, bool& did) {
     co_await cut_a_line(child, did);
+    if (!did) co_await chop_a_piece(child, did);
     if (!did) co_await plate_a_slice(child, did);
     if (!did) co_await feed_a_slice(child, did);
 }

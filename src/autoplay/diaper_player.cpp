@@ -18,7 +18,9 @@ constexpr int kStrokeSteps = 10;    // a leg of a brush stroke, a sixth of a sec
 constexpr int kCarrySteps = 30;
 
 // One long stroke to and fro over the diaper, begun on it (a stroke begun off the diaper
-// paints nothing), row under row: wide along the waistband, narrower towards the legs.
+// paints nothing), row under row from the waistband to the bottom, each a little past the
+// diaper's edges on both sides (wide along the waistband, narrower towards the legs), as a
+// child colours it in to the very edge.
 Play paint(Child& child) {
     const std::optional<Vec2> diaper = child.where("DiaperLines");
     if (!diaper) co_return;
@@ -28,8 +30,8 @@ Play paint(Child& child) {
     };
     std::vector<Vec2> path;
     float side = -1.0f;
-    for (Row r : {Row{120, 240}, Row{80, 230}, Row{40, 200}, Row{0, 165}, Row{-40, 125},
-                  Row{-80, 85}, Row{-115, 55}}) {
+    for (Row r : {Row{150, 300}, Row{120, 300}, Row{80, 295}, Row{40, 275}, Row{0, 235},
+                  Row{-40, 190}, Row{-80, 155}, Row{-115, 135}, Row{-150, 125}}) {
         path.push_back(d + Vec2{side * r.half_width, r.y});
         path.push_back(d + Vec2{-side * r.half_width, r.y});
         side = -side;

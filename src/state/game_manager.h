@@ -35,6 +35,9 @@ public:
     int Cutting2counter = 0;
     int Slice = 0;
     int AppleSlice = 0;
+    // The fruit plate's ways of cutting are drawn in pairs, each pair in a random order: the way
+    // the next plate owes (the other one of the pair begun), or -1 when a new pair begins.
+    int CuttingWayOwed = -1;
     bool SoupMakingIs = false;
     int VegCount = 0;
     int JuiceCount = 0;

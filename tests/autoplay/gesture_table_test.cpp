@@ -18,6 +18,8 @@
 
 #include "app/scene_table.h"
 #include "autoplay/child.h"
+#include "scenes/kitchen/cooking_scene.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace nestling {
@@ -65,7 +67,15 @@ struct StepRow {
     Gesture gesture;
     std::string ends;  // the step's end, as the scene reports it
     int strokes;       // the stroke (or tap) that ends it
+    // Sets up the run state before the scene opens, for a step that only some runs bring.
+    std::function<void(Engine&)> prepare = nullptr;
 };
+
+// The fruit plate cut `way` (the way the run owes the next plate).
+std::function<void(Engine&)> cut(CookingScene::CuttingWay way) {
+    return [way](Engine& e) { GameManager::Instance(e).CuttingWayOwed = static_cast<int>(way); };
+}
+constexpr auto kAlongLines = CookingScene::CuttingWay::GuideLines;
 
 std::ostream& operator<<(std::ostream& os, const StepRow& r) {
     return os << r.scene << " " << r.ends;
@@ -119,11 +129,17 @@ const std::vector<StepRow>& rows() {
          "dryer", 24},
         {"CookingScene", "", "ArrowToTap", Taps{"Dish1"}, "dish chosen", 1},
         {"CookingScene", "knife ready", "WhiteLine1",
-         Sweep{"Knife", "KnifeColl", "WhiteLine1", 110}, "cut line 1", 1},
-        {"CookingScene", "cut line 1", "WhiteLine2", Sweep{"Knife", "KnifeColl", "WhiteLine2", 110},
-         "cut line 2", 1},
-        {"CookingScene", "cut line 2", "WhiteLine3", Sweep{"Knife", "KnifeColl", "WhiteLine3", 110},
-         "cut line 3", 1},
+         Sweep{"knife", "KnifeColl", "WhiteLine1", 110}, "cut line 1", 1, cut(kAlongLines)},
+        {"CookingScene", "cut line 1", "WhiteLine2", Sweep{"knife", "KnifeColl", "WhiteLine2", 110},
+         "cut line 2", 1, cut(kAlongLines)},
+        {"CookingScene", "cut line 2", "WhiteLine3", Sweep{"knife", "KnifeColl", "WhiteLine3", 110},
+         "cut line 3", 1, cut(kAlongLines)},
+        // By strokes: the knife carried onto the piece the pointer shows, then again once it is
+        // back beside the fruit.
+        {"CookingScene", "knife ready", "ArrowToFruit", Carries{{"knife"}, "ArrowToFruit"},
+         "stroke 1", 1, cut(CookingScene::CuttingWay::KnifeStrokes)},
+        {"CookingScene", "knife back", "ArrowToFruit", Carries{{"knife"}, "ArrowToFruit"},
+         "stroke 2", 1, cut(CookingScene::CuttingWay::KnifeStrokes)},
         {"CookingScene", "plate here", "ArrowToPlate", Carries{{"S1"}, ""}, "slice plated 1", 1},
         {"CookingScene", "plate before mom", "ArrowToEatFruit", Carries{{"S1a"}, "EatingColl"},
          "slice eaten 1", 1},
@@ -222,6 +238,7 @@ struct Step {
     void reach(const StepRow& row) {
         register_game_scenes(h.engine().scenes());
         h.engine().on_step_finished([this](const std::string& s) { reported.push_back(s); });
+        if (row.prepare) row.prepare(h.engine());
         h.open(row.scene);
         const SceneRow* scene = scene_row(row.scene);
         ASSERT_NE(scene, nullptr);

@@ -130,6 +130,7 @@ TEST_F(BabyBathScene, TheSoapStepEndsInTheUpdateAfterThe38thPatchWithTheBarFull)
 }
 
 TEST_F(BabyBathScene, TheShowerNeedsFiveSeparateEntriesAndEndsOnTheSixth) {
+    const Vec3 hook = h.obj("shower").transform.position();
     find_germs();
     kill_germs();
     soap_all();
@@ -157,6 +158,10 @@ TEST_F(BabyBathScene, TheShowerNeedsFiveSeparateEntriesAndEndsOnTheSixth) {
     EXPECT_EQ(h.obj("Baby").get<Animator>()->current_state(), "babyshower");
     h.seconds(1.0f);
     EXPECT_EQ(h.obj("shower").transform.local_position(), (Vec3{-455, -315, 1}));
+    // Hung back where it was taken from, not left lying about.
+    const Vec3 hung = h.obj("shower").transform.position();
+    EXPECT_NEAR(hung.x, hook.x, 1e-4f);
+    EXPECT_NEAR(hung.y, hook.y, 1e-4f);
     h.seconds(0.3f);
     EXPECT_EQ(alpha("Foam"), 0.0f);  // the bubbles are rinsed away
     EXPECT_EQ(alpha("FoamBubbles"), 0.0f);

@@ -17,6 +17,7 @@
 #include "scenes/baby/diaper_drag.h"
 #include "scenes/baby/diaper_scene.h"
 #include "scenes/baby/diaper_sticker_drag.h"
+#include "scenes/painting/brush_coverage.h"
 #include "scenes/painting/drawable.h"
 #include "scenes/painting/drawable_drawing_color.h"
 #include "state/game_manager.h"
@@ -312,6 +313,38 @@ TEST_F(Diaper, PaintingColoursTheDiaperAndNeverSpills) {
         }
     EXPECT_NE(dots, std::vector<Rgba8>(dots.size()));
     EXPECT_EQ(pixels("PaintObj"), now);  // the colour under the pattern stays
+}
+
+// A quick stroke moves some 30 pixels a tick: one leaving the diaper, its last tick inside a
+// good way short of the edge and its next just past it, still paints right up to the edge.
+TEST_F(Diaper, AQuickStrokeRunningOffTheDiaperPaintsUpToItsEdge) {
+    const auto shape = h.engine().services().assets().pixels("diaper/blank");
+    ASSERT_TRUE(shape);
+    open_list("ColoursTab");
+    h.tap("Colour10");
+    Object& canvas = h.obj("PaintObj");
+    const Sprite& picture = brush("PaintObj").drawable_sprite;
+    const Vec2 middle = painting::world_to_pixel(canvas.transform, picture,
+                                                 h.obj("DiaperLines").transform.position());
+    const int width = shape->width(), row = static_cast<int>(middle.y);
+    auto solid = [&](int x) { return shape->pixels()[row * width + x].a == 255; };
+    int edge = 0;  // the diaper's left edge in the middle row
+    while (edge < width && !solid(edge)) ++edge;
+    ASSERT_LT(edge, static_cast<int>(middle.x));
+    auto screen = [&](int x) {
+        const Vec2 local{
+            (static_cast<float>(x) - static_cast<float>(width) / 2.0f) / picture.pixels_per_unit,
+            (middle.y - static_cast<float>(picture.height) / 2.0f) / picture.pixels_per_unit};
+        return h.screen_of_world(canvas.transform.transform_point(local));
+    };
+    h.press(screen(static_cast<int>(middle.x)));
+    for (int x : {edge + 25, edge - 5, edge - 35}) h.move(screen(x));
+    h.release();
+    const Rgba8 blue = to_pixel(diaper::kColours[9]);
+    for (int x = edge; x < static_cast<int>(middle.x); ++x)
+        if (solid(x)) {
+            ASSERT_EQ(pixels("PaintObj")[static_cast<std::size_t>(row * width + x)], blue) << x;
+        }
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ namespace {
 
 // Off the right edge of the screen, at the height of each tool's place.
 constexpr float kWaitingX = 820.0f;
-constexpr Vec2 kShowerHook{-400.0f, 190.0f};
+// The shower's hook, on the wall under the shelf beside the tub (canvas units): the shower
+// hangs there at first and is hung back there after rinsing.
+constexpr Vec2 kShowerHook{-440.0f, -60.0f};
 
 // A spray for each time the shower comes over the baby (the scene never stops the water, so it
 // must stop by itself).
@@ -68,11 +70,21 @@ Object& add_soap(const Builder& b, Object& room) {
 }
 
 Object& add_shower(const Builder& b, Object& room, Object& foam) {
-    Object& shower = room.create_child("shower");
-    shower.transform.set_local_position({kShowerHook.x, kShowerHook.y, 0});
-    shower.transform.set_rect({176, 256});
-    shower.transform.set_local_scale(
-        {-1, 1, 1});  // the picture sprays to the left: mirrored, towards the tub
+    // The rinse hangs the shower back at a place of its holder's (BabyBath::kShowerParked): the
+    // holder is placed so that this place is the hook, where the shower hangs at first too.
+    constexpr Vec3 parked = BabyBath::kShowerParked;
+    Object& holder = room.create_child("ShowerHook");
+    holder.transform.set_local_position({kShowerHook.x - parked.x, kShowerHook.y - parked.y, 0});
+    // The picture sprays to the left: mirrored, towards the tub, and its bracket with it.
+    constexpr Vec3 mirrored{-1, 1, 1};
+    b.sprite(holder, "ShowerHolder", "props/shower_holder", {parked.x, parked.y},
+             ShowerDrag::kShowerRestOrder - 1)
+        .transform.set_local_scale(mirrored);
+
+    Object& shower = holder.create_child("shower");
+    shower.transform.set_local_position({parked.x, parked.y, 0});
+    shower.transform.set_rect({176, 256});  // the picture's size in canvas units
+    shower.transform.set_local_scale(mirrored);
     shower.add<Canvas>().sorting_order = ShowerDrag::kShowerRestOrder;
     shower.add<Image>(b.art.picture("props/shower")).color = {1, 1, 1, 1};
     // Where the water falls: a narrow strip under the middle of the shower (see kRubContact).

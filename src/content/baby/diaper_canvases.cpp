@@ -1,5 +1,7 @@
 #include "content/baby/diaper_canvases.h"
 
+#include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,10 +34,43 @@ const std::vector<Vec2>& outline_pixels() {
     return points;
 }
 
-// The outline in the canvas's local units (its picture centred on it, y up).
+// A brush paints only while the finger is over the canvas's collider, and a quick stroke moves
+// some 30 pixels a tick. Were the collider the silhouette itself, a stroke running off the
+// diaper would stop at its last tick inside, up to that far short of the edge, and leave white
+// notches along it; so the collider reaches this far beyond the edge (pixels), and the
+// references, clear outside the silhouette, keep the paint on the diaper.
+constexpr float kPaintMargin = 40.0f;
+
+// `points`, a closed outline either way round, with every edge pushed `margin` outwards (each
+// corner moved along its bisector).
+std::vector<Vec2> grown(const std::vector<Vec2>& points, float margin) {
+    const std::size_t n = points.size();
+    float twice_area = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % n];
+        twice_area += a.x * b.y - b.x * a.y;
+    }
+    const float turn = twice_area > 0.0f ? 1.0f : -1.0f;
+    auto unit = [](Vec2 v) { return v * (1.0f / std::sqrt(v.x * v.x + v.y * v.y)); };
+    auto outward = [&](Vec2 from, Vec2 to) {
+        const Vec2 d = unit(to - from);
+        return Vec2{d.y, -d.x} * turn;
+    };
+    std::vector<Vec2> out;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 before = outward(points[(i + n - 1) % n], points[i]);
+        const Vec2 after = outward(points[i], points[(i + 1) % n]);
+        const Vec2 bisector = unit(before + after);
+        const float cosine = bisector.x * before.x + bisector.y * before.y;
+        out.push_back(points[i] + bisector * (margin / cosine));
+    }
+    return out;
+}
+
+// The collider's outline in the canvas's local units (its picture centred on it, y up).
 std::vector<Vec2> outline() {
     std::vector<Vec2> local;
-    for (Vec2 p : outline_pixels())
+    for (Vec2 p : grown(outline_pixels(), kPaintMargin))
         local.push_back({(p.x - kCanvasWidth / 2.0f) / kPixelsPerDiaperUnit,
                          (kCanvasHeight / 2.0f - p.y) / kPixelsPerDiaperUnit});
     return local;

@@ -1,10 +1,19 @@
 // The fruit plate's panel: the board (waiting off the left edge) with the three fruits on it, the
 // guide lines, the knife (waiting off the right edge), the plate (off the right edge) with each
-// fruit's four places, and the pointers from the board to the plate and from the plate to mom.
+// fruit's four places, and the pointers from the knife to the fruit, from the board to the plate
+// and from the plate to mom.
 //
 // A fruit is drawn through the four masks "M1".."M4", one over each of its strips; its slices
-// "S1".."S4" are those strips as pictures of their own, clear until their line is cut, when the
-// strip's mask goes off and the slice shows in its place (right to left: S1 to S4).
+// "S1".."S4" are those strips as pictures of their own, clear until they are cut free, when the
+// strip's mask goes off and the slice shows in its place (right to left: S1 to S4). The slices
+// lie in the fruit's two halves, S1 and S2 in the right one (its children 0 and 1), S4 and S3 in
+// the left one; every piece is drawn on its whole fruit's canvas and placed at the fruit's
+// middle, so that it shows where it belongs and moves apart from there.
+//
+// Only the apple's pieces answer the knife's strokes themselves: the whole apple ("Object"), its
+// right half ("pec") and its left half ("pec2"), each with a trigger area switched on when its
+// stroke comes; the berry's and banana's strokes are answered by their masks ("berry",
+// "banana").
 #include <array>
 #include <string>
 #include <vector>
@@ -19,6 +28,7 @@
 #include "platform/render/widgets.h"
 #include "scenes/kitchen/cooking_scene.h"
 #include "scenes/kitchen/fruit_plate.h"
+#include "scenes/kitchen/knife_collider.h"
 
 namespace nestling::cooking {
 namespace {
@@ -29,14 +39,15 @@ constexpr float kEmojiUnits = 36.0f;
 struct Fruit {
     const char* name;
     const char* picture;        // also the prefix of its slices' pictures
+    const char* strip_tag;      // what its strips answer the knife's strokes as ("" for none)
     float size;                 // world units, the picture's side
     Vec2 on_board;              // canvas units, the fruit's centre on the board
     std::array<float, 5> cuts;  // the strips' edges in emoji units, left to right (S4 to S1)
 };
 constexpr std::array<Fruit, 3> kFruits = {{
-    {"Apple", "kitchen/apple", 2.2f, {2.0f, 47.0f}, {0.0f, 9.5f, 18.0f, 26.4f, 36.0f}},
-    {"Berry", "kitchen/berry", 2.2f, {2.0f, 70.0f}, {0.0f, 9.5f, 18.0f, 26.4f, 36.0f}},
-    {"Banana", "kitchen/banana", 2.6f, {20.0f, 44.0f}, {0.0f, 7.6f, 19.1f, 28.4f, 36.0f}},
+    {"Apple", "kitchen/apple", "", 2.2f, {2.0f, 47.0f}, {0.0f, 9.5f, 18.0f, 26.4f, 36.0f}},
+    {"Berry", "kitchen/berry", "berry", 2.2f, {2.0f, 70.0f}, {0.0f, 9.5f, 18.0f, 26.4f, 36.0f}},
+    {"Banana", "kitchen/banana", "banana", 2.6f, {20.0f, 44.0f}, {0.0f, 7.6f, 19.1f, 28.4f, 36.0f}},
 }};
 // The plate spreads the slices a little apart.
 constexpr float kPlateSpread = 1.35f;
@@ -67,20 +78,75 @@ std::string slice_picture(const Fruit& f, int k) {
     return std::string(f.picture) + "_slice" + std::to_string(k);
 }
 
-void add_fruit(const Builder& b, Object& board, const Fruit& f) {
+std::string piece_picture(const Fruit& f, int k) {
+    return std::string(f.picture) + "_piece" + std::to_string(k);
+}
+
+// The halves: their names, the slices each holds (the outer one first) and, for the apple, the
+// trigger area over it (world units, from the half's place).
+struct Half {
+    const char* name;
+    const char* apple_tag;
+    std::array<int, 2> slices;
+    Vec2 area_at;
+};
+constexpr std::array<Half, 2> kHalves = {{
+    {"RightHalf", "pec", {1, 2}, {0.46f, 0.4f}},
+    {"LeftHalf", "pec2", {4, 3}, {-0.46f, 0.4f}},
+}};
+// The apple's halves and their slices turn about this point as they fall apart (their pictures
+// are drawn about it), low in the apple so that the halves' feet part as they fall; the berry's
+// and banana's pieces lie about the fruit's middle.
+constexpr Vec2 kApplePivot{0.0f, -0.6f};
+constexpr Vec2 kHalfArea{0.9f, 1.7f};
+constexpr Vec2 kWholeArea{1.8f, 1.8f};
+constexpr Vec2 kWholeAreaAt{0.0f, -0.2f};
+
+// A trigger area on `o` for one of the knife's strokes, off until that stroke comes.
+void add_stroke_area(Object& o, const std::string& tag, Vec2 size, Vec2 at) {
+    o.tag = tag;
+    auto& area = o.add<BoxCollider2D>(size, at);
+    area.is_trigger = true;
+    area.set_enabled(false);
+}
+
+void add_halves(const Builder& b, Object& fruit, const Fruit& f, bool apple) {
+    for (std::size_t h = 0; h < kHalves.size(); ++h) {
+        const Half& half_of = kHalves[h];
+        Object& half =
+            apple ? b.sprite(fruit, half_of.name, "kitchen/apple_half" + std::to_string(h + 1),
+                             kApplePivot, kFruitOrder, false)
+                  : b.holder(fruit, half_of.name, {});
+        if (apple) {
+            half.get<SpriteRenderer>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
+            add_stroke_area(half, half_of.apple_tag, kHalfArea, half_of.area_at);
+        }
+        const Vec2 pivot = apple ? kApplePivot : Vec2{};
+        for (const int k : half_of.slices) {
+            Object& slice = b.sprite(half, "S" + std::to_string(k), piece_picture(f, k), {},
+                                     kFruitOrder, false);
+            slice.get<SpriteRenderer>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
+            // Where the finger takes it on the plate step: over its strip, off its place.
+            const Vec2 over_strip{strip(f, k).centre - pivot.x, -pivot.y};
+            slice.add<BoxCollider2D>(CookingScene::kPlatingBox, over_strip).set_enabled(false);
+        }
+    }
+}
+
+void add_fruit(const Builder& b, Object& board, const Fruit& f, bool apple) {
     Object& fruit = b.sprite(board, f.name, f.picture, f.on_board, kFruitOrder, false);
     fruit.get<SpriteRenderer>()->mask_interaction = MaskInteraction::VisibleInsideMask;
     fruit.transform.set_local_scale({0.0f, 0.0f, 0.0f});
+    add_halves(b, fruit, f, apple);
     for (int k = 1; k <= CookingScene::kSlices; ++k) {
         const Strip s = strip(f, k);
-        Object& slice = b.sprite(fruit, "S" + std::to_string(k), slice_picture(f, k),
-                                 {s.centre, 0.0f}, kFruitOrder, false);
-        slice.get<SpriteRenderer>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
         Object& mask = b.holder(fruit, "M" + std::to_string(k), {s.centre, 0.0f});
         mask.transform.set_local_scale({s.width + kMaskOverlap, f.size + kMaskOverlap, 1.0f});
         auto& m = mask.add<SpriteMask>(b.art.picture("kitchen/mask"));
         m.back_order = m.front_order = kFruitOrder;
+        if (!apple) add_stroke_area(mask, f.strip_tag, {1.0f, 1.0f}, {});
     }
+    if (apple) add_stroke_area(fruit, "Object", kWholeArea, kWholeAreaAt);
     fruit.set_active(false);
     b.kitchen.Fruits.push_back(fruit.ref());
 }
@@ -101,11 +167,12 @@ void add_guide_lines(const Builder& b, Object& panel, KnifeColl2& blade) {
 }
 
 void add_knife(const Builder& b, Object& panel) {
-    Object& knife = b.sprite(panel, "Knife", "kitchen/knife",
+    Object& knife = b.sprite(panel, "knife", "kitchen/knife",
                              {CookingScene::kKnifeGone.x, CookingScene::kKnifeGone.y},
                              KnifeColl2::kKnifeOrderBase);
     knife.add<BoxCollider2D>(kKnifeSize);
     knife.add<ButtonEffect>();
+    knife.add<KnifeCollider>();
     Object& blade = b.holder(knife, "KnifeColl", kBladeAt);
     blade.add<BoxCollider2D>(kBladeSize).is_trigger = true;
     auto& lines = blade.add<KnifeColl2>();
@@ -153,7 +220,8 @@ void add_fruit_panel(const Builder& b) {
     Object& board = b.sprite(panel, "CuttingBoard", "kitchen/board",
                              {CookingScene::kBoardGone.x, CookingScene::kBoardGone.y}, kBoardOrder);
     k.CuttingBoard = board.ref();
-    for (const Fruit& f : kFruits) add_fruit(b, board, f);
+    for (std::size_t i = 0; i < kFruits.size(); ++i)
+        add_fruit(b, board, kFruits[i], i == CookingScene::kApple);
     add_knife(b, panel);
 
     Object& plate = b.sprite(panel, "Plate", "kitchen/plate",
@@ -161,6 +229,10 @@ void add_fruit_panel(const Builder& b) {
     k.Plate = plate.ref();
     add_places(b, plate);
 
+    // Placed over the piece the knife's next stroke cuts, as the knife comes for it.
+    Object& to_fruit = b.hand(panel, "ArrowToFruit", "ui/point_down", {}, {0.0f, -1.0f}, false);
+    to_fruit.set_active(false);
+    k.ArrowToFruit = to_fruit.ref();
     k.ArrowToPlate = add_pointer(b, panel, "ArrowToPlate", "emoji/point_right", {235, 40}).ref();
     k.ArrowToEatFruit =
         add_pointer(b, panel, "ArrowToEatFruit", "ui/point_left", {-250, 110}).ref();

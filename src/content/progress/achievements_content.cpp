@@ -35,9 +35,14 @@ constexpr Vec2 kCardSize{600, 760};
 constexpr Vec2 kListSize{560, 640};
 constexpr Vec2 kRowSize{560, 112};
 constexpr float kRowPitch = 122.0f;
-// At the very top, so that a reward board under it keeps its coins in view.
-constexpr Vec2 kNoticeAt{0, 350};
-constexpr Vec2 kNoticeSize{600, 90};
+// The notices, narrower than the gap between the trophy and the top row's Share buttons (from
+// x 250). At the very top; over a reward board just under the top row (whose lowest piece, the
+// mom room's categories, reaches down to y 262) and above the board's title (up to y 200), so
+// that they cover only the board's trophy (see AchivementUnlockNotification).
+constexpr Vec2 kNoticeAtTop{0, 350};
+constexpr Vec2 kNoticeUnderTopRow{0, 231};
+constexpr Vec2 kNoticeSize{480, 60};
+constexpr float kNoticeTextSize = 30;
 
 // A family's achievement takes a few finished visits (each adds 10); the bath's, the first a
 // child meets, one.
@@ -161,35 +166,38 @@ Object& add_panel(Object& layer, Assets& art) {
 
 AchivementUnlockNotification& add_notice(Object& layer, const std::string& name, Color color,
                                          const Sprite& picture) {
-    Object& banner = ui::decor(layer, name, kNoticeAt, kNoticeSize, color);
+    Object& banner = ui::decor(layer, name, kNoticeAtTop, kNoticeSize, color);
     banner.get<Image>()->corner_radius = kNoticeSize.y / 2;
-    ui::decor(banner, name + "Picture", {-245, 0}, {72, 72}, {}, picture);
+    ui::decor(banner, name + "Picture", {-204, 0}, {52, 52}, {}, picture);
     banner.set_active(false);
-    return banner.add<AchivementUnlockNotification>();
+    auto& notice = banner.add<AchivementUnlockNotification>();
+    notice.at_top = kNoticeAtTop;
+    notice.under_top_row = kNoticeUnderTopRow;
+    return notice;
 }
 
 void add_notices(Object& layer, AchievementUpdater& updater, Assets& art) {
     auto& unlocked =
         add_notice(layer, "AchievementUnlocked", palette::kSun, art.picture("ui/trophy"));
-    unlocked.descriptionText =
-        ui::text(unlocked.object(), "UnlockText", "", {40, 0}, {460, 60}, 34, palette::kPlum)
-            .get<Text>()
-            ->ref<Text>();
+    unlocked.descriptionText = ui::text(unlocked.object(), "UnlockText", "", {30, 0}, {380, 52},
+                                        kNoticeTextSize, palette::kPlum)
+                                   .get<Text>()
+                                   ->ref<Text>();
     updater.achivementUnlockNotification = unlocked.object().ref();
 
     auto& progress =
         add_notice(layer, "AchievementProgress", palette::kWhite, art.picture("emoji/star"));
     Object& p = progress.object();
     progress.descriptionText =
-        ui::text(p, "ProgressKey", "", {-40, 0}, {260, 60}, 34, palette::kPlum)
+        ui::text(p, "ProgressKey", "", {-60, 0}, {220, 52}, kNoticeTextSize, palette::kPlum)
             .get<Text>()
             ->ref<Text>();
     progress.alreadyPoints =
-        ui::text(p, "ProgressBefore", "", {130, 0}, {80, 60}, 34, palette::kInk)
+        ui::text(p, "ProgressBefore", "", {95, 0}, {70, 52}, kNoticeTextSize, palette::kInk)
             .get<Text>()
             ->ref<Text>();
     progress.addingPoints =
-        ui::text(p, "ProgressAdded", "", {220, 0}, {90, 60}, 34, palette::kGrass)
+        ui::text(p, "ProgressAdded", "", {180, 0}, {90, 52}, kNoticeTextSize, palette::kGrass)
             .get<Text>()
             ->ref<Text>();
     updater.achivementUpdateNotification = p.ref();

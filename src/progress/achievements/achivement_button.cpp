@@ -20,6 +20,11 @@ void AchivementButton::Show(Engine& engine, bool shown) {
         for (Behaviour* behaviour : layer->get_all<Behaviour>()) behaviour->fire_event("SetOrder");
 }
 
+bool AchivementButton::Shown(Engine& engine) {
+    const Object* b = engine.try_find(kObjectName);
+    return b && b->transform.local_scale().x != 0.0f;
+}
+
 void AchivementButton::LevelUp() { report_achievement("bath", kBathProgress); }
 
 void AchivementButton::refresh() {

@@ -17,6 +17,8 @@ public:
     // Shows or hides (scales to nothing) the persistent button; nothing before it is made.
     // Shown, its interface layer goes back to its own order over the scene.
     static void Show(Engine& engine, bool shown);
+    // Whether it is made and shown.
+    static bool Shown(Engine& engine);
 
     Ref<Object> notificationCircle;
     Ref<Text> notificationCircleText;

@@ -32,7 +32,6 @@ constexpr Vec3 kMagnifierHome{418.0f, 17.0f, 0.0f};
 constexpr Vec3 kMagnifierGone{1111.0f, -77.0f, 1.0f};
 constexpr Vec3 kSoapHome{349.0f, 173.0f, 0.0f};
 constexpr Vec3 kSoapGone{-1791.0f, 0.0f, 1.0f};
-constexpr Vec3 kShowerParked{-455.0f, -315.0f, 1.0f};
 constexpr Vec3 kTowelHome{302.0f, 113.0f, 0.0f};
 constexpr Vec3 kTowelGone{-1064.0f, -12.0f, 1.0f};
 constexpr Vec3 kToysShown{12.0f, 494.0f, 0.0f};

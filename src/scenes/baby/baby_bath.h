@@ -20,6 +20,7 @@
 
 #include "kit/drop_target.h"
 #include "kit/return_home_drag.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/timing/routine.h"
 #include "progress/selling_controller.h"
@@ -39,6 +40,9 @@ public:
     static constexpr int kGermVibrateMs = 40;
     static constexpr float kBabyTalkFirstWait = 1.0f;
     static constexpr float kBabyTalkPause = 6.0f;
+    // Where the rinse leaves the shower (its local position, canvas units): content places the
+    // shower's holder so that this is its hook.
+    static constexpr Vec3 kShowerParked{-455.0f, -315.0f, 1.0f};
 
     // The three tools: [0] the soap "Soap" (child 2 its hint), [1] the shower "shower" (its own
     // interface layer, collider off at first; child 1 its hint), [2] the towel "towel" (child 0

@@ -3,8 +3,10 @@
 // grid and cooks it on a panel of the same scene, then mom eats or drinks it.
 //
 //   code  dish         stage
-//   1     fruit plate  FruitScene, run by this controller (fruit_plate.cpp): cut the fruit along
-//                      three guide lines, plate its four slices, feed them to mom
+//   1     fruit plate  FruitScene, run by this controller (fruit_plate.cpp): cut the fruit, plate
+//                      its four slices, feed them to mom. It is cut one of two ways, drawn with
+//                      the fruit: along three guide lines, or by carrying the knife onto the
+//                      fruit, stroke after stroke (knife_collider.h)
 //   3     warm milk    the MilkBoiling panel and its controller
 //   4     sandwich     the Sandwich panel and its controller
 //   5     soup         the Soup panel and its controller
@@ -69,6 +71,14 @@ public:
     static constexpr Vec2 kPlatingBox{1.5f, 1.0f};
     static constexpr Vec2 kEatingBox{2.6f, 1.6f};
     static constexpr int kSlices = 4;
+    static constexpr int kApple = 0, kBerry = 1, kBanana = 2;
+
+    // The fruit plate's two ways of cutting: the knife follows the finger along the guide lines
+    // (KnifeColl2), or the child carries the knife onto the fruit for each stroke
+    // (KnifeCollider). Only the way drawn answers: the other's colliders stay off.
+    enum class CuttingWay { GuideLines = 0, KnifeStrokes = 1 };
+    static constexpr float kNextStrokeDelay = 1.2f;    // a slice parts before the knife comes back
+    static constexpr float kPointerAbovePiece = 1.4f;  // world units above the piece's middle
 
     // The grid and the stage panels.
     Ref<Object> Grid;     // the dish grid; its buttons call SelectionOfFood(code)
@@ -83,9 +93,12 @@ public:
     // are also EatSlice, the four that mom eats (the berry's and banana's are their own).
     std::vector<Ref<Object>> AppleSlice, BerrySlice, BananaSlice, EatSlice;
     int Fruitno = 0;       // the fruit of this plate: 0 apple, 1 berry, 2 banana
-    int fruitcounter = 1;  // reset on start; numbers the masks of the knife's second way
+    int fruitcounter = 1;  // the mask "M" + fruitcounter is the next knife stroke's
     bool check = false;    // the knife follows the pointer
+    CuttingWay cutting_way = CuttingWay::GuideLines;  // drawn with the fruit
     Ref<Object> ArrowToTap, ArrowToPlate, ArrowToEatFruit;
+    // Over the piece the knife's next stroke cuts (the knife-stroke way), pointing down at it.
+    Ref<Object> ArrowToFruit;
 
     // Sounds: mom's idle lines and the kitchen's shared effects.
     std::vector<Ref<AudioSource>> MomExp;  // 3
@@ -112,6 +125,13 @@ public:
     void KnifeOut();
     void PlateComeToServe();
     void Eatingtime();
+    // The knife-stroke way (knife_collider.cpp).
+    void PlateCome();
+    void Waitfor();
+    void NextBerryTrue();
+    // The knife back beside the fruit, for the child to take again: its draggable, its rocking,
+    // its collider on, and the pointer over `next`, the piece its stroke cuts.
+    void offer_knife(Object* next);
 
     // The stage panel of a dish code; empty for a code without one.
     Ref<Object> stage_panel(int type) const;
@@ -125,6 +145,9 @@ private:
     void scroll_hint(bool then_pointer);
     Routine scroll_to_end_and_back(bool then_pointer);
     Routine fruit_comes();
+    CuttingWay draw_cutting_way();
+    void ready_guide_lines(Object& knife);
+    void ready_knife_strokes();
     Routine plate_comes();
     Routine plate_to_mom();
     void follow_pointer();

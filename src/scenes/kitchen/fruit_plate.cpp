@@ -24,7 +24,6 @@ namespace nestling {
 namespace {
 
 constexpr Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr int kBerry = 1;
 
 // Where the three guide lines go on each fruit (local positions in the panel, canvas units).
 constexpr std::array<std::array<Vec3, KnifeColl2::kLines>, 3> kLinePlaces = {{
@@ -46,6 +45,20 @@ void reveal(Engine& e, const std::string& slice) {
     if (Object* s = e.find(slice)) set_tint(*s, kOpaqueWhite);
 }
 
+// A slice drawn on its whole fruit's canvas lies off its place, its area over its strip (as the
+// content lays it): it is carried by its strip's own picture (its place's) from the strip's
+// middle, so that it is taken, carried and placed where it shows.
+void settle_on_strip(Object& slice, BoxCollider2D& area, const Object& place) {
+    auto* drawn = slice.get<SpriteRenderer>();
+    const auto* strip = place.get<SpriteRenderer>();
+    if (!drawn || !strip) return;
+    const Rect over = area.world_shape().bounds();
+    slice.transform.set_position(
+        {over.x + over.w / 2.0f, over.y + over.h / 2.0f, slice.transform.position().z});
+    drawn->sprite = strip->sprite;
+    area.offset = {};
+}
+
 Object* entry(const std::vector<Ref<Object>>& list, std::size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
 }
@@ -64,6 +77,7 @@ Routine CookingScene::fruit_comes() {
     if (Object* board = CuttingBoard.get())
         co_await tweens.move_local(*board, kBoardHere, kMoveSeconds).ease(Ease::Linear);
     Fruitno = engine().random().range(0, static_cast<int>(kLinePlaces.size()));
+    cutting_way = draw_cutting_way();
     if (Object* fruit = entry(Fruits, static_cast<std::size_t>(Fruitno))) {
         fruit->set_active(true);
         co_await tweens.scale_local(*fruit, {kFruitScale, kFruitScale, kFruitScale}, kMoveSeconds)
@@ -72,10 +86,30 @@ Routine CookingScene::fruit_comes() {
     Object* knife = Knife.get();
     if (!knife) co_return;
     co_await tweens.move_local(*knife, kKnifeReady, kMoveSeconds).ease(Ease::Linear);
+    if (cutting_way == CuttingWay::GuideLines)
+        ready_guide_lines(*knife);
+    else
+        ready_knife_strokes();
+    engine().step_finished("knife ready");
+}
+
+CookingScene::CuttingWay CookingScene::draw_cutting_way() {
+    GameManager& gm = GameManager::Instance(engine());
+    int way = gm.CuttingWayOwed;
+    if (way < 0) {
+        way = engine().random().range(0, 2);
+        gm.CuttingWayOwed = 1 - way;
+    } else {
+        gm.CuttingWayOwed = -1;
+    }
+    return static_cast<CuttingWay>(way);
+}
+
+void CookingScene::ready_guide_lines(Object& knife) {
     check = true;
     pointer_at_arming_ = engine().input().position();
     knife_following_ = false;
-    knife->add<KnifeDrag>();
+    knife.add<KnifeDrag>();
     if (KnifeColl2* lines = KnifeColl2::instnce.get()) {
         const auto& places = kLinePlaces[static_cast<std::size_t>(Fruitno)];
         for (std::size_t i = 0; i < places.size(); ++i)
@@ -83,7 +117,6 @@ Routine CookingScene::fruit_comes() {
                 line->transform.set_local_position(places[i]);
         if (Object* first = entry(lines->WhiteLine, 0)) first->set_active(true);
     }
-    engine().step_finished("knife ready");
 }
 
 void CookingScene::follow_pointer() {
@@ -135,8 +168,14 @@ Routine CookingScene::plate_comes() {
     for (int k = 1; k <= kSlices; ++k) {
         Object* slice = engine().find(numbered("S", k));
         if (!slice) continue;
+        if (auto* area = slice->get<BoxCollider2D>()) {
+            if (Object* place = entry(fruit_places, static_cast<std::size_t>(k - 1)))
+                settle_on_strip(*slice, *area, *place);
+            area->set_enabled(true);
+        } else {
+            slice->add<BoxCollider2D>(kPlatingBox);
+        }
         slice->add<FruitDrag>();
-        slice->add<BoxCollider2D>(kPlatingBox);
     }
     engine().step_finished("plate here");
 }
@@ -271,10 +310,10 @@ void KnifeColl2::last_line_done() {
     GameManager& gm = GameManager::Instance(e);
     CookingScene* kitchen = CookingScene::instance.get();
     const int fruit = kitchen ? kitchen->Fruitno : 0;
-    e.log().info(fruit == 0 ? "Done Apple" : "Done");
+    e.log().info(fruit == CookingScene::kApple ? "Done Apple" : "Done");
     if (kitchen) play(kitchen->Knifesound);
     switch_mask(e, "M3", false);
-    if (fruit != kBerry) switch_mask(e, "M4", false);
+    if (fruit != CookingScene::kBerry) switch_mask(e, "M4", false);
     reveal(e, "S3");
     reveal(e, "S4");
     Tweens& tweens = e.tweens();
@@ -286,7 +325,7 @@ void KnifeColl2::last_line_done() {
     gm.Cutting2counter = 0;
     e.step_finished("cut line 3");
     if (!kitchen) return;
-    if (fruit <= kBerry) play(kitchen->cutsound);  // not for the banana
+    if (fruit <= CookingScene::kBerry) play(kitchen->cutsound);  // not for the banana
     kitchen->KnifeOut();
     kitchen->PlateComeToServe();
 }
