@@ -33,7 +33,8 @@ namespace {
 Rect on_screen(Engine& e, const Object& o) {
     const Rect r = o.transform.local_rect();
     const Vec2 a = main_view(e).world_to_screen(o.transform.transform_point({r.x, r.y}));
-    const Vec2 b = main_view(e).world_to_screen(o.transform.transform_point({r.x + r.w, r.y + r.h}));
+    const Vec2 b =
+        main_view(e).world_to_screen(o.transform.transform_point({r.x + r.w, r.y + r.h}));
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
@@ -45,7 +46,8 @@ bool meet(Rect a, Rect b) {
 std::vector<Object*> notices_up() {
     std::vector<Object*> out;
     if (AchievementUpdater* u = AchievementUpdater::Instance.get())
-        for (const Ref<Object>& n : {u->achivementUnlockNotification, u->achivementUpdateNotification})
+        for (const Ref<Object>& n :
+             {u->achivementUnlockNotification, u->achivementUpdateNotification})
             if (Object* o = n.get(); o && o->active_in_hierarchy()) out.push_back(o);
     return out;
 }
@@ -55,7 +57,8 @@ std::vector<Object*> top_row(Engine& e) {
     std::vector<Object*> out;
     if (Object* hud = e.try_find("Hud"))
         for (auto& piece : hud->children())
-            if (piece->active_in_hierarchy() && piece->transform.has_rect()) out.push_back(piece.get());
+            if (piece->active_in_hierarchy() && piece->transform.has_rect())
+                out.push_back(piece.get());
     if (AchivementButton::Shown(e)) out.push_back(e.try_find(AchivementButton::kObjectName));
     return out;
 }
@@ -91,13 +94,14 @@ TEST(AchievementNotices, CoverNothingAChildNeedsThroughTheWholeGame) {
         for (const std::string& name : touchable_under(e, on_screen(e, *notice)))
             covered.insert(e.scenes().active_name() + ": " + name);
     });
-    const testing::Played p = testing::play_scene(e, "Splash", {.tick = [&] {
-        e.tick();
-        for (Object* notice : notices_up())
-            for (Object* piece : top_row(e))
-                if (meet(on_screen(e, *notice), on_screen(e, *piece)))
-                    covered.insert(e.scenes().active_name() + ": " + piece->name);
-    }});
+    const testing::Played p = testing::play_scene(
+        e, "Splash", {.tick = [&] {
+            e.tick();
+            for (Object* notice : notices_up())
+                for (Object* piece : top_row(e))
+                    if (meet(on_screen(e, *notice), on_screen(e, *piece)))
+                        covered.insert(e.scenes().active_name() + ": " + piece->name);
+        }});
     ASSERT_EQ(p.state, autoplay::Demo::State::complete) << p.failure;
     // Notices show in the games with a board, with none, and on the way back in the hub.
     for (const char* scene : {"GroceryScene", "DiaperScene", "SelectionScene"})
@@ -126,7 +130,8 @@ TEST(AchievementNotices, StayClearOfAGamesTopRowAndOfItsRewardBoardOnceItHasCome
     std::vector<Object*> needed = top_row(e);
     e.for_each_active([&](Object& o) {
         for (Object* up = o.parent(); up; up = up->parent())
-            if (up->name == "Coinzz" && o.transform.has_rect() && (o.get<Text>() || o.get<Button>()))
+            if (up->name == "Coinzz" && o.transform.has_rect() &&
+                (o.get<Text>() || o.get<Button>()))
                 needed.push_back(&o);
     });
     ASSERT_GE(needed.size(), 10u);  // the top row, the board's title, coins, count and buttons
@@ -139,7 +144,8 @@ TEST(AchievementNotices, StayClearOfAGamesTopRowAndOfItsRewardBoardOnceItHasCome
                     Rect({0, 0, 1280, 800}).contains({notice.x + notice.w, notice.y + notice.h}))
             << banner->name << " off the screen";
         for (Object* piece : needed)
-            EXPECT_FALSE(meet(notice, on_screen(e, *piece))) << banner->name << " over " << piece->name;
+            EXPECT_FALSE(meet(notice, on_screen(e, *piece)))
+                << banner->name << " over " << piece->name;
         banner->set_active(false);
     }
 }
