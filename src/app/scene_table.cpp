@@ -71,7 +71,7 @@ const std::vector<SceneRow>& rows() {
         {"MomDressing", mom_dressing_content, {play_mom_dressing, 90.0f}, "SelectionScene", 20},
         {"MomMakeOver", make_over_content, {play_make_over, 60.0f}, "SelectionScene", 20},
         {"MomRoomDecoration", mom_room_content, {play_mom_room, 60.0f}, "SelectionScene", 20},
-        {"CookingScene", cooking_content, {play_cooking, 300.0f}, "SelectionScene", 20, nullptr, 4},
+        {"CookingScene", cooking_content, {play_cooking, 300.0f}, "SelectionScene", 20, nullptr, 5},
         {"MiniGameCash", cash_content, {play_cash, 20.0f}, "GroceryScene"},
         {"GroceryScene",
          grocery_content,

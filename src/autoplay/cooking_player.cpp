@@ -1,5 +1,6 @@
 // The kitchen's player: cooks every dish the grid offers, one after the other (each after the
-// first reloads the scene straight into its stage), then Next and the board's coins.
+// first reloads the scene straight into its stage), then Next and the board's coins. It cooks
+// the fruit plate again (twice at most) until it has cut a fruit both ways.
 //
 //   fruit plate  cuts the fruit along each guide line as it shows (a sweep of the knife's blade
 //                from the line's top to its bottom), or, when the pointer shows over the fruit,
@@ -45,6 +46,11 @@ constexpr float kAtMouth = 60.0f;
 
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
+// The fruit plate's two ways of cutting, as the child remembers having cut, and its plates again.
+constexpr const char* kCutAlongLines = "cut a fruit along the lines";
+constexpr const char* kCutByStrokes = "cut a fruit by strokes";
+constexpr const char* kFruitAgain[] = {"cooked the fruit plate again", "and again"};
+
 // One step of a dish, played if the screen shows it; `did` says whether it did.
 using DishStep = Play (*)(Child&, bool& did);
 
@@ -64,6 +70,7 @@ Play cut_a_line(Child& child, bool& did) {
         if (!child.sees(name) || !child.sees("knife")) continue;
         co_await child.sweep_down("knife", "KnifeColl", name, kSweepReach, kSweepMotions);
         co_await child.wait(kPause);
+        child.remember(kCutAlongLines);
         did = true;
         co_return;
     }
@@ -75,6 +82,7 @@ Play chop_a_piece(Child& child, bool& did) {
     if (!child.sees("ArrowToFruit") || !child.sees("knife")) co_return;
     co_await child.carry("knife", "ArrowToFruit", kCarrySteps);
     co_await child.wait(kPause);
+    child.remember(kCutByStrokes);
     did = true;
 }
 
@@ -308,11 +316,27 @@ Play tap_a_dish(Child& child, const std::string& tile) {
     co_await child.wait(0.5f);
 }
 
-// The next dish not cooked yet in this round, or nullptr once all have been.
-const Dish* next_dish(const Child& child) {
+// The next dish not cooked yet in this round, or nullptr once all have been; the fruit plate
+// again while the child has cut only one way (`again`: the fact to remember for it).
+const Dish* next_dish(const Child& child, const char*& again) {
+    again = nullptr;
+    const Dish& fruit = kDishes[0];
+    if (child.remembers(fruit.cooked) &&
+        !(child.remembers(kCutAlongLines) && child.remembers(kCutByStrokes)))
+        for (const char* fact : kFruitAgain)
+            if (!child.remembers(fact)) {
+                again = fact;
+                return &fruit;
+            }
     for (const Dish& dish : kDishes)
         if (!child.remembers(dish.cooked)) return &dish;
     return nullptr;
+}
+
+void forget_the_visit(Child& child) {
+    for (const Dish& d : kDishes) child.forget(d.cooked);
+    for (const char* fact : {kCutAlongLines, kCutByStrokes}) child.forget(fact);
+    for (const char* fact : kFruitAgain) child.forget(fact);
 }
 
 }  // namespace
@@ -325,9 +349,9 @@ Play play_cooking(Child& child) {
         }
         if (child.sees("Grid")) {
             // Without Next the grid is the start of a visit: nothing is cooked yet.
-            if (!child.sees("Next"))
-                for (const Dish& d : kDishes) child.forget(d.cooked);
-            const Dish* dish = next_dish(child);
+            if (!child.sees("Next")) forget_the_visit(child);
+            const char* again = nullptr;
+            const Dish* dish = next_dish(child, again);
             if (!dish && child.sees("Next")) {
                 co_await child.wait(1.8f);   // the grid comes back with its scroll
                 co_await child.tap("Next");  // the reward board
@@ -335,7 +359,7 @@ Play play_cooking(Child& child) {
                 co_return;
             }
             if (dish) {
-                child.remember(dish->cooked);
+                child.remember(again ? again : dish->cooked);
                 co_await tap_a_dish(child, dish->tile);
                 continue;
             }

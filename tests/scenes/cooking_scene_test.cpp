@@ -181,6 +181,9 @@ TEST_F(Kitchen, TheKnifeCutsTheThreeLinesOneAfterTheOtherThenLeavesForThePlate) 
     EXPECT_EQ(at("Plate"), CookingScene::kPlateBesideBoard);
     EXPECT_TRUE(shown("ArrowToPlate"));
     EXPECT_EQ(h->obj("S4").transform.local_rotation(), 44.0f);
+    // Each slice is taken from where it shows: its strip's middle, under its mask.
+    EXPECT_NEAR(world("S1").x, world("M1").x, 1e-4f);
+    EXPECT_NEAR(world("S1").y, world("M1").y, 1e-4f);
 }
 
 TEST_F(Kitchen, EachCutPointSetsTheKnifeToItsLinesOrder) {
@@ -343,11 +346,11 @@ TEST_F(Kitchen, EachStrokeAnswersByThePiecesTag) {
             Object& slice = h->obj("S" + std::to_string(n));
             EXPECT_EQ(slice.get<SpriteRenderer>()->color.a, 1.0f);
             EXPECT_EQ(order("S" + std::to_string(n)), n + KnifeCollider::kSliceOrderBase);
-            const Vec3 in_row{KnifeCollider::kRowFirstX - KnifeCollider::kRowStep * n,
-                              KnifeCollider::kRowY, 1.0f};
-            EXPECT_NEAR(slice.transform.local_position().x, in_row.x, 1e-4f);
-            EXPECT_NEAR(slice.transform.local_position().y, in_row.y, 1e-4f);
-            if (n < c.strokes) {
+            if (n < c.strokes) {  // (the last stops where the plate step finds it)
+                const Vec3 in_row{KnifeCollider::kRowFirstX - KnifeCollider::kRowStep * n,
+                                  KnifeCollider::kRowY, 1.0f};
+                EXPECT_NEAR(slice.transform.local_position().x, in_row.x, 1e-4f);
+                EXPECT_NEAR(slice.transform.local_position().y, in_row.y, 1e-4f);
                 EXPECT_EQ(kitchen().fruitcounter, n + 1);
             }
         }

@@ -226,6 +226,16 @@ TEST_F(Shop, TheShelfStopsWhileAProductIsHeldAndScrollsAgainWhenItGoes) {
     EXPECT_FALSE(product(2).get<Collider>()->enabled());
 }
 
+TEST_F(Shop, TheShelfsArrowsComeWithTheShelf) {
+    gm().cashamount = 100;
+    h.open("GroceryScene");
+    h.tick();
+    EXPECT_EQ(h.find("ShelfNext"), nullptr);  // not on the bare wall while the shelf slides in
+    h.seconds(1.1f);
+    EXPECT_NE(h.find("ShelfNext"), nullptr);
+    EXPECT_NE(h.find("ShelfBack"), nullptr);
+}
+
 // Each product as a child buys it: a press alone buys nothing; the drag the hint shows, from
 // the shelf into the bag at a child's pace (a second), does. The shelf's arrows turn its bays.
 TEST_F(Shop, AProductGoesInByTheDragTheHintShowsAtAChildsPace) {

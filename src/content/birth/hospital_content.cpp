@@ -385,19 +385,24 @@ void add_ticks(Builder& b, Object& hud) {
     }
 }
 
+// A step's bar under the row of steps: its tool's picture and the bar on a white pill, as the
+// other games show theirs.
 Object& add_bar(Builder& b, Object& hud, const std::string& name, const char* icon,
                 Ref<Image>& fill) {
-    Object& frame =
-        ui::decor(hud, name, {190, 250}, {300, 46}, {}, b.art.picture("props/bar_frame"));
+    Object& pill = ui::decor(hud, name, {170, 250}, {400, 72}, palette::kWhite);
+    pill.get<Image>()->corner_radius = 36;
+    const Vec2 bar_at{30, 0}, bar_size{300, 40};
+    ui::decor(pill, name + "Track", bar_at, bar_size, {}, b.art.picture("props/bar_frame"));
     Object& inside =
-        ui::decor(frame, name + "Fill", {0, 0}, {300, 46}, {}, b.art.picture("props/bar_fill"));
+        ui::decor(pill, name + "Fill", bar_at, bar_size, {}, b.art.picture("props/bar_fill"));
     Image& image = *inside.get<Image>();
     image.fill_method = FillMethod::Horizontal;
     image.set_fill_amount(0.0f);
-    ui::decor(frame, name + "Icon", {-185, 0}, {44, 70}, {}, b.art.picture(icon));
-    frame.set_active(false);
+    Object& picture = ui::decor(pill, name + "Icon", {-155, 0}, {56, 56}, {}, b.art.picture(icon));
+    picture.get<Image>()->preserve_aspect = true;
+    pill.set_active(false);
     fill = image.ref<Image>();
-    return frame;
+    return pill;
 }
 
 void add_light(Builder& b, Object& hud) {

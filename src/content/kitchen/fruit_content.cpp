@@ -7,8 +7,10 @@
 // "S1".."S4" are those strips as pictures of their own, clear until they are cut free, when the
 // strip's mask goes off and the slice shows in its place (right to left: S1 to S4). The slices
 // lie in the fruit's two halves, S1 and S2 in the right one (its children 0 and 1), S4 and S3 in
-// the left one; every piece is drawn on its whole fruit's canvas and placed at the fruit's
-// middle, so that it shows where it belongs and moves apart from there.
+// the left one; every piece is drawn on its whole fruit's canvas and placed at the point it
+// turns about (the fruit's middle; the apple's is lower), so that it shows where it belongs and
+// moves apart from there. Each slice's area lies over its strip; on the plate step the slice
+// takes its strip's own picture and moves its place there (CookingScene::PlateComeToServe).
 //
 // Only the apple's pieces answer the knife's strokes themselves: the whole apple ("Object"), its
 // right half ("pec") and its left half ("pec2"), each with a trigger area switched on when its

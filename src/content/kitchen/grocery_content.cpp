@@ -161,15 +161,20 @@ void add_shelf(Builder& b) {
         }
     }
 
-    // Big arrows to turn the shelf's pages, for a child who does not swipe.
+    // Big arrows to turn the shelf's pages, for a child who does not swipe; they come with the
+    // shelf (rather than stand on the bare wall while it slides in).
+    Object& pages = layer.create_child("ShelfPages");
+    pages.transform.set_rect({1280, 800});
     const Sprite disc = b.art.picture("ui/disc");
-    Object& back = ui::round_button(layer, "ShelfBack", kShelfAt + Vec2{-kPageButtonX, 0}, 76,
+    Object& back = ui::round_button(pages, "ShelfBack", kShelfAt + Vec2{-kPageButtonX, 0}, 76,
                                     palette::kCream, disc, b.art.picture("ui/next"));
     back.child(0)->transform.set_local_scale({-1, 1, 1});
     ui::on_click(back, pager, &ScrollSnapRect::PreviousScreen);
-    Object& next = ui::round_button(layer, "ShelfNext", kShelfAt + Vec2{kPageButtonX, 0}, 76,
+    Object& next = ui::round_button(pages, "ShelfNext", kShelfAt + Vec2{kPageButtonX, 0}, 76,
                                     palette::kCream, disc, b.art.picture("ui/next"));
     ui::on_click(next, pager, &ScrollSnapRect::NextScreen);
+    pages.set_active(false);
+    b.shop.PageButtons = pages.ref();
 }
 
 // The hint: a hand that carries nothing from the shelf to the bag, again and again.

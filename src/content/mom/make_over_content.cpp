@@ -30,8 +30,9 @@ constexpr int kRoomOrder = 10;
 constexpr int kHudOrder = 50;
 constexpr Color kWhite = palette::kWhite;
 
-// Her face close up, kFaceScale canvas units to one of its drawing's, centred here.
-constexpr Vec2 kFaceAt{-300.0f, -10.0f};
+// Her face close up, kFaceScale canvas units to one of its drawing's, centred here: low enough
+// that her shoulders run off the bottom of the screen (the drawing ends at them).
+constexpr Vec2 kFaceAt{-300.0f, -100.0f};
 constexpr float kFaceScale = 1.7f;
 
 // The categories in the order of their buttons (the number each passes), with their variants'
@@ -40,26 +41,29 @@ struct Category {
     const char* name;
     const char* pictures;  // picture paths: this + variant number
     int variants;
+    // The pictures of the variants' buttons, the same way, where a variant on her face is too
+    // small to make out on a button (a pair of earrings, one under each ear); none: `pictures`.
+    const char* buttons;
     std::vector<Sprite> MomMakeOver::*sprites;
     std::vector<Ref<Object>> MomMakeOver::*shines;
     void (MomMakeOver::*change)(int);
 };
 const std::array<Category, 7>& categories() {
     static const std::array<Category, 7> table = {{
-        {"Blush", "makeover/blush", 6, &MomMakeOver::Blushes, &MomMakeOver::BlushShine,
+        {"Blush", "makeover/blush", 6, nullptr, &MomMakeOver::Blushes, &MomMakeOver::BlushShine,
          &MomMakeOver::ChangesBlueshes},
-        {"Shadow", "makeover/shadow", 6, &MomMakeOver::EyeShades, &MomMakeOver::EyeshadeShine,
-         &MomMakeOver::ChangesEyeShades},
-        {"Brows", "makeover/brows", 6, &MomMakeOver::EyeBrows, &MomMakeOver::BrowsShine,
+        {"Shadow", "makeover/shadow", 6, nullptr, &MomMakeOver::EyeShades,
+         &MomMakeOver::EyeshadeShine, &MomMakeOver::ChangesEyeShades},
+        {"Brows", "makeover/brows", 6, nullptr, &MomMakeOver::EyeBrows, &MomMakeOver::BrowsShine,
          &MomMakeOver::ChangesEyeBrows},
-        {"Lips", "makeover/lips", 6, &MomMakeOver::Lipsstick, &MomMakeOver::LipsShine,
+        {"Lips", "makeover/lips", 6, nullptr, &MomMakeOver::Lipsstick, &MomMakeOver::LipsShine,
          &MomMakeOver::ChangesLipStick},
-        {"Earring", "makeover/earring", 6, &MomMakeOver::Earing, &MomMakeOver::EaringShine,
-         &MomMakeOver::ChangesEarings},
-        {"Lens", "makeover/lens", 6, &MomMakeOver::Lenses, &MomMakeOver::LenseShine,
+        {"Earring", "makeover/earring", 6, "makeover/earring_button", &MomMakeOver::Earing,
+         &MomMakeOver::EaringShine, &MomMakeOver::ChangesEarings},
+        {"Lens", "makeover/lens", 6, nullptr, &MomMakeOver::Lenses, &MomMakeOver::LenseShine,
          &MomMakeOver::ChangesLenses},
-        {"Necklace", "makeover/necklace", 6, &MomMakeOver::Neclaces, &MomMakeOver::NeclaceShine,
-         &MomMakeOver::Neclacechange},
+        {"Necklace", "makeover/necklace", 6, nullptr, &MomMakeOver::Neclaces,
+         &MomMakeOver::NeclaceShine, &MomMakeOver::Neclacechange},
     }};
     return table;
 }
@@ -125,12 +129,13 @@ void add_categories(const Builder& b, Object& room) {
     for (std::size_t c = 0; c < categories().size(); ++c) {
         const Category& cat = categories()[c];
         const int number = static_cast<int>(c) + 1;
+        const std::string buttons_of = cat.buttons ? cat.buttons : cat.pictures;
         // The category's button: its first variant on a disc, in two columns.
         const Vec2 at{c % 2 == 0 ? 40.0f : 150.0f, 230.0f - 110.0f * static_cast<float>(c / 2)};
         Object& button = ui::button(room, cat.name, at, {104, 104}, kWhite);
         button.get<Image>()->corner_radius = 52;
         Object& icon = ui::decor(button, std::string(cat.name) + "Icon", {0, 0}, {84, 84}, kWhite,
-                                 b.art.picture(std::string(cat.pictures) + "2"));
+                                 b.art.picture(buttons_of + "2"));
         icon.get<Image>()->preserve_aspect = true;
         on_click(button, m, [number](MomMakeOver& mm) { mm.GridSelectionMakeUp(number); });
 
@@ -149,8 +154,8 @@ void add_categories(const Builder& b, Object& room) {
             (m.*cat.shines).push_back(ring.ref());
             Object& cell = ui::image(list, id + "Cell", {x, y}, {104, 104}, kWhite);
             cell.get<Image>()->corner_radius = 28;
-            Object& pick =
-                ui::button(cell, id, {0, 0}, {90, 90}, kWhite, "", b.art.picture(picture));
+            Object& pick = ui::button(cell, id, {0, 0}, {90, 90}, kWhite, "",
+                                      b.art.picture(buttons_of + std::to_string(v)));
             pick.get<Image>()->preserve_aspect = true;
             buttons[id] = &pick;
             on_click(pick, m, [change = cat.change, v](MomMakeOver& mm) { (mm.*change)(v); });

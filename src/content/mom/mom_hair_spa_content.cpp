@@ -158,6 +158,8 @@ DryerColl& add_dryer(const spa::Room& room, MomHairSpa& spa) {
 
 void add_shower(const spa::Room& room, MomHairSpa& spa, Object& wet) {
     Object& holder = spa::add_holder(room, "ShowerHook", kShowerHome, {});
+    room.sprite(holder, "ShowerBracket", "props/shower_holder", {0, 0}, spa::kWallOrder,
+                kShowerScale);
     Object& shower =
         room.sprite(holder, "Shower", "props/shower", {0, 0}, spa::kToolOrder, kShowerScale);
     shower.add<BoxCollider2D>(Vec2{180, 300}).is_trigger = true;

@@ -178,9 +178,12 @@ SoapColl& add_soap(const spa::Room& room, MomSpa& spa) {
 
 void add_shower(const spa::Room& room, MomSpa& spa) {
     Object& holder = spa::add_holder(room, "ShowerHook", kShowerHome, MomSpa::kShowerParked);
+    const Vec2 hung{MomSpa::kShowerParked.x, MomSpa::kShowerParked.y};
+    constexpr float kShowerScale = 0.7f;
+    room.sprite(holder, "ShowerBracket", "props/shower_holder", hung, spa::kWallOrder,
+                kShowerScale);
     Object& shower =
-        room.sprite(holder, "Shower", "props/shower",
-                    {MomSpa::kShowerParked.x, MomSpa::kShowerParked.y}, spa::kToolOrder, 0.7f);
+        room.sprite(holder, "Shower", "props/shower", hung, spa::kToolOrder, kShowerScale);
     shower.add<BoxCollider2D>(Vec2{180, 300}).is_trigger = true;
     Object& hint = spa::add_hint(room, shower, {-10, -190}, 1.2f);
     spa::add_rub_hand(room, hint, kAlongHer, kAlongReach, kAlongStroke);

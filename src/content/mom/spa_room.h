@@ -24,6 +24,7 @@ inline constexpr float kPixelsPerCanvasUnit = 100.0f / 80.0f;
 // Draw orders, back to front. The mother and what lies on her draw below 0, so that a tool
 // put down at order 0 at the end of its step passes over her on its way back to the shelf. A
 // held tool draws at 100 (SpaToolDrag::kHeldOrder), what it shows while held just under or at it.
+inline constexpr int kWallOrder = -40;  // fixtures on the wall, behind all in the room
 inline constexpr int kBedOrder = -30;
 inline constexpr int kMomOrder = -28;  // her pictures take a few orders above this
 inline constexpr int kFoamOrder = -20;

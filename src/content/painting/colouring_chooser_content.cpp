@@ -238,8 +238,9 @@ Object& add_paint_screen(Scene& s, const Feedback& feedback, Assets& art) {
     page.transform.set_local_position({kPageAt.x, kPageAt.y, 0});
     Sprite picture = art.picture("painting/page_teddy");
     picture.pixels_per_unit = drawings::kPageSize / kPaintPage;
-    page.add<SpriteRenderer>(picture, kPaintPageOrder);
+    auto& shown = page.add<SpriteRenderer>(picture, kPaintPageOrder);
     page.add<BoxCollider2D>();
+    shown.sprite.path.clear();  // the size stays: the canvas puts the page's pixels in
     auto& canvas = page.add<painting::Drawable_DrawingColor>();
     canvas.Drawing_Layers = 1u << kPaintLayer;
     canvas.picture_path = "painting/page_teddy";
@@ -287,14 +288,15 @@ Object& add_paint_screen(Scene& s, const Feedback& feedback, Assets& art) {
                                      art.picture("painting/share"));
     ui::on_click(share, paint, &MyColorPaint::ShareScreenGame);
 
-    // Colours: the brush's and the pencil's, one panel each under two tabs.
+    // Colours: the brush's and the pencil's, one panel each under two tabs, all inside the
+    // panel picture's border (which lies some 45 units in from its rectangle).
     Object& colours = add_panel(screen, "ColourPanel", kPanelsAt, art);
     paint.MainPanels.push_back(colours.ref());
     for (int tab = 0; tab < 2; ++tab) {
         const bool pencil = tab == 1;
         Object& t =
             ui::round_button(colours, pencil ? "PencilTab" : "BrushTab",
-                             {-60.0f + 120.0f * static_cast<float>(tab), 200}, 84, palette::kWhite,
+                             {-60.0f + 120.0f * static_cast<float>(tab), 180}, 84, palette::kWhite,
                              disc, art.picture(pencil ? "painting/pencil_tool" : "painting/brush"));
         Ref<MyColorPaint> to = paint.ref<MyColorPaint>();
         t.get<Button>()->add_listener([to, tab] {
@@ -302,14 +304,14 @@ Object& add_paint_screen(Scene& s, const Feedback& feedback, Assets& art) {
         });
         Object& set = colours.create_child(pencil ? "PencilColours" : "BrushColours");
         set.transform.set_rect(kPanelSize);
-        set.transform.set_local_position({0, -50, 0});
+        set.transform.set_local_position({0, -38, 0});
         for (int k = 0; k < kPaletteColours; ++k) {
             Ref<painting::DrawingSettings_DrawingColor> pen =
                 palette.ref<painting::DrawingSettings_DrawingColor>();
             const int width = pencil ? PaitingScene::kPencilWidth : PaitingScene::kBrushWidth;
             add_palette_button(
                 set, std::string(pencil ? "PaintPencil" : "PaintBrush") + std::to_string(k + 1),
-                panel_spot(k, 4, 88), 76, k + 1, pencil, palette, art, [pen, width] {
+                panel_spot(k, 4, 84), 76, k + 1, pencil, palette, art, [pen, width] {
                     if (auto* d = pen.get()) d->SetMarkerWidth(width);
                 });
         }

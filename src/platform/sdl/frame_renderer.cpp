@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr float kPressedScale = 0.94f;
 constexpr float kPressedShade = 0.75f;
+// How long a pass of the window, while a new scene is made ready, spends making its textures,
+// and then its texts and mask bakes: the rest of the pass keeps the ticks on time.
+constexpr double kMakeReadySeconds = 0.004;
 
 SDL_Color to_sdl(float r, float g, float b, float a) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); };
@@ -45,6 +49,9 @@ Uint32 pack(SDL_Color c) {
            static_cast<Uint32>(c.b) << 16 | static_cast<Uint32>(c.a) << 24;
 }
 
+// Whether a colour leaves a picture's colours as they are (its alpha aside).
+bool is_white(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255; }
+
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return {};
@@ -54,21 +61,60 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 // A sprite's rectangle in its object's local units, centred: its declared size, else the size of
 // the picture it resolved to.
 Rect sprite_rect(const Sprite& s, const Picture& p) {
-    const float w = s.width > 0 ? s.world_width() : static_cast<float>(p.width) / s.pixels_per_unit;
+    const float w =
+        s.width > 0 ? s.world_width() : static_cast<float>(p.baked_width) / s.pixels_per_unit;
     const float h =
-        s.height > 0 ? s.world_height() : static_cast<float>(p.height) / s.pixels_per_unit;
+        s.height > 0 ? s.world_height() : static_cast<float>(p.baked_height) / s.pixels_per_unit;
     return {-w / 2, -h / 2, w, h};
 }
 
 // The largest rectangle of the picture's aspect inside `r`, centred.
 Rect fit_aspect(Rect r, const Sprite& s, const Picture& p) {
-    const float pw = s.width > 0 ? static_cast<float>(s.width) : static_cast<float>(p.width);
-    const float ph = s.height > 0 ? static_cast<float>(s.height) : static_cast<float>(p.height);
+    const float pw = static_cast<float>(s.width > 0 ? s.width : p.baked_width);
+    const float ph = static_cast<float>(s.height > 0 ? s.height : p.baked_height);
     if (pw <= 0.0f || ph <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return r;
     const float k = std::min(r.w / pw, r.h / ph);
     const float w = pw * k, h = ph * k;
     return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
 }
+
+// The part of a picture's rectangle `r` (local units, y up) that its texture covers.
+Rect held_part(Rect r, const Picture& p) {
+    if (p.whole()) return r;
+    const float sx = r.w / static_cast<float>(p.baked_width);
+    const float sy = r.h / static_cast<float>(p.baked_height);
+    return {r.x + p.held.x * sx,
+            r.y + (static_cast<float>(p.baked_height) - p.held.y - p.held.h) * sy, p.held.w * sx,
+            p.held.h * sy};
+}
+
+// A convex polygon cut to a rectangle (Sutherland and Hodgman, one side at a time).
+std::vector<Vec2> cut_to(std::vector<Vec2> polygon, Rect r) {
+    auto side = [&polygon](auto inside, auto crossing) {
+        std::vector<Vec2> out;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if (inside(a)) out.push_back(a);
+            if (inside(a) != inside(b)) out.push_back(crossing(a, b));
+        }
+        polygon = std::move(out);
+    };
+    auto at_x = [](float x) {
+        return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    auto at_y = [](float y) {
+        return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    const float x1 = r.x + r.w, y1 = r.y + r.h;
+    side([&](Vec2 p) { return p.x >= r.x; }, at_x(r.x));
+    side([&](Vec2 p) { return p.x <= x1; }, at_x(x1));
+    side([&](Vec2 p) { return p.y >= r.y; }, at_y(r.y));
+    side([&](Vec2 p) { return p.y <= y1; }, at_y(y1));
+    return polygon;
+}
+
+// The most a map stretches a length: the longer of its axes.
+float stretch(const Affine2& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 }  // namespace
 
@@ -79,6 +125,11 @@ FrameRenderer::FrameRenderer(Engine& engine, SDL_Renderer* renderer, PictureReso
       textures_(renderer, std::move(resolve), engine.log()),
       texts_(renderer, std::move(font_file), engine.log()),
       mask_baker_(renderer),
+      on_cpu_(draws_on_cpu(renderer)),
+      pixels_(renderer),
+      turned_(renderer, pixels_),
+      variants_(renderer, pixels_),
+      translucent_(renderer),
       scenes_seen_(std::make_shared<int>(0)) {
     engine.scenes().on_scene_active([seen = scenes_seen_](const Scene&) { ++*seen; });
 }
@@ -87,12 +138,16 @@ FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::collect_pictures(const Object& root) {
     auto walk = [this](auto& self, const Object& o) -> void {
+        const Affine2 to_pixels = world_to_pixels_ * o.transform.local_to_world();
         for (auto& c : o.components()) {
             const Component* p = c.get();
             if (auto* r = dynamic_cast<const SpriteRenderer*>(p))
-                uses_.push_back({&r->sprite, false});
-            if (auto* i = dynamic_cast<const Image*>(p)) uses_.push_back({&i->sprite, false});
-            if (auto* m = dynamic_cast<const SpriteMask*>(p)) uses_.push_back({&m->sprite, true});
+                uses_.push_back({&r->sprite, false, sprite_scale(r->sprite, to_pixels)});
+            if (auto* i = dynamic_cast<const Image*>(p))
+                uses_.push_back({&i->sprite, false,
+                                 image_scale(i->sprite, o.transform.local_rect(), to_pixels)});
+            if (auto* m = dynamic_cast<const SpriteMask*>(p))
+                uses_.push_back({&m->sprite, true, sprite_scale(m->sprite, to_pixels)});
         }
         for (auto& ch : o.children()) self(self, *ch);
     };
@@ -100,9 +155,21 @@ void FrameRenderer::collect_pictures(const Object& root) {
 }
 
 void FrameRenderer::request_pictures(const Scene& scene) {
+    place_screen();
     uses_.clear();
     for (auto& root : scene.roots()) collect_pictures(*root);
-    for (const TextureCache::Use& u : uses_) textures_.request(*u.sprite, u.silhouette);
+    textures_.request(uses_);
+}
+
+float FrameRenderer::sprite_scale(const Sprite& sprite, const Affine2& to_pixels) const {
+    return std::max(stretch(to_pixels) / sprite.pixels_per_unit, catalogue_scale_);
+}
+
+float FrameRenderer::image_scale(const Sprite& sprite, Rect r, const Affine2& to_pixels) const {
+    if (sprite.width <= 0 || sprite.height <= 0) return 1.0f;  // its size is known once loaded
+    const float fit =
+        std::min(r.w / static_cast<float>(sprite.width), r.h / static_cast<float>(sprite.height));
+    return std::max(stretch(to_pixels) * fit, catalogue_scale_);
 }
 
 // What stays at a scene change: the pictures of the scene now shown, of the one a loading
@@ -125,29 +192,71 @@ void FrameRenderer::prefetch_held_scene() {
     request_pictures(*held);
 }
 
+// The last scene's pictures, texts and bakes go as soon as the new one is active (nothing draws
+// them again, and the window shows the last frame without them), before the new ones are made.
+void FrameRenderer::begin_scene() {
+    if (scenes_begun_ == *scenes_seen_) return;
+    scenes_begun_ = *scenes_seen_;
+    keep_pictures_in_use();
+    texts_.release();
+    mask_baker_.release();
+    turned_.release();
+    variants_.release();
+    pixels_.release();
+    translucent_.release();
+    return_free_heap();
+    heap_to_return_ = true;
+}
+
 bool FrameRenderer::ready() {
     if (*scenes_seen_ == scenes_drawn_) return true;
+    begin_scene();
     const Scene* active = engine_.scenes().active();
     if (active && active != requested_) {
         requested_ = active;
         request_pictures(*active);
     }
-    return !textures_.decoding();
+    if (!textures_.make_ready(kMakeReadySeconds) || !prepare_first_frame()) return false;
+    // What decoding held at the pictures' full size is free now: given back, in a pass of its
+    // own, before the first frame.
+    if (std::exchange(heap_to_return_, false)) {
+        return_free_heap();
+        return false;
+    }
+    return true;
+}
+
+bool FrameRenderer::prepare_first_frame() {
+    const auto budget =
+        static_cast<Uint64>(kMakeReadySeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    prepare_until_ = SDL_GetPerformanceCounter() + budget;
+    prepared_all_ = true;
+    hashing_ = true;
+    walk();
+    hashing_ = false;
+    prepare_until_ = 0;
+    return prepared_all_;
+}
+
+bool FrameRenderer::preparing_now() {
+    if (prepare_until_ == 0) return false;
+    if (SDL_GetPerformanceCounter() < prepare_until_) return true;
+    prepared_all_ = false;
+    return false;
 }
 
 void FrameRenderer::draw() {
-    if (*scenes_seen_ != scenes_drawn_) {
-        scenes_drawn_ = *scenes_seen_;
-        keep_pictures_in_use();
-        texts_.release();
-        mask_baker_.release();
-        return_free_heap();
-    }
+    begin_scene();
+    scenes_drawn_ = *scenes_seen_;
     prefetch_held_scene();
     hashing_ = false;
     walk();
     drawn_hash_ = hash_.value();
     texts_.end_frame();
+    turned_.end_frame();
+    variants_.end_frame();
+    pixels_.end_frame();
+    translucent_.end_frame();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -167,8 +276,8 @@ void FrameRenderer::mix(const Rect& r) {
     for (float v : {r.x, r.y, r.w, r.h}) hash_.mix(v);
 }
 
-const Picture* FrameRenderer::picture_of(const Sprite& sprite) {
-    if (!sprite.pixels) return textures_.picture(sprite);
+const Picture* FrameRenderer::picture_of(const Sprite& sprite, float scale) {
+    if (!sprite.pixels) return textures_.picture(sprite, scale);
     // A writable picture uploads its changed pixels when drawn: the hash walk only notes that
     // there are some.
     const Picture* p = hashing_ ? textures_.uploaded(sprite) : textures_.picture(sprite);
@@ -176,14 +285,18 @@ const Picture* FrameRenderer::picture_of(const Sprite& sprite) {
     return p;
 }
 
+void FrameRenderer::place_screen() {
+    SDL_GetRendererOutputSize(renderer_, &output_w_, &output_h_);
+    letterbox_ = Letterbox::fit(output_w_, output_h_);
+    viewport_ = {letterbox_.x, letterbox_.y, letterbox_.w, letterbox_.h};
+    world_to_pixels_ = letterbox_.canvas_to_pixels() * as_affine(main_view(engine_));
+    catalogue_scale_ = stretch(world_to_pixels_) / Sprite{}.pixels_per_unit;
+}
+
 void FrameRenderer::walk() {
     hash_.reset();
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    letterbox_ = Letterbox::fit(ow, oh);
-    viewport_ = {letterbox_.x, letterbox_.y, letterbox_.w, letterbox_.h};
-
-    world_to_pixels_ = letterbox_.canvas_to_pixels() * as_affine(main_view(engine_));
+    place_screen();
+    const int ow = output_w_, oh = output_h_;
 
     const Camera* cam = main_camera(engine_);
     const Color bg = cam ? cam->background : Camera{}.background;
@@ -285,10 +398,25 @@ SDL_Color FrameRenderer::shade(Color c, Tone tone) {
 }
 
 void FrameRenderer::fill_rect(Rect local, const Affine2& to_pixels, const Picture* picture,
-                              SDL_Color colour) {
+                              SDL_Color colour, Source source) {
     if (colour.a == 0) return;
-    if (!copy_rect(local, to_pixels, picture, colour))
+    const Rect held = picture ? held_part(local, *picture) : local;
+    if (copy_rect(held, to_pixels, picture, colour, source)) return;
+    if (picture && source.steady && on_cpu_) {
+        if (!unhashed_) {
+            mix(held);
+            mix(to_pixels);
+            hash_.mix(picture);
+            hash_.mix(static_cast<int>(pack(colour)));
+        }
+        if (hashing_ ||
+            turned_.draw(source.owner, *picture, source.repainted, held, to_pixels, colour, clip_))
+            return;
+        const Unhashed quiet(*this);
         fill(rect_outline(local), to_pixels, picture, local, colour);
+        return;
+    }
+    fill(rect_outline(local), to_pixels, picture, local, colour);
 }
 
 SDL_Rect FrameRenderer::pixel_rect(Rect local, const Affine2& to_pixels) {
@@ -302,16 +430,29 @@ SDL_Rect FrameRenderer::pixel_rect(Rect local, const Affine2& to_pixels) {
 
 void FrameRenderer::fill_pixels(const SDL_Rect& r, SDL_Color colour) {
     if (r.w <= 0 || r.h <= 0) return;
+    if (colour.a < 255 && on_cpu_ && translucent_.fill(r, colour)) return;
     SDL_SetRenderDrawBlendMode(renderer_,
                                colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(renderer_, &r);
 }
 
+void FrameRenderer::copy_picture(const Picture& p, const SDL_Rect& to, SDL_Color colour,
+                                 const SDL_Rect* part) {
+    SDL_SetTextureColorMod(p.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(p.texture, colour.a);
+    const bool blend = !p.opaque || colour.a < 255;
+    SDL_SetTextureBlendMode(p.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, p.texture, part, &to);
+}
+
 // On the software renderer a rectangle copy costs a fraction of the same rectangle as
-// triangles (an opaque picture at its own size is a plain copy); a mirrored one is a flipped
-// copy. Turned pictures stay triangles: SDL's rotating copy costs as much and filters the edges.
-bool FrameRenderer::copy_rect(Rect r, const Affine2& m, const Picture* picture, SDL_Color colour) {
+// triangles (an opaque picture at its own size is a plain copy); a mirrored or tinted one is a
+// copy of its prepared variant once it has one, else a flipped or colour-modulated copy (the
+// renderer's slow paths). Turned pictures are not rectangles on screen: fill_rect resamples them
+// (SDL's rotating copy costs as much as triangles and filters the edges).
+bool FrameRenderer::copy_rect(Rect r, const Affine2& m, const Picture* picture, SDL_Color colour,
+                              Source source) {
     if (m.b != 0.0f || m.c != 0.0f) return false;
     if (!unhashed_) {
         mix(r);
@@ -325,18 +466,22 @@ bool FrameRenderer::copy_rect(Rect r, const Affine2& m, const Picture* picture, 
         fill_pixels(px, colour);
         return true;
     }
-    SDL_Texture* t = picture->texture;
-    SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(t, colour.a);
     // Pixel rows grow downwards: an upright picture has m.d < 0, unless its rows are stored
     // from the bottom.
     const bool flip_x = m.a < 0.0f, flip_y = (m.d > 0.0f) != picture->bottom_up;
+    if (on_cpu_ && source.steady && (!is_white(colour) || flip_x || flip_y))
+        if (const Picture* v =
+                variants_.variant(*picture, colour, flip_x, flip_y, source.repainted, clip_)) {
+            copy_picture(*v, px, {255, 255, 255, colour.a});
+            return true;
+        }
     if (!flip_x && !flip_y) {
-        const bool blend = !picture->opaque || colour.a < 255;
-        SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, t, nullptr, &px);
+        copy_picture(*picture, px, colour);
         return true;
     }
+    SDL_Texture* t = picture->texture;
+    SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(t, colour.a);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyEx(renderer_, t, nullptr, &px, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -369,15 +514,20 @@ bool FrameRenderer::fill_rounded(Rect r, float radius, const Affine2& m, SDL_Col
     fill_pixels({x[1], y[0], x[2] - x[1], y[1] - y[0]}, colour);
     fill_pixels({x[1], y[2], x[2] - x[1], y[3] - y[2]}, colour);
     const int left = x[1] - x[0], right = x[3] - x[2], top = y[1] - y[0], bottom = y[3] - y[2];
+    const bool white = is_white(colour);
     auto corner = [&](int rx, int ry, bool right_side, bool bottom_side, int dx, int dy) {
         if (rx <= 0 || ry <= 0) return;
         const Picture* e = textures_.ellipse(rx, ry);
         if (!e) return;
-        SDL_SetTextureColorMod(e->texture, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(e->texture, colour.a);
         const SDL_Rect src{right_side ? rx : 0, bottom_side ? ry : 0, rx, ry};
         const SDL_Rect dst{dx, dy, rx, ry};
-        SDL_RenderCopy(renderer_, e->texture, &src, &dst);
+        // The white ellipse in the panel's colour, when the frame prepares one.
+        const Picture* tinted =
+            on_cpu_ && !white ? variants_.variant(*e, colour, false, false, false, clip_) : nullptr;
+        if (tinted)
+            copy_picture(*tinted, dst, {255, 255, 255, colour.a}, &src);
+        else
+            copy_picture(*e, dst, colour, &src);
     };
     corner(left, top, false, false, x[0], y[0]);
     corner(right, top, true, false, x[2], y[0]);
@@ -404,7 +554,22 @@ void FrameRenderer::fill(const std::vector<Vec2>& fan, const Affine2& to_pixels,
     if (fan.size() < 3 || colour.a == 0) return;
     vertices_.clear();
     indices_.clear();
-    for (Vec2 p : fan) {
+    // A texture that holds only part of its picture covers only that part of the fan: each
+    // triangle is cut to it and drawn as a fan of its own.
+    const bool part = picture && !picture->whole();
+    std::vector<Vec2> points;
+    if (part) {
+        uv_rect = held_part(uv_rect, *picture);
+        for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+            const std::vector<Vec2> piece = cut_to({fan[0], fan[i], fan[i + 1]}, uv_rect);
+            const int first = static_cast<int>(points.size());
+            for (std::size_t k = 1; k + 1 < piece.size(); ++k)
+                for (int v : {first, first + static_cast<int>(k), first + static_cast<int>(k) + 1})
+                    indices_.push_back(v);
+            points.insert(points.end(), piece.begin(), piece.end());
+        }
+    }
+    for (Vec2 p : part ? points : fan) {
         const Vec2 q = to_pixels.apply(p);
         SDL_Vertex v{{q.x, q.y}, colour, {0.0f, 0.0f}};
         if (picture) {
@@ -425,11 +590,13 @@ void FrameRenderer::fill(const std::vector<Vec2>& fan, const Affine2& to_pixels,
         hash_.mix(static_cast<int>(pack(colour)));
     }
     if (hashing_) return;
-    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
-        indices_.push_back(0);
-        indices_.push_back(i);
-        indices_.push_back(i + 1);
-    }
+    if (!part)
+        for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
+            indices_.push_back(0);
+            indices_.push_back(i);
+            indices_.push_back(i + 1);
+        }
+    if (indices_.empty()) return;
     // Untextured triangles blend by the renderer's draw mode, which other fills change.
     if (picture)
         SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
@@ -442,9 +609,10 @@ void FrameRenderer::fill(const std::vector<Vec2>& fan, const Affine2& to_pixels,
 
 void FrameRenderer::draw_sprite(const SpriteRenderer& s, const Affine2& to_pixels,
                                 const Look& look) {
-    const Picture* p = picture_of(s.sprite);
+    const Picture* p = picture_of(s.sprite, sprite_scale(s.sprite, to_pixels));
     if (!p) return;
-    fill_rect(sprite_rect(s.sprite, *p), to_pixels, p, shade(s.color, look.tone));
+    fill_rect(sprite_rect(s.sprite, *p), to_pixels, p, shade(s.color, look.tone),
+              {&s, !s.sprite.pixels});
 }
 
 void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixels,
@@ -466,9 +634,9 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
         return;
     }
     const bool repainted = s.sprite.pixels && !s.sprite.pixels->changed().empty();
-    const Picture* p = picture_of(s.sprite);
+    const Picture* p = picture_of(s.sprite, sprite_scale(s.sprite, to_pixels));
     if (!p) return;
-    const Rect r = sprite_rect(s.sprite, *p);
+    const Rect r = held_part(sprite_rect(s.sprite, *p), *p);
     const SDL_Color colour = shade(s.color, look.tone);
     // What the baked picture depends on stands for it in the hash.
     hash_.mix(inside ? 1 : 0);
@@ -480,7 +648,7 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
         hash_.mix(m->mask);
         mix(m->to_pixels);
     }
-    if (hashing_) return;
+    if (hashing_ && !preparing_now()) return;
     // The sprite's local units to its texture pixels (row 0 at the top, unless stored bottom up).
     const float sx = static_cast<float>(p->width) / r.w, sy = static_cast<float>(p->height) / r.h;
     const Affine2 to_texture = p->bottom_up
@@ -489,13 +657,15 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
     const Affine2 from_pixels = to_texture * to_pixels.inverse();
     placements_.clear();
     for (const Mask* m : active)
-        if (const Picture* sil = textures_.silhouette(m->mask->sprite))
-            placements_.push_back(
-                {sil, sprite_rect(m->mask->sprite, *sil), from_pixels * m->to_pixels});
-    const Picture* baked = mask_baker_.baked(&s, *p, inside, repainted, placements_, clip_);
-    if (!baked) return;
+        if (const Picture* sil =
+                textures_.silhouette(m->mask->sprite, sprite_scale(m->mask->sprite, m->to_pixels)))
+            placements_.push_back({sil, held_part(sprite_rect(m->mask->sprite, *sil), *sil),
+                                   from_pixels * m->to_pixels});
+    const MaskBaker::Baking baked =
+        mask_baker_.baked(&s, *p, inside, repainted, placements_, clip_);
+    if (!baked.picture) return;
     const Unhashed quiet(*this);
-    fill_rect(r, to_pixels, baked, colour);
+    fill_rect(r, to_pixels, baked.picture, colour, {&s, true, baked.fresh});
 }
 
 void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine2& to_pixels,
@@ -503,7 +673,7 @@ void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine
     Rect r = o.transform.local_rect();
     const Picture* p = nullptr;
     if (!image.sprite.empty()) {
-        p = picture_of(image.sprite);
+        p = picture_of(image.sprite, image_scale(image.sprite, r, to_pixels));
         if (!p) return;
         if (image.preserve_aspect) r = fit_aspect(r, image.sprite, *p);
     }
@@ -512,7 +682,7 @@ void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine
     if (image.fill_amount() > 0.0f &&
         (image.fill_method == FillMethod::None || image.fill_amount() >= 1.0f)) {
         if (radius <= 0.0f) {
-            fill_rect(r, to_pixels, p, colour);
+            fill_rect(r, to_pixels, p, colour, {&image, !image.sprite.pixels});
             return;
         }
         if (colour.a == 0 || fill_rounded(r, radius, to_pixels, colour)) return;
@@ -543,7 +713,7 @@ void FrameRenderer::draw_text(const Text& text, const Object& o, const Affine2& 
         hash_.mix(v);
     mix(to_pixels);
     mix(r);
-    if (hashing_) return;
+    if (hashing_ && !preparing_now()) return;
     const Picture* p = texts_.get(shown, size, colour, wrap, text.align);
     if (!p) return;
     const float w = static_cast<float>(p->width) / pixels_per_unit;
@@ -552,7 +722,8 @@ void FrameRenderer::draw_text(const Text& text, const Object& o, const Affine2& 
                     : text.align == TextAlign::Right ? r.x + r.w - w
                                                      : r.x + (r.w - w) / 2;
     const Unhashed quiet(*this);
-    fill_rect({x, r.y + (r.h - h) / 2, w, h}, to_pixels, p, {255, 255, 255, colour.a});
+    fill_rect({x, r.y + (r.h - h) / 2, w, h}, to_pixels, p, {255, 255, 255, colour.a},
+              {&text, true});
 }
 
 void FrameRenderer::draw_particles(const ParticleSystem& ps, const Look& look) {
@@ -560,7 +731,7 @@ void FrameRenderer::draw_particles(const ParticleSystem& ps, const Look& look) {
         const Sprite* sprite = nullptr;
         if (pt.sprite_index >= 0 && pt.sprite_index < static_cast<int>(ps.sprites.size()))
             sprite = &ps.sprites[static_cast<std::size_t>(pt.sprite_index)];
-        const Picture* p = sprite ? picture_of(*sprite) : nullptr;
+        const Picture* p = sprite ? picture_of(*sprite, 1.0f) : nullptr;
         float aspect = 1.0f;
         if (p) {
             const Rect r = sprite_rect(*sprite, *p);
@@ -571,7 +742,8 @@ void FrameRenderer::draw_particles(const ParticleSystem& ps, const Look& look) {
         }
         const Affine2 m = world_to_pixels_ * look.press *
                           Affine2::trs(pt.position, pt.rotation, {pt.size * aspect, pt.size});
-        fill_rect({-0.5f, -0.5f, 1.0f, 1.0f}, m, p, shade(pt.color, look.tone));
+        fill_rect({-0.5f, -0.5f, 1.0f, 1.0f}, m, p, shade(pt.color, look.tone),
+                  {nullptr, !sprite || !sprite->pixels});
     }
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/sdl/picture_pixels.h"
+
 namespace nestling {
 namespace {
 
@@ -50,16 +52,17 @@ bool MaskBaker::same_place(const Baked& b, const Picture& sprite, bool visible_i
     return true;
 }
 
-const Picture* MaskBaker::baked(const void* owner, const Picture& sprite, bool visible_inside,
-                                bool repainted, std::span<const Placement> masks,
-                                const SDL_Rect& frame_clip) {
+MaskBaker::Baking MaskBaker::baked(const void* owner, const Picture& sprite, bool visible_inside,
+                                   bool repainted, std::span<const Placement> masks,
+                                   const SDL_Rect& frame_clip) {
     Baked& b = baked_[owner];
-    if (!repainted && same_place(b, sprite, visible_inside, masks)) return &b.picture;
+    if (!repainted && same_place(b, sprite, visible_inside, masks)) return {&b.picture, false};
     SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
     const bool made = bake(b, sprite, visible_inside, masks);
     SDL_SetRenderTarget(renderer_, frame);
     SDL_RenderSetClipRect(renderer_, &frame_clip);
-    return made ? &b.picture : nullptr;
+    if (!made) return {};
+    return {&b.picture, true};
 }
 
 void MaskBaker::draw_silhouette(const Placement& m) {
@@ -107,17 +110,8 @@ bool MaskBaker::bake(Baked& b, const Picture& sprite, bool visible_inside,
     // Scratch for this bake only: a scene's bakes are few, its frames many.
     std::vector<Uint32> pixels(n), cover(n);
     const int pitch = w * 4;
-    SDL_SetRenderTarget(renderer_, scratch);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-
     // The sprite's own pixels, alpha and all.
-    SDL_SetTextureColorMod(sprite.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sprite.texture, 255);
-    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, sprite.texture, nullptr, &all);
-    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
-    bool read =
-        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) == 0;
+    bool read = read_back(renderer_, sprite, scratch, pixels.data());
 
     // The masks' coverage: their white silhouettes over black.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

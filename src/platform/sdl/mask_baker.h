@@ -39,10 +39,14 @@ public:
     };
     // The sprite `owner` draws, `sprite` cut by `masks`; `repainted` when the sprite's pixels
     // changed since its last frame. The frame is the renderer's target again afterwards, with
-    // its clip rectangle `frame_clip`. nullptr when it cannot be made.
-    const Picture* baked(const void* owner, const Picture& sprite, bool visible_inside,
-                         bool repainted, std::span<const Placement> masks,
-                         const SDL_Rect& frame_clip);
+    // its clip rectangle `frame_clip`. No picture when it cannot be made; `fresh` when it was
+    // baked by this call (its pixels changed in place).
+    struct Baking {
+        const Picture* picture = nullptr;
+        bool fresh = false;
+    };
+    Baking baked(const void* owner, const Picture& sprite, bool visible_inside, bool repainted,
+                 std::span<const Placement> masks, const SDL_Rect& frame_clip);
 
     // Frees the pictures (at a scene change).
     void release();

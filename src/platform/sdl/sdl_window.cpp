@@ -237,10 +237,12 @@ void SdlWindow::run(Engine& engine, FrameRenderer& frame, const Hooks& hooks) {
 }
 
 SDL_Surface* SdlWindow::read_frame(const Letterbox& box) const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // RGB24, the layout a PNG without alpha has: saved as it is, not through a second copy of
+    // the screen converted for the encoder.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 24, SDL_PIXELFORMAT_RGB24);
     if (!s) return nullptr;
     const SDL_Rect r{box.x, box.y, box.w, box.h};
-    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) != 0) {
         SDL_FreeSurface(s);
         return nullptr;
     }

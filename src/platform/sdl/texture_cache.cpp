@@ -10,18 +10,20 @@
 #include "platform/core/log.h"
 #include "platform/render/pixel_texture.h"
 #include "platform/render/sprite.h"
+#include "platform/sdl/picture_resample.h"
 
 namespace nestling {
 namespace {
 
 constexpr int kSoftDotSize = 64;
 
-// Pictures decode on worker threads; a page without threads decodes each one when it is first
-// drawn.
+// Pictures decode on two worker threads (a scene's forty pictures take a few tenths of a second
+// that way, while the last frame is shown); a page without threads decodes each one when it is
+// first drawn.
 #ifdef __EMSCRIPTEN__
-constexpr std::launch kDecoding = std::launch::deferred;
+constexpr int kDecodeThreads = 0;
 #else
-constexpr std::launch kDecoding = std::launch::async;
+constexpr int kDecodeThreads = 2;
 #endif
 
 void destroy(Picture& p) {
@@ -29,12 +31,22 @@ void destroy(Picture& p) {
     p = {};
 }
 
-// Makes every pixel white, keeping its alpha. The surface must be RGBA32.
+// Makes every pixel white, keeping its alpha. The surface must have 32 bits a pixel.
 void whiten(SDL_Surface* s) {
+    const SDL_PixelFormat& f = *s->format;
+    const Uint32 white = f.Rmask | f.Gmask | f.Bmask;
     for (int y = 0; y < s->h; ++y) {
-        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) row[x] = (row[x] & f.Amask) | white;
     }
+}
+
+// The texture size for a picture of `baked` pixels shown at `scale` window pixels per pixel:
+// never larger than the baked size, never empty.
+int held_size(int baked, float scale) {
+    if (!(scale < 1.0f)) return baked;
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(baked) * scale)), 1, baked);
 }
 
 // Whether every pixel is fully opaque.
@@ -57,7 +69,7 @@ bool all_opaque(SDL_Surface* s) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, PictureResolver resolve, Log& log)
-    : renderer_(renderer), resolve_(std::move(resolve)), log_(log) {
+    : renderer_(renderer), resolve_(std::move(resolve)), log_(log), workers_(kDecodeThreads) {
     IMG_Init(IMG_INIT_PNG);  // once, here: the decoding threads must not race to do it
 }
 
@@ -102,7 +114,7 @@ void TextureCache::next_scene(std::span<const Use> kept) {
             ++it;
             continue;
         }
-        // A decoding put off until drawing (kDecoding) has made no surface yet.
+        // A decoding put off until drawing (no workers) has made no surface yet.
         if (status == std::future_status::ready) SDL_FreeSurface(it->second.get().surface);
         it = decoding_.erase(it);
     }
@@ -132,27 +144,69 @@ Picture TextureCache::make_texture(SDL_Surface* surface) {
     }
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-    p.width = surface->w;
-    p.height = surface->h;
+    p.width = p.baked_width = surface->w;
+    p.height = p.baked_height = surface->h;
+    p.held = {0.0f, 0.0f, static_cast<float>(surface->w), static_cast<float>(surface->h)};
     return p;
 }
 
-TextureCache::Decoded TextureCache::decode(const std::string& file, bool white) {
+// Decoded, every picture is made ARGB8888 (or, opaque, the window's RGB888): the format the
+// renderer keeps textures in, so that making the texture is a copy, and the one SDL blends
+// onto the window by its fast path.
+TextureCache::Decoded TextureCache::decode(const std::string& file, bool white, float scale) {
     Decoded d;
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         d.error = "from " + file + ": " + IMG_GetError();
         return d;
     }
+    d.baked_width = loaded->w;
+    d.baked_height = loaded->h;
     d.opaque = !white && all_opaque(loaded);
-    const Uint32 format = white ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB888;
-    if ((white || d.opaque) && loaded->format->format != format) {
-        d.surface = SDL_ConvertSurfaceFormat(loaded, format, 0);
-        SDL_FreeSurface(loaded);
+    const Uint32 format = d.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (d.opaque && held_size(loaded->w, scale) == loaded->w &&
+        held_size(loaded->h, scale) == loaded->h) {  // kept whole as it is: one conversion
+        d.held = {0.0f, 0.0f, static_cast<float>(loaded->w), static_cast<float>(loaded->h)};
+        d.surface =
+            loaded->format->format == format ? loaded : SDL_ConvertSurfaceFormat(loaded, format, 0);
+        if (d.surface != loaded) SDL_FreeSurface(loaded);
         if (!d.surface) d.error = SDL_GetError();
-    } else {
-        d.surface = loaded;
+        return d;
     }
+    SDL_Surface* source = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    if (source) {
+        // Rows and columns of nothing but transparent pixels are not kept: a colouring page's
+        // region is a few percent of its page-sized picture.
+        // The visible part widened to whole pixels of the resampled picture, so that the texture
+        // is a block of the whole one's pixels and draws on the same grid.
+        const int w = held_size(source->w, scale), h = held_size(source->h, scale);
+        const SDL_Rect visible =
+            d.opaque ? SDL_Rect{0, 0, source->w, source->h} : visible_part(source);
+        auto edge = [](int baked, int held, int at, bool up) {
+            const double v = static_cast<double>(at) * held / baked;
+            return static_cast<int>(up ? std::ceil(v) : std::floor(v));
+        };
+        const int x0 = edge(source->w, w, visible.x, false);
+        const int y0 = edge(source->h, h, visible.y, false);
+        const SDL_Rect part{x0, y0, edge(source->w, w, visible.x + visible.w, true) - x0,
+                            edge(source->h, h, visible.y + visible.h, true) - y0};
+        const float kx = static_cast<float>(source->w) / static_cast<float>(w);
+        const float ky = static_cast<float>(source->h) / static_cast<float>(h);
+        d.held = {static_cast<float>(part.x) * kx, static_cast<float>(part.y) * ky,
+                  static_cast<float>(part.w) * kx, static_cast<float>(part.h) * ky};
+        if (part.w == source->w && part.h == source->h)
+            d.surface = format == SDL_PIXELFORMAT_ARGB8888
+                            ? source
+                            : SDL_ConvertSurfaceFormat(source, format, 0);
+        else
+            d.surface = resample_picture(source, w, h, part, format);
+        if (d.surface != source) SDL_FreeSurface(source);
+    }
+    if (!d.surface) d.error = SDL_GetError();
     if (white && d.surface) whiten(d.surface);
     return d;
 }
@@ -164,11 +218,14 @@ Picture TextureCache::texture_from(const std::string& path, Decoded d) {
     }
     Picture p = make_texture(d.surface);
     p.opaque = d.opaque;
+    p.baked_width = d.baked_width;
+    p.baked_height = d.baked_height;
+    p.held = d.held;
     SDL_FreeSurface(d.surface);
     return p;
 }
 
-Picture TextureCache::load(const std::string& path, bool white) {
+Picture TextureCache::load(const std::string& path, bool white, float scale) {
     if (auto it = decoding_.find({path, white}); it != decoding_.end()) {
         Decoded d = it->second.get();
         decoding_.erase(it);
@@ -179,28 +236,56 @@ Picture TextureCache::load(const std::string& path, bool white) {
         log_.warn("no picture for \"" + path + "\"");
         return {};
     }
-    return texture_from(path, decode(file, white));
+    return texture_from(path, decode(file, white, scale));
 }
 
-void TextureCache::request(const Sprite& sprite, bool white) {
+void TextureCache::request(std::span<const Use> uses) {
+    // The largest scale each picture is used at.
+    std::map<std::pair<std::string, bool>, std::pair<const Sprite*, float>> wanted;
+    for (const Use& u : uses) {
+        if (u.sprite->pixels || u.sprite->path.empty()) continue;
+        auto [it, fresh] = wanted.try_emplace({u.sprite->path, u.silhouette}, u.sprite, u.scale);
+        if (!fresh) it->second.second = std::max(it->second.second, u.scale);
+    }
+    for (const auto& [key, use] : wanted) request(*use.first, key.second, use.second);
+}
+
+void TextureCache::request(const Sprite& sprite, bool white, float scale) {
     if (sprite.pixels || sprite.path.empty()) return;
     const auto& table = white ? silhouettes_ : by_path_;
     if (table.contains(sprite.path) || decoding_.contains({sprite.path, white})) return;
     const std::string file = resolve_ ? resolve_(sprite.path) : std::string();
     if (file.empty()) return;  // drawing it will say so
-    decoding_.emplace(std::pair{sprite.path, white}, std::async(kDecoding, [file, white] {
-                          Decoded d = decode(file, white);
-                          // SDL keeps an error buffer per thread it has seen: free this one's
-                          // before the worker ends, or every decoding thread leaks it.
-                          if constexpr (kDecoding == std::launch::async) SDL_TLSCleanup();
-                          return d;
-                      }));
+    decoding_.emplace(std::pair{sprite.path, white}, workers_.submit<Decoded>([file, white, scale] {
+        return decode(file, white, scale);
+    }));
 }
 
 bool TextureCache::decoding() const {
     for (const auto& [key, d] : decoding_)
         if (d.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return true;
     return false;
+}
+
+bool TextureCache::make_ready(double seconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget =
+        static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    bool waiting = false;
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
+        const std::future_status status = it->second.wait_for(std::chrono::seconds(0));
+        if (status != std::future_status::ready) {
+            waiting = waiting || status == std::future_status::timeout;
+            ++it;
+            continue;
+        }
+        if (SDL_GetPerformanceCounter() - start >= budget) return false;
+        const auto& [path, white] = it->first;
+        auto& table = white ? silhouettes_ : by_path_;
+        table.insert_or_assign(path, Cached{texture_from(path, it->second.get()), scene_});
+        it = decoding_.erase(it);
+    }
+    return !waiting;
 }
 
 const Picture* TextureCache::writable(const std::shared_ptr<PixelTexture>& pixels, bool white) {
@@ -240,7 +325,10 @@ const Picture* TextureCache::writable(const std::shared_ptr<PixelTexture>& pixel
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        w.picture = {t, width, height, true};
+        w.picture = {t,      width,
+                     height, true,
+                     false,  width,
+                     height, {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}};
         SDL_UpdateTexture(t, nullptr, data, pitch);
         pixels->clear_changed();
     }
@@ -257,16 +345,17 @@ const Picture* TextureCache::writable(const std::shared_ptr<PixelTexture>& pixel
 }
 
 const Picture* TextureCache::by_path(std::map<std::string, Cached>& table, const std::string& path,
-                                     bool white) {
+                                     bool white, float scale) {
     if (path.empty()) return nullptr;
     auto it = table.find(path);
-    if (it == table.end()) it = table.emplace(path, Cached{load(path, white), scene_}).first;
+    if (it == table.end()) it = table.emplace(path, Cached{load(path, white, scale), scene_}).first;
     it->second.drawn_in = scene_;
     return it->second.picture.texture ? &it->second.picture : nullptr;
 }
 
-const Picture* TextureCache::picture(const Sprite& sprite) {
-    return sprite.pixels ? writable(sprite.pixels, false) : by_path(by_path_, sprite.path, false);
+const Picture* TextureCache::picture(const Sprite& sprite, float scale) {
+    return sprite.pixels ? writable(sprite.pixels, false)
+                         : by_path(by_path_, sprite.path, false, scale);
 }
 
 const Picture* TextureCache::uploaded(const Sprite& sprite) const {
@@ -276,8 +365,9 @@ const Picture* TextureCache::uploaded(const Sprite& sprite) const {
     return it->second.picture.texture ? &it->second.picture : nullptr;
 }
 
-const Picture* TextureCache::silhouette(const Sprite& sprite) {
-    return sprite.pixels ? writable(sprite.pixels, true) : by_path(silhouettes_, sprite.path, true);
+const Picture* TextureCache::silhouette(const Sprite& sprite, float scale) {
+    return sprite.pixels ? writable(sprite.pixels, true)
+                         : by_path(silhouettes_, sprite.path, true, scale);
 }
 
 const Picture* TextureCache::ellipse(int rx, int ry) {

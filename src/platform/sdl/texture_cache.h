@@ -7,9 +7,14 @@
 // scene's pictures, not two. Writable pictures go with their scene. A picture that cannot be
 // loaded is logged once and drawn as nothing.
 //
-// Pictures can be asked for ahead (request): their files are decoded on worker threads, and
-// the texture is made on the renderer's thread when the picture is first drawn. A picture
-// drawn before its decoding ends waits for it.
+// Pictures are held at the size they are shown, never above the baked one: a picture the
+// window shows at 0.8 of its pixels is resampled once, when decoded, to 0.8 of its size (0.64
+// of the memory), and an upright one is then drawn by a plain copy. The sprite's size in units
+// still comes from the baked size.
+//
+// Pictures can be asked for ahead (request): their files are decoded and resampled on worker
+// threads, and make_ready() turns them into textures a few at a time, so that a new scene's
+// first frame finds them made. A picture drawn before its decoding ends waits for it.
 #include <SDL.h>
 
 #include <functional>
@@ -19,6 +24,8 @@
 #include <span>
 #include <string>
 #include <utility>
+
+#include "platform/sdl/decode_workers.h"
 
 namespace nestling {
 
@@ -31,11 +38,23 @@ using PictureResolver = std::function<std::string(const std::string& resource_pa
 
 struct Picture {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;  // pixels
+    int width = 0, height = 0;  // the texture's pixels
     bool bottom_up = false;     // row 0 is the bottom row (writable pictures)
     // Every pixel fully opaque (known when loaded): drawn at full alpha it needs no blending,
     // and it is kept in the window's own format, so that drawing it is a copy.
     bool opaque = false;
+    // The picture file's own size: a sprite without a declared size is as large as this. The
+    // texture holds fewer pixels when the picture is kept at the size the window shows it.
+    int baked_width = 0, baked_height = 0;
+    // The part of the baked picture the texture holds, in baked pixels from the top left
+    // (fractions where it was resampled): all of it, or less when its edges are rows and
+    // columns of nothing but transparent pixels. Drawn, the texture covers that part of the
+    // sprite's rectangle.
+    SDL_FRect held{};
+    bool whole() const {
+        return held.x == 0.0f && held.y == 0.0f && held.w == static_cast<float>(baked_width) &&
+               held.h == static_cast<float>(baked_height);
+    }
 };
 
 class TextureCache {
@@ -45,15 +64,28 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // nullptr for an empty sprite or a picture that cannot be had.
-    const Picture* picture(const Sprite& sprite);
-    // Starts decoding a picture by path (or its silhouette) that is not loaded yet; nothing for
+    // A picture as a sprite uses it, and how large it is shown: window pixels per baked pixel.
+    // Pictures are held at that scale (at most 1), a picture used at several at the largest.
+    struct Use {
+        const Sprite* sprite;
+        bool silhouette;
+        float scale = 1.0f;
+    };
+
+    // nullptr for an empty sprite or a picture that cannot be had. A picture not loaded yet is
+    // loaded at `scale` (window pixels per baked pixel; 1 keeps the baked size).
+    const Picture* picture(const Sprite& sprite, float scale = 1.0f);
+    // Starts decoding the pictures by path (or silhouettes) that are not loaded yet; nothing for
     // other sprites.
-    void request(const Sprite& sprite, bool silhouette = false);
+    void request(std::span<const Use> uses);
+    void request(const Sprite& sprite, bool silhouette = false, float scale = 1.0f);
     // Whether some requested picture is still being decoded.
     bool decoding() const;
+    // Makes textures of the pictures decoded so far, until `seconds` have passed; true once
+    // every requested picture is made (a page without threads decodes them when first drawn).
+    bool make_ready(double seconds);
     // The same picture in white, keeping its alpha: what a sprite mask covers.
-    const Picture* silhouette(const Sprite& sprite);
+    const Picture* silhouette(const Sprite& sprite, float scale = 1.0f);
     // A writable picture as last uploaded, without uploading its changes; nullptr when it has
     // not been drawn yet.
     const Picture* uploaded(const Sprite& sprite) const;
@@ -64,10 +96,6 @@ public:
 
     // A new scene is shown: keeps the pictures (or silhouettes) `kept` names, and releases
     // every other one.
-    struct Use {
-        const Sprite* sprite;
-        bool silhouette;
-    };
     void next_scene(std::span<const Use> kept);
     void release();
 
@@ -80,18 +108,20 @@ private:
     struct Decoded {
         SDL_Surface* surface = nullptr;  // owned until made into a texture
         bool opaque = false;
+        int baked_width = 0, baked_height = 0;
+        SDL_FRect held{};
         std::string error;  // why there is no surface
     };
-    static Decoded decode(const std::string& file, bool white);
+    static Decoded decode(const std::string& file, bool white, float scale);
     Picture texture_from(const std::string& path, Decoded d);
     struct Writable {
         std::weak_ptr<PixelTexture> source;
         Picture picture;
     };
     const Picture* by_path(std::map<std::string, Cached>& table, const std::string& path,
-                           bool white);
+                           bool white, float scale);
     void release_writable();
-    Picture load(const std::string& path, bool white);
+    Picture load(const std::string& path, bool white, float scale);
     const Picture* writable(const std::shared_ptr<PixelTexture>& pixels, bool white);
     Picture make_texture(SDL_Surface* surface);
 
@@ -105,6 +135,7 @@ private:
     // By resource path, and whether it is the silhouette.
     std::map<std::pair<std::string, bool>, std::future<Decoded>> decoding_;
     Picture soft_dot_;
+    DecodeWorkers workers_;  // its jobs use nothing of the cache
 };
 
 }  // namespace nestling

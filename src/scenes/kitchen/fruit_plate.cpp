@@ -52,6 +52,9 @@ void settle_on_strip(Object& slice, BoxCollider2D& area, const Object& place) {
     auto* drawn = slice.get<SpriteRenderer>();
     const auto* strip = place.get<SpriteRenderer>();
     if (!drawn || !strip) return;
+    // A slice still parting from its neighbours stops where it is: its moves would carry its
+    // new place on towards the old one's end.
+    slice.engine().tweens().kill(slice);
     const Rect over = area.world_shape().bounds();
     slice.transform.set_position(
         {over.x + over.w / 2.0f, over.y + over.h / 2.0f, slice.transform.position().z});

@@ -117,16 +117,17 @@ void GroceryScene::begin() {
             .ease(Ease::OutBounce);
     }
     if (Object* shelf = Content.get()) {
-        Ref<Object> content = Content, arrow = Arrow;
+        Ref<Object> content = Content, arrow = Arrow, pages = PageButtons;
         e.tweens()
             .move_local(*shelf, kShelfIn, kShelfSlide)
             .ease(Ease::Linear)
-            .on_complete([content, arrow] {
+            .on_complete([content, arrow, pages] {
                 Object* c = content.get();
                 Object* view = c ? c->parent() : nullptr;
                 if (auto* pager = view ? view->get<ScrollSnapRect>() : nullptr)
                     pager->set_enabled(true);
                 show(arrow, true);
+                show(pages, true);
             });
     }
     e.services().ads().ShowInterstitial(kPlacement);

@@ -47,11 +47,12 @@ public:
     int num1 = 1, num2 = 2, num3 = 3, num4 = 4, num5 = 5, num6 = 6;
     float FillCounter = 0.0f;  // GroceryCounter / 9
     Ref<Image> Bar;
-    Ref<Object> PopUp;     // not enough cash; its button calls NextBtn
-    Ref<Object> Complete;  // the banner of a full bag
-    Ref<Object> MainGrid;  // the list's paper
-    Ref<Object> Content;   // the shelf's scrolling content; its parent holds the pager
-    Ref<Object> Arrow;     // the hint from the shelf to the bag
+    Ref<Object> PopUp;        // not enough cash; its button calls NextBtn
+    Ref<Object> Complete;     // the banner of a full bag
+    Ref<Object> MainGrid;     // the list's paper
+    Ref<Object> Content;      // the shelf's scrolling content; its parent holds the pager
+    Ref<Object> Arrow;        // the hint from the shelf to the bag
+    Ref<Object> PageButtons;  // the shelf's page arrows, hidden until the shelf has slid in
     Ref<AudioSource> Popwromg;
     Ref<Text> CashAmountCollected;
     Ref<Text> Items;

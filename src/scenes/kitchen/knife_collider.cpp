@@ -143,12 +143,12 @@ void KnifeCollider::cut_strip(Collider& mask, int strokes, bool chops) {
         kitchen->Waitfor();
         return;
     }
-    // The berry's third stroke leaves its fourth strip standing alone: that is its last slice.
+    // The berry's third stroke leaves its fourth strip standing alone: that is its last slice,
+    // freed into the row with the third (the plate step offers all four).
     if (n < CookingScene::kSlices) {
         if (Object* rest = engine().find(numbered("M", CookingScene::kSlices)))
             switch_mask(*rest, false);
-        if (Object* last = engine().find(numbered("S", CookingScene::kSlices)))
-            set_tint(*last, kOpaqueWhite);
+        free_slice(engine(), CookingScene::kSlices);
     }
     kitchen->KnifeOut();
     kitchen->PlateComeToServe();

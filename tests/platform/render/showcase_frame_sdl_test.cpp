@@ -115,6 +115,7 @@ TEST_F(ShowcaseFrame, MasksSwitchedOffOrMovedCutTheSpriteAnew) {
     const Rgb square = rgb(sprite_colour("SquareInsideMask"));
     const Vec2 inside_mask = world("RoundMask", {0.0f, 0.4f});
     Object& mask = h.obj("RoundMask");
+    const Vec3 world_of_mask = mask.transform.position();
     auto redraw = [&] {
         h.tick();
         frame = screen.draw();
@@ -123,6 +124,14 @@ TEST_F(ShowcaseFrame, MasksSwitchedOffOrMovedCutTheSpriteAnew) {
     redraw();
     EXPECT_TRUE(near(at(inside_mask), background)) << at(inside_mask);
     mask.get<SpriteMask>()->set_enabled(true);
+    redraw();
+    EXPECT_TRUE(near(at(inside_mask), square)) << at(inside_mask);
+    mask.transform.set_position({3.0f, 0.2f, 0.0f});
+    redraw();
+    EXPECT_TRUE(near(at(inside_mask), background)) << at(inside_mask);
+    // Turned, the cut sprite is resampled from its bake: a new cut must reach the screen too.
+    h.obj("SquareInsideMask").transform.set_local_rotation(10.0f);
+    mask.transform.set_position(world_of_mask);
     redraw();
     EXPECT_TRUE(near(at(inside_mask), square)) << at(inside_mask);
     mask.transform.set_position({3.0f, 0.2f, 0.0f});
