@@ -238,8 +238,9 @@ Object& add_paint_screen(Scene& s, const Feedback& feedback, Assets& art) {
     page.transform.set_local_position({kPageAt.x, kPageAt.y, 0});
     Sprite picture = art.picture("painting/page_teddy");
     picture.pixels_per_unit = drawings::kPageSize / kPaintPage;
-    page.add<SpriteRenderer>(picture, kPaintPageOrder);
+    auto& shown = page.add<SpriteRenderer>(picture, kPaintPageOrder);
     page.add<BoxCollider2D>();
+    shown.sprite.path.clear();  // the size stays: the canvas puts the page's pixels in
     auto& canvas = page.add<painting::Drawable_DrawingColor>();
     canvas.Drawing_Layers = 1u << kPaintLayer;
     canvas.picture_path = "painting/page_teddy";

@@ -147,8 +147,11 @@ void add_drawings(Scene& s, PaitingScene& painting, Assets& art) {
         const std::string path = std::string("painting/page_") + key;
         Sprite picture = art.picture(path);
         picture.pixels_per_unit = 1.0f;  // one pixel a canvas unit
-        page.add<SpriteRenderer>(picture, kPageOrder);
+        auto& shown = page.add<SpriteRenderer>(picture, kPageOrder);
         page.add<BoxCollider2D>();
+        // The size stays, the path goes: the canvas puts the page's own pixels in when it
+        // wakes, and a path here would have the window decode ten pages that are never drawn.
+        shown.sprite.path.clear();
         auto& canvas = page.add<painting::Drawable_DrawingColor>();
         canvas.Drawing_Layers = 1u << kPaintLayer;
         canvas.picture_path = path;

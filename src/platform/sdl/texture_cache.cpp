@@ -164,6 +164,15 @@ TextureCache::Decoded TextureCache::decode(const std::string& file, bool white, 
     d.baked_height = loaded->h;
     d.opaque = !white && all_opaque(loaded);
     const Uint32 format = d.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (d.opaque && held_size(loaded->w, scale) == loaded->w &&
+        held_size(loaded->h, scale) == loaded->h) {  // kept whole as it is: one conversion
+        d.held = {0.0f, 0.0f, static_cast<float>(loaded->w), static_cast<float>(loaded->h)};
+        d.surface =
+            loaded->format->format == format ? loaded : SDL_ConvertSurfaceFormat(loaded, format, 0);
+        if (d.surface != loaded) SDL_FreeSurface(loaded);
+        if (!d.surface) d.error = SDL_GetError();
+        return d;
+    }
     SDL_Surface* source = loaded;
     if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888) {
         source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
