@@ -2,10 +2,12 @@
 // percentile) and while it is left to itself, the time to build the scene and load its art
 // (cold: its first load in the process; warm: the next), the first frame after a direct change
 // made as the window makes it, and the cost of its frames on the software renderer at
-// 1280 x 800 in a window's pixel format, one after every tick. One line per figure.
+// 1280 x 800 in a window's pixel format, one after every tick (by the wall clock, and by the
+// drawing thread's own CPU time, which a loaded machine does not inflate). One line per figure.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +33,15 @@ using Clock = std::chrono::steady_clock;
 
 double ms_since(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// The CPU time this thread has used, in ms: unlike the wall clock, it does not count the time
+// a shared machine gives to other processes, which makes the wall clock's 99th percentile a
+// figure of the machine's load as much as of the frame.
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -110,10 +121,12 @@ void measure(const std::string& scene, const std::filesystem::path& data) {
     // The scene left to itself, a frame drawn after every tick, as a window draws a scene
     // that moves; then while its player plays it.
     change_frame(g, scene);
-    std::vector<double> idle, ticks, frames;
+    std::vector<double> idle, ticks, frames, frames_cpu;
     auto draw = [&] {
         const auto f0 = Clock::now();
+        const double c0 = thread_cpu_ms();
         screen.draw();
+        frames_cpu.push_back(thread_cpu_ms() - c0);
         frames.push_back(ms_since(f0));
     };
     for (int n = 0; n < kIdleTicks && engine.scenes().active_name() == scene; ++n) {
@@ -153,6 +166,8 @@ void measure(const std::string& scene, const std::filesystem::path& data) {
         "%s frame: median %.2f ms, p99 %.2f ms over %zu frames"
         " (budget: median below 4 ms, p99 below 8 ms)\n",
         name, percentile(frames, 0.5), percentile(frames, 0.99), frames.size());
+    std::printf("%s frame on the drawing thread's CPU: median %.2f ms, p99 %.2f ms\n", name,
+                percentile(frames_cpu, 0.5), percentile(frames_cpu, 0.99));
 }
 
 // The way a child enters a game: the loading screen holds it while its bar fills, then lets it

@@ -49,6 +49,9 @@ Uint32 pack(SDL_Color c) {
            static_cast<Uint32>(c.b) << 16 | static_cast<Uint32>(c.a) << 24;
 }
 
+// Whether a colour leaves a picture's colours as they are (its alpha aside).
+bool is_white(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255; }
+
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return {};
@@ -122,7 +125,11 @@ FrameRenderer::FrameRenderer(Engine& engine, SDL_Renderer* renderer, PictureReso
       textures_(renderer, std::move(resolve), engine.log()),
       texts_(renderer, std::move(font_file), engine.log()),
       mask_baker_(renderer),
-      turned_(renderer),
+      on_cpu_(draws_on_cpu(renderer)),
+      pixels_(renderer),
+      turned_(renderer, pixels_),
+      variants_(renderer, pixels_),
+      translucent_(renderer),
       scenes_seen_(std::make_shared<int>(0)) {
     engine.scenes().on_scene_active([seen = scenes_seen_](const Scene&) { ++*seen; });
 }
@@ -194,6 +201,9 @@ void FrameRenderer::begin_scene() {
     texts_.release();
     mask_baker_.release();
     turned_.release();
+    variants_.release();
+    pixels_.release();
+    translucent_.release();
     return_free_heap();
     heap_to_return_ = true;
 }
@@ -244,6 +254,9 @@ void FrameRenderer::draw() {
     drawn_hash_ = hash_.value();
     texts_.end_frame();
     turned_.end_frame();
+    variants_.end_frame();
+    pixels_.end_frame();
+    translucent_.end_frame();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -261,6 +274,10 @@ void FrameRenderer::mix(const Affine2& m) {
 
 void FrameRenderer::mix(const Rect& r) {
     for (float v : {r.x, r.y, r.w, r.h}) hash_.mix(v);
+}
+
+bool FrameRenderer::repainted_since_drawn(const Sprite& sprite) {
+    return sprite.pixels && !sprite.pixels->changed().empty();
 }
 
 const Picture* FrameRenderer::picture_of(const Sprite& sprite, float scale) {
@@ -386,19 +403,19 @@ SDL_Color FrameRenderer::shade(Color c, Tone tone) {
 }
 
 void FrameRenderer::fill_rect(Rect local, const Affine2& to_pixels, const Picture* picture,
-                              SDL_Color colour, Turning turning) {
+                              SDL_Color colour, Source source) {
     if (colour.a == 0) return;
     const Rect held = picture ? held_part(local, *picture) : local;
-    if (copy_rect(held, to_pixels, picture, colour)) return;
-    if (picture && turning.steady && turned_.wanted()) {
+    if (copy_rect(held, to_pixels, picture, colour, source)) return;
+    if (picture && source.steady && on_cpu_) {
         if (!unhashed_) {
             mix(held);
             mix(to_pixels);
             hash_.mix(picture);
             hash_.mix(static_cast<int>(pack(colour)));
         }
-        if (hashing_ || turned_.draw(turning.owner, *picture, turning.repainted, held, to_pixels,
-                                     colour, clip_))
+        if (hashing_ ||
+            turned_.draw(source.owner, *picture, source.repainted, held, to_pixels, colour, clip_))
             return;
         const Unhashed quiet(*this);
         fill(rect_outline(local), to_pixels, picture, local, colour);
@@ -418,16 +435,29 @@ SDL_Rect FrameRenderer::pixel_rect(Rect local, const Affine2& to_pixels) {
 
 void FrameRenderer::fill_pixels(const SDL_Rect& r, SDL_Color colour) {
     if (r.w <= 0 || r.h <= 0) return;
+    if (colour.a < 255 && on_cpu_ && translucent_.fill(r, colour)) return;
     SDL_SetRenderDrawBlendMode(renderer_,
                                colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(renderer_, &r);
 }
 
+void FrameRenderer::copy_picture(const Picture& p, const SDL_Rect& to, SDL_Color colour,
+                                 const SDL_Rect* part) {
+    SDL_SetTextureColorMod(p.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(p.texture, colour.a);
+    const bool blend = !p.opaque || colour.a < 255;
+    SDL_SetTextureBlendMode(p.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, p.texture, part, &to);
+}
+
 // On the software renderer a rectangle copy costs a fraction of the same rectangle as
-// triangles (an opaque picture at its own size is a plain copy); a mirrored one is a flipped
-// copy. Turned pictures stay triangles: SDL's rotating copy costs as much and filters the edges.
-bool FrameRenderer::copy_rect(Rect r, const Affine2& m, const Picture* picture, SDL_Color colour) {
+// triangles (an opaque picture at its own size is a plain copy); a mirrored or tinted one is a
+// copy of its prepared variant once it has one, else a flipped or colour-modulated copy (the
+// renderer's slow paths). Turned pictures are not rectangles on screen: fill_rect resamples them
+// (SDL's rotating copy costs as much as triangles and filters the edges).
+bool FrameRenderer::copy_rect(Rect r, const Affine2& m, const Picture* picture, SDL_Color colour,
+                              Source source) {
     if (m.b != 0.0f || m.c != 0.0f) return false;
     if (!unhashed_) {
         mix(r);
@@ -441,18 +471,22 @@ bool FrameRenderer::copy_rect(Rect r, const Affine2& m, const Picture* picture, 
         fill_pixels(px, colour);
         return true;
     }
-    SDL_Texture* t = picture->texture;
-    SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(t, colour.a);
     // Pixel rows grow downwards: an upright picture has m.d < 0, unless its rows are stored
     // from the bottom.
     const bool flip_x = m.a < 0.0f, flip_y = (m.d > 0.0f) != picture->bottom_up;
+    if (on_cpu_ && source.steady && (!is_white(colour) || flip_x || flip_y))
+        if (const Picture* v =
+                variants_.variant(*picture, colour, flip_x, flip_y, source.repainted, clip_)) {
+            copy_picture(*v, px, {255, 255, 255, colour.a});
+            return true;
+        }
     if (!flip_x && !flip_y) {
-        const bool blend = !picture->opaque || colour.a < 255;
-        SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, t, nullptr, &px);
+        copy_picture(*picture, px, colour);
         return true;
     }
+    SDL_Texture* t = picture->texture;
+    SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(t, colour.a);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyEx(renderer_, t, nullptr, &px, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -485,15 +519,20 @@ bool FrameRenderer::fill_rounded(Rect r, float radius, const Affine2& m, SDL_Col
     fill_pixels({x[1], y[0], x[2] - x[1], y[1] - y[0]}, colour);
     fill_pixels({x[1], y[2], x[2] - x[1], y[3] - y[2]}, colour);
     const int left = x[1] - x[0], right = x[3] - x[2], top = y[1] - y[0], bottom = y[3] - y[2];
+    const bool white = is_white(colour);
     auto corner = [&](int rx, int ry, bool right_side, bool bottom_side, int dx, int dy) {
         if (rx <= 0 || ry <= 0) return;
         const Picture* e = textures_.ellipse(rx, ry);
         if (!e) return;
-        SDL_SetTextureColorMod(e->texture, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(e->texture, colour.a);
         const SDL_Rect src{right_side ? rx : 0, bottom_side ? ry : 0, rx, ry};
         const SDL_Rect dst{dx, dy, rx, ry};
-        SDL_RenderCopy(renderer_, e->texture, &src, &dst);
+        // The white ellipse in the panel's colour, when the frame prepares one.
+        const Picture* tinted =
+            on_cpu_ && !white ? variants_.variant(*e, colour, false, false, false, clip_) : nullptr;
+        if (tinted)
+            copy_picture(*tinted, dst, {255, 255, 255, colour.a}, &src);
+        else
+            copy_picture(*e, dst, colour, &src);
     };
     corner(left, top, false, false, x[0], y[0]);
     corner(right, top, true, false, x[2], y[0]);
@@ -575,10 +614,11 @@ void FrameRenderer::fill(const std::vector<Vec2>& fan, const Affine2& to_pixels,
 
 void FrameRenderer::draw_sprite(const SpriteRenderer& s, const Affine2& to_pixels,
                                 const Look& look) {
+    const bool repainted = repainted_since_drawn(s.sprite);
     const Picture* p = picture_of(s.sprite, sprite_scale(s.sprite, to_pixels));
     if (!p) return;
     fill_rect(sprite_rect(s.sprite, *p), to_pixels, p, shade(s.color, look.tone),
-              {&s, !s.sprite.pixels});
+              {&s, true, repainted});
 }
 
 void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixels,
@@ -599,7 +639,7 @@ void FrameRenderer::draw_masked(const SpriteRenderer& s, const Affine2& to_pixel
         draw_sprite(s, to_pixels, look);
         return;
     }
-    const bool repainted = s.sprite.pixels && !s.sprite.pixels->changed().empty();
+    const bool repainted = repainted_since_drawn(s.sprite);
     const Picture* p = picture_of(s.sprite, sprite_scale(s.sprite, to_pixels));
     if (!p) return;
     const Rect r = held_part(sprite_rect(s.sprite, *p), *p);
@@ -638,7 +678,9 @@ void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine
                                const Look& look) {
     Rect r = o.transform.local_rect();
     const Picture* p = nullptr;
+    bool repainted = false;
     if (!image.sprite.empty()) {
+        repainted = repainted_since_drawn(image.sprite);
         p = picture_of(image.sprite, image_scale(image.sprite, r, to_pixels));
         if (!p) return;
         if (image.preserve_aspect) r = fit_aspect(r, image.sprite, *p);
@@ -648,7 +690,7 @@ void FrameRenderer::draw_image(const Image& image, const Object& o, const Affine
     if (image.fill_amount() > 0.0f &&
         (image.fill_method == FillMethod::None || image.fill_amount() >= 1.0f)) {
         if (radius <= 0.0f) {
-            fill_rect(r, to_pixels, p, colour, {&image, !image.sprite.pixels});
+            fill_rect(r, to_pixels, p, colour, {&image, true, repainted});
             return;
         }
         if (colour.a == 0 || fill_rounded(r, radius, to_pixels, colour)) return;

@@ -17,8 +17,11 @@
 #include "platform/render/letterbox.h"
 #include "platform/sdl/frame_hash.h"
 #include "platform/sdl/mask_baker.h"
+#include "platform/sdl/picture_pixels.h"
+#include "platform/sdl/picture_variants.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
+#include "platform/sdl/translucent_fills.h"
 #include "platform/sdl/turned_pictures.h"
 
 namespace nestling {
@@ -82,6 +85,9 @@ private:
     bool preparing_now();
     // `scale` is window pixels per picture pixel as drawn (see TextureCache).
     const Picture* picture_of(const Sprite& sprite, float scale);
+    // Whether a writable sprite's pixels changed since it was last drawn (picture_of uploads
+    // them, so ask before it). Pictures by path never change.
+    static bool repainted_since_drawn(const Sprite& sprite);
     // Window pixels per picture pixel of a sprite drawn through `to_pixels` (its object's local
     // units to output pixels), and of an image's sprite in the rectangle `r`. Never below the
     // catalogue's density on screen: an object that pops in from nothing grows to that, not
@@ -115,18 +121,24 @@ private:
     // Fills a fan of local points: textured (uv from `uv_rect`) when `picture` is set.
     void fill(const std::vector<Vec2>& fan, const Affine2& to_pixels, const Picture* picture,
               Rect uv_rect, SDL_Color colour);
-    // How a turned picture may be drawn: resampled (turned_pictures.h) when its pixels change
-    // only where the frame knows it (`repainted`: since it was last drawn), the result kept by
-    // `owner` (or by nobody); as triangles else.
-    struct Turning {
+    // Where a picture comes from, for the copies the frame prepares on the CPU (turned,
+    // tinted, mirrored: turned_pictures.h, picture_variants.h): allowed when its pixels change
+    // only where the frame knows it (`repainted`: since it was last drawn), a turned result kept
+    // by `owner` (or by nobody).
+    struct Source {
         const void* owner = nullptr;
         bool steady = false;
         bool repainted = false;
     };
     void fill_rect(Rect local, const Affine2& to_pixels, const Picture* picture, SDL_Color colour,
-                   Turning turning);
+                   Source source);
     // The cheap ways of fill_rect and of rounded panels, for upright ones; false for turned.
-    bool copy_rect(Rect local, const Affine2& to_pixels, const Picture* picture, SDL_Color colour);
+    bool copy_rect(Rect local, const Affine2& to_pixels, const Picture* picture, SDL_Color colour,
+                   Source source);
+    // A plain copy to whole pixels: the picture's colour times `colour`, blended when it or the
+    // colour is not opaque.
+    void copy_picture(const Picture& picture, const SDL_Rect& to, SDL_Color colour,
+                      const SDL_Rect* part = nullptr);
     bool fill_rounded(Rect local, float radius, const Affine2& to_pixels, SDL_Color colour);
     // Whole output pixels covered by a local rectangle under an upright map.
     static SDL_Rect pixel_rect(Rect local, const Affine2& to_pixels);
@@ -140,7 +152,11 @@ private:
     TextureCache textures_;
     TextCache texts_;
     MaskBaker mask_baker_;
+    const bool on_cpu_;  // SDL's software renderer: slow paths prepared on the CPU
+    PicturePixels pixels_;
     TurnedPictures turned_;
+    PictureVariants variants_;
+    TranslucentFills translucent_;
     std::shared_ptr<int> scenes_seen_;  // bumped by the scene listener, which may outlive us
     int scenes_drawn_ = 0;
     int scenes_begun_ = 0;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/picture_pixels.h"
-
 namespace nestling {
 namespace {
 
@@ -42,13 +40,6 @@ SDL_Rect box_of(Rect r, const Affine2& m, const SDL_Rect& clip) {
 
 }  // namespace
 
-TurnedPictures::TurnedPictures(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_RendererInfo info{};
-    wanted_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
-              (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
-              SDL_RenderTargetSupported(renderer) == SDL_TRUE;
-}
-
 TurnedPictures::~TurnedPictures() { release(); }
 
 void TurnedPictures::release() {
@@ -57,57 +48,19 @@ void TurnedPictures::release() {
     results_.clear();
     if (scratch_.texture) SDL_DestroyTexture(scratch_.texture);
     scratch_ = {};
-    pixels_.clear();
 }
 
 void TurnedPictures::end_frame() {
     ++frame_;
-    auto forget = [this](auto& table, auto&& free) {
-        for (auto it = table.begin(); it != table.end();) {
-            if (frame_ - it->second.last_used > kKeepFrames) {
-                free(it->second);
-                it = table.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
-    forget(results_, [](Result& r) {
-        if (r.texture) SDL_DestroyTexture(r.texture);
-    });
     // Results only compare the pixels they came from (address and version), never read them.
-    forget(pixels_, [](Pixels&) {});
-}
-
-const TurnedPictures::Pixels* TurnedPictures::pixels_of(const Picture& picture, bool repainted,
-                                                        const SDL_Rect& clip) {
-    auto it = pixels_.find(&picture);
-    if (it != pixels_.end() && !repainted && it->second.texture == picture.texture &&
-        it->second.argb.size() ==
-            static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
-        it->second.last_used = frame_;
-        return &it->second;
+    for (auto it = results_.begin(); it != results_.end();) {
+        if (frame_ - it->second.last_used > PicturePixels::kKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = results_.erase(it);
+        } else {
+            ++it;
+        }
     }
-    if (picture.width <= 0 || picture.height <= 0) return nullptr;
-    SDL_Texture* scratch =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                          picture.width, picture.height);
-    if (!scratch) return nullptr;
-    Pixels p;
-    p.texture = picture.texture;
-    p.argb.resize(static_cast<std::size_t>(picture.width) *
-                  static_cast<std::size_t>(picture.height));
-    SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
-    const bool read = read_back(renderer_, picture, scratch, p.argb.data());
-    SDL_SetRenderTarget(renderer_, frame);
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_DestroyTexture(scratch);
-    if (!read) return nullptr;
-    p.last_used = frame_;
-    p.version = ++reads_;
-    Pixels& stored = pixels_[&picture];
-    stored = std::move(p);
-    return &stored;
 }
 
 bool TurnedPictures::same(const Inputs& a, const Inputs& b) {
@@ -136,7 +89,7 @@ bool TurnedPictures::fit(Result& r, int w, int h) {
 // times the tint's alpha (in whole steps of 1/255, as SDL's own modulation rounds); pixels whose
 // centre is off the picture are transparent. Along a row the texel moves by a constant step, so
 // the row's span over the picture is solved for first and walked in 16.16 fixed point.
-void TurnedPictures::resample(const Pixels& source, const Picture& picture, Rect r,
+void TurnedPictures::resample(const PicturePixels::Pixels& source, const Picture& picture, Rect r,
                               const Affine2& to_pixels, SDL_Color colour, const SDL_Rect& box,
                               Uint32* out, int pitch) {
     const int w = picture.width, h = picture.height;
@@ -210,7 +163,7 @@ bool TurnedPictures::draw(const void* owner, const Picture& picture, bool repain
                           const Affine2& to_pixels, SDL_Color colour, const SDL_Rect& clip) {
     // Texels are walked in 16.16 fixed point: pictures and steps must fit it.
     constexpr int kLargest = 1 << 14;
-    if (!wanted_ || local.w <= 0.0f || local.h <= 0.0f || picture.width >= kLargest ||
+    if (local.w <= 0.0f || local.h <= 0.0f || picture.width >= kLargest ||
         picture.height >= kLargest)
         return false;
     const Affine2 from_pixels = to_pixels.inverse();
@@ -220,7 +173,7 @@ bool TurnedPictures::draw(const void* owner, const Picture& picture, bool repain
     if (to_pixels.determinant() == 0.0f || !(step < kLargest)) return false;
     const SDL_Rect box = box_of(local, to_pixels, clip);
     if (box.w <= 0 || box.h <= 0) return true;  // nothing of it is inside the clip
-    const Pixels* pixels = pixels_of(picture, repainted, clip);
+    const PicturePixels::Pixels* pixels = pixels_.of(picture, repainted, clip);
     if (!pixels) return false;
     Result& r = owner ? results_[owner] : scratch_;
     const Inputs inputs{pixels, pixels->version, local, to_pixels, pack(colour), box};

@@ -6,30 +6,28 @@
 // copied. Each pixel takes the texel under its centre, as the triangles do, so a turned sprite
 // looks as it did (its edges may sit a pixel apart: the triangles snap corners to whole pixels).
 //
-// The picture's own pixels are read back from its texture once and kept while it is drawn
-// turned. What a drawable drew is kept for its next frame: a prop resting at an angle is
+// The picture's own pixels are read back from its texture once (picture_pixels.h). What a
+// drawable drew is kept for its next frame: a prop resting at an angle is
 // resampled once and then only copied. Renderers with a GPU draw triangles at no such cost and
 // do not use this.
 #include <SDL.h>
 
 #include <cstdint>
 #include <map>
-#include <vector>
 
 #include "platform/core/math.h"
+#include "platform/sdl/picture_pixels.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace nestling {
 
 class TurnedPictures {
 public:
-    explicit TurnedPictures(SDL_Renderer* renderer);
+    TurnedPictures(SDL_Renderer* renderer, PicturePixels& pixels)
+        : renderer_(renderer), pixels_(pixels) {}
     ~TurnedPictures();
     TurnedPictures(const TurnedPictures&) = delete;
     TurnedPictures& operator=(const TurnedPictures&) = delete;
-
-    // Whether the renderer is SDL's software one, where this pays.
-    bool wanted() const { return wanted_; }
 
     // Draws `picture` spread over the local rectangle `local`, which `to_pixels` maps to output
     // pixels, tinted by `colour`, within `clip`. `repainted` when the picture's pixels changed
@@ -43,21 +41,10 @@ public:
     // Frees everything (at a scene change, when the pictures go).
     void release();
 
-    // Frames after which what was not drawn is forgotten: fewer than a text picture lives
-    // unused (TextCache::kKeepFrames), so that a picture freed and another made at its address
-    // can never be taken for it.
-    static constexpr int kKeepFrames = 60;
-
 private:
-    struct Pixels {
-        SDL_Texture* texture = nullptr;  // the picture's, to tell a new picture at its address
-        std::vector<Uint32> argb;        // rows as stored in the texture
-        std::uint64_t version = 0;       // which reading: a repainted picture is read again
-        std::uint64_t last_used = 0;
-    };
     // What a result was drawn from: the same inputs give the same pixels.
     struct Inputs {
-        const Pixels* pixels = nullptr;
+        const PicturePixels::Pixels* pixels = nullptr;
         std::uint64_t version = 0;
         Rect local{};
         Affine2 to_pixels{};
@@ -72,19 +59,14 @@ private:
         bool drawn = false;
         std::uint64_t last_used = 0;
     };
-    // Reads the pixels back when they are not kept yet; the frame's target and `clip` are the
-    // renderer's again afterwards.
-    const Pixels* pixels_of(const Picture& picture, bool repainted, const SDL_Rect& clip);
     bool fit(Result& r, int w, int h);
-    static void resample(const Pixels& source, const Picture& picture, Rect local,
+    static void resample(const PicturePixels::Pixels& source, const Picture& picture, Rect local,
                          const Affine2& to_pixels, SDL_Color colour, const SDL_Rect& box,
                          Uint32* out, int pitch);
 
     SDL_Renderer* renderer_;
-    bool wanted_ = false;
+    PicturePixels& pixels_;
     std::uint64_t frame_ = 0;
-    std::uint64_t reads_ = 0;
-    std::map<const Picture*, Pixels> pixels_;
     std::map<const void*, Result> results_;
     Result scratch_;  // for drawings without an owner
 };

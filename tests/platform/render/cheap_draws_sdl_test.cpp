@@ -64,27 +64,35 @@ TEST(CheapDraws, AnOpaquePictureIsCopiedAtFullAlphaAndBlendedWhenFaded) {
     EXPECT_TRUE(same(pixel_at(s, 640 + 240, 400), half, 2));
 }
 
-TEST(CheapDraws, ATurnedPictureFollowsItsAngleTintAndAlpha) {
+// An 80-pixel square picture, red on its left half and blue on its right, alone in a scene.
+struct Halves {
+    Halves() {
+        SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 0, 255, 255));
+        const SDL_Rect left{0, 0, 40, 80};
+        SDL_FillRect(png, &left, SDL_MapRGBA(png->format, 255, 0, 0, 255));
+        EXPECT_EQ(IMG_SavePNG(png, file.c_str()), 0);
+        SDL_FreeSurface(png);
+        h.add_scene("Halves", [](Scene& s) {
+            Sprite halves;
+            halves.path = "halves";
+            halves.pixels_per_unit = 80.0f;
+            s.create("Halves").add<SpriteRenderer>(halves);
+        });
+        h.open("Halves");
+    }
     testing::Harness h;
     testing::TempDir dir;
     const std::string file = (dir.path() / "halves.png").string();
-    // Red on the left half, blue on the right.
-    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 0, 255, 255));
-    const SDL_Rect left{0, 0, 40, 80};
-    SDL_FillRect(png, &left, SDL_MapRGBA(png->format, 255, 0, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(png, file.c_str()), 0);
-    SDL_FreeSurface(png);
-    h.add_scene("Turned", [](Scene& s) {
-        Sprite halves;
-        halves.path = "halves";
-        halves.pixels_per_unit = 80.0f;
-        s.create("Halves").add<SpriteRenderer>(halves);
-    });
-    h.open("Turned");
-    HeadlessScreen screen(
-        h.engine(), [&](const std::string&) { return file; }, "");
-    Object& halves = h.obj("Halves");
+    HeadlessScreen screen{h.engine(), [this](const std::string&) { return file; }, ""};
+    Object& halves() { return h.obj("Halves"); }
+};
+
+TEST(CheapDraws, ATurnedPictureFollowsItsAngleTintAndAlpha) {
+    Halves scene;
+    testing::Harness& h = scene.h;
+    HeadlessScreen& screen = scene.screen;
+    Object& halves = scene.halves();
     struct Case {
         float degrees;
         Color colour;
@@ -114,6 +122,41 @@ TEST(CheapDraws, ATurnedPictureFollowsItsAngleTintAndAlpha) {
     }
 }
 
+// A mirrored or tinted picture gets a prepared copy on its second frame: every frame looks the
+// same, and a new tint shows at once.
+TEST(CheapDraws, AMirroredTintedPictureLooksTheSameEveryFrame) {
+    Halves scene;
+    Object& halves = scene.halves();
+    halves.transform.set_local_scale({-1.0f, 1.0f, 1.0f});
+    struct Case {
+        Color colour;
+        Rgb left, right;  // 20 pixels either side of the centre
+    };
+    const Case cases[] = {
+        {{0.5f, 1, 1, 1}, {0, 0, 255}, {128, 0, 0}},
+        {{0.5f, 1, 1, 1}, {0, 0, 255}, {128, 0, 0}},
+        {{0.5f, 1, 1, 1}, {0, 0, 255}, {128, 0, 0}},
+        {{1, 1, 1, 1}, {0, 0, 255}, {255, 0, 0}},
+        {{1, 1, 1, 1}, {0, 0, 255}, {255, 0, 0}},
+        {{1, 1, 1, 1}, {0, 0, 255}, {255, 0, 0}},
+        {{1, 1, 0, 0.5f},
+         {kBackground.r / 2, kBackground.g / 2, kBackground.b / 2},
+         {(255 + kBackground.r) / 2, kBackground.g / 2, kBackground.b / 2}},
+        {{1, 1, 0, 0.5f},
+         {kBackground.r / 2, kBackground.g / 2, kBackground.b / 2},
+         {(255 + kBackground.r) / 2, kBackground.g / 2, kBackground.b / 2}},
+    };
+    int frame = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(frame++);
+        halves.get<SpriteRenderer>()->color = c.colour;
+        scene.h.tick();
+        SDL_Surface* s = scene.screen.draw();
+        EXPECT_TRUE(same(pixel_at(s, 620, 400), c.left, 2));
+        EXPECT_TRUE(same(pixel_at(s, 660, 400), c.right, 2));
+    }
+}
+
 TEST(CheapDraws, ATranslucentRoundedPanelBlendsOnceWithNoSeams) {
     testing::Harness h;
     h.add_scene("Panel", [](Scene& s) {
@@ -131,25 +174,29 @@ TEST(CheapDraws, ATranslucentRoundedPanelBlendsOnceWithNoSeams) {
     });
     h.open("Panel");
     HeadlessScreen screen(h.engine(), {}, "");
-    SDL_Surface* s = screen.draw();
-    const Rgb inside = pixel_at(s, 640, 400);
-    EXPECT_TRUE(same(inside, {kBackground.r / 2, kBackground.g / 2, kBackground.b / 2}, 2));
-    // The panel spans about 490..790 by 300..500; its rounded corners reach 40 pixels in.
-    for (int x = 495; x <= 785; ++x) {
-        SCOPED_TRACE(x);
-        EXPECT_TRUE(same(pixel_at(s, x, 400), inside));  // across the middle band
-        if (x > 535 && x < 745) {
-            EXPECT_TRUE(same(pixel_at(s, x, 303), inside));  // along the top band
+    // The corners' tinted copies are made for the second frame: every frame looks the same.
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        SDL_Surface* s = screen.draw();
+        const Rgb inside = pixel_at(s, 640, 400);
+        EXPECT_TRUE(same(inside, {kBackground.r / 2, kBackground.g / 2, kBackground.b / 2}, 2));
+        // The panel spans about 490..790 by 300..500; its rounded corners reach 40 pixels in.
+        for (int x = 495; x <= 785; ++x) {
+            SCOPED_TRACE(x);
+            EXPECT_TRUE(same(pixel_at(s, x, 400), inside));  // across the middle band
+            if (x > 535 && x < 745) {
+                EXPECT_TRUE(same(pixel_at(s, x, 303), inside));  // along the top band
+            }
         }
+        for (int y = 303; y <= 497; ++y) {
+            SCOPED_TRACE(y);
+            EXPECT_TRUE(same(pixel_at(s, 640, y), inside));  // across every band
+        }
+        // Inside a corner, next to where it meets the bands.
+        EXPECT_TRUE(same(pixel_at(s, 528, 339), inside));
+        EXPECT_TRUE(same(pixel_at(s, 529, 341), inside));
+        EXPECT_TRUE(same(pixel_at(s, 491, 301), kBackground));  // the cut corner
     }
-    for (int y = 303; y <= 497; ++y) {
-        SCOPED_TRACE(y);
-        EXPECT_TRUE(same(pixel_at(s, 640, y), inside));  // across every band
-    }
-    // Inside a corner, next to where it meets the bands.
-    EXPECT_TRUE(same(pixel_at(s, 528, 339), inside));
-    EXPECT_TRUE(same(pixel_at(s, 529, 341), inside));
-    EXPECT_TRUE(same(pixel_at(s, 491, 301), kBackground));  // the cut corner
 }
 
 }  // namespace

@@ -58,6 +58,15 @@ TEST(PictureUpload, WritablePictureShowsWritesAfterUploadingTheChangedRectangle)
     EXPECT_TRUE(pixels->changed().empty());
     EXPECT_EQ(pixel_at(s, 600, 460), (Rgba8{0, 0, 200, 255}));  // bottom left on screen
     EXPECT_EQ(pixel_at(s, 680, 340), (Rgba8{200, 0, 0, 255}));  // top right kept
+
+    // Left as it is, it is soon drawn from a copy prepared with its rows the right way up (the
+    // software renderer's flipped copy is slow): a new write must still show at once.
+    for (int frame = 0; frame < 3; ++frame) s = screen.draw();
+    EXPECT_EQ(pixel_at(s, 600, 460), (Rgba8{0, 0, 200, 255}));
+    pixels->fill({100, 100, 100, 100}, {0, 200, 0, 255});
+    s = screen.draw();
+    EXPECT_EQ(pixel_at(s, 680, 340), (Rgba8{0, 200, 0, 255}));
+    EXPECT_EQ(pixel_at(s, 600, 460), (Rgba8{0, 0, 200, 255}));
 }
 
 TEST(PictureUpload, PicturesByPathComeThroughTheResolverAndStayWhileAShownSceneNamesThem) {
