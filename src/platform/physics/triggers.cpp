@@ -197,33 +197,31 @@ void Triggers::find_pairs(const std::vector<std::shared_ptr<Collider>>& present)
     }
     const bool along_x = !(hi_y - lo_y > hi_x - lo_x);
     for (std::uint32_t i = 0; i < present.size(); ++i) {
-        const Rect& r = present[i]->shape_.bounds();
-        proxies_.push_back(along_x ? Proxy{r.x, r.x + r.w, i} : Proxy{r.y, r.y + r.h, i});
+        const Collider& c = *present[i];
+        const Rect& r = c.shape_.bounds();
+        const float x1 = r.x + r.w, y1 = r.y + r.h;
+        proxies_.push_back({along_x ? r.x : r.y, along_x ? x1 : y1, along_x ? r.y : r.x,
+                            along_x ? y1 : x1, &c.object(), i, c.is_trigger, c.heard_, c.is_3d()});
     }
     std::sort(proxies_.begin(), proxies_.end(),
               [](const Proxy& p, const Proxy& q) { return p.min < q.min; });
     for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        Collider& a = *present[proxies_[i].index];
-        const Rect& ra = a.shape_.bounds();
-        for (std::size_t j = i + 1; j < proxies_.size() && proxies_[j].min <= proxies_[i].max;
-             ++j) {
-            Collider& b = *present[proxies_[j].index];
-            if (!a.is_trigger && !b.is_trigger) continue;
-            if (!a.heard_ && !b.heard_) continue;  // nobody would hear it
-            if (a.is_3d() != b.is_3d() || &a.object() == &b.object()) continue;
-            const Rect& rb = b.shape_.bounds();
-            const bool apart = along_x ? ra.y + ra.h < rb.y || rb.y + rb.h < ra.y
-                                       : ra.x + ra.w < rb.x || rb.x + rb.w < ra.x;
-            if (apart) continue;
+        const Proxy& p = proxies_[i];
+        for (std::size_t j = i + 1; j < proxies_.size() && proxies_[j].min <= p.max; ++j) {
+            const Proxy& q = proxies_[j];
+            if (!p.trigger && !q.trigger) continue;
+            if (!p.heard && !q.heard) continue;  // nobody would hear it
+            if (p.in_3d != q.in_3d || p.object == q.object) continue;
+            if (p.hi < q.lo || q.hi < p.lo) continue;  // apart along the other axis
+            Collider& a = *present[p.index];
+            Collider& b = *present[q.index];
             const bool overlap = a.changed_ || b.changed_
                                      ? a.shape_.overlaps(b.shape_)
                                      : was_in_contact(std::min(a.serial_, b.serial_),
                                                       std::max(a.serial_, b.serial_));
             if (!overlap) continue;
-            const bool a_older = a.serial_ < b.serial_;
-            const std::uint32_t ia = proxies_[i].index, ib = proxies_[j].index;
-            pairs_.push_back(a_older ? Pair{a.serial_, b.serial_, ia, ib}
-                                     : Pair{b.serial_, a.serial_, ib, ia});
+            pairs_.push_back(a.serial_ < b.serial_ ? Pair{a.serial_, b.serial_, p.index, q.index}
+                                                   : Pair{b.serial_, a.serial_, q.index, p.index});
         }
     }
     std::sort(pairs_.begin(), pairs_.end(), [](const Pair& p, const Pair& q) {

@@ -36,6 +36,7 @@
 namespace nestling {
 
 class Collider;
+class Object;
 class Scene;
 class WorldShape;
 
@@ -47,9 +48,14 @@ public:
               bool shaped);
 
 private:
+    // What the sweep's inner loop reads of a collider, side by side: it meets each collider's
+    // neighbours along the axis without reaching into the colliders themselves.
     struct Proxy {
-        float min, max;       // along the sweep axis
+        float min, max;  // along the sweep axis
+        float lo, hi;    // along the other axis
+        const Object* object;
         std::uint32_t index;  // into present
+        bool trigger, heard, in_3d;
     };
     struct Pair {
         std::uint64_t older, younger;  // serials
