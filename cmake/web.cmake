@@ -2,7 +2,8 @@
 # index.wasm), its pictures and sounds (index.data, loaded into the page's file system at
 # /assets) and the voice lines of each language in a package of their own (lang-CODE.data
 # with its loader lang-CODE.js): the page loads the player's language before the game starts
-# and the others once it runs, so the first screen waits for one language only.
+# and another only when the game asks for it (Assets::set_language), so a visit fetches the
+# voice of the languages it is played in.
 # The assets are those a desktop build baked (they are the same files): NESTLING_BAKED_ASSETS.
 set(NESTLING_BAKED_ASSETS "${PROJECT_SOURCE_DIR}/build/release/assets" CACHE PATH
     "The baked assets of a desktop build, packed into the page")

@@ -5,7 +5,9 @@ headless Chromium and checks that
 - the demo plays through in the page ("demo complete", the same line as the desktop's);
 - the saved settings survive a reload: the page loaded again plays a second demo that starts
   from the coins of the first and ends as the desktop's second run on the same store does;
-- the main menu and a game look as the desktop's --shots of the same moments.
+- the main menu and a game look as the desktop's --shots of the same moments;
+- a visit fetches the voice lines of its language only, and another language's once the child
+  picks it with the menu's flag.
 
 Usage: browser_test.py SITE_DIR DESKTOP_NESTLING [WORK_DIR]
 """
@@ -28,8 +30,9 @@ WIDTH, HEIGHT = 1280, 800
 # first shot comes ShotRecorder::kSettleTicks after it), the page stopped at that tick.
 SCREENS = ["MainMenu", "BathScene"]
 HUB = "SelectionScene"
-# The menu's play button, in canvas units from the top left of the 1280 x 800 screen.
+# The menu's play and flag buttons, in canvas units from the top left of the 1280 x 800 screen.
 PLAY_BUTTON = (995, 378)
+FLAG_BUTTON = (335, 75)
 SETTLE_TICKS = 10
 # Two screens of the same moment differ where a sprite moved by a tick or two, or a frame came
 # a tick early: a little overall, a few blocks by much. A missing picture, text or letterbox
@@ -84,6 +87,14 @@ def letterboxed_upright(page, shot, what):
     return lit > 60, f"{what}: a screen between black bars (brightness {lit:.0f})"
 
 
+def fetched_languages(browser):
+    """The languages whose voice lines (lang-CODE.data) the page fetched since it was loaded."""
+    names = browser.evaluate("performance.getEntriesByType('resource')"
+                             ".map(e => e.name.split('/').pop())")
+    return sorted(n[len("lang-"):-len(".data")] for n in names
+                  if n.startswith("lang-") and n.endswith(".data"))
+
+
 def page_demo(browser, url):
     browser.navigate(url)
     first = browser.wait_for_console(lambda t: t.startswith("scene "), 60)
@@ -126,13 +137,9 @@ def main():
         check(got == want[0], f"the page's demo: {got!r} (desktop: {want[0]!r})")
         print(f"      the demo took {time.monotonic() - started:.0f} s in the page", flush=True)
         check(not warnings, f"no store warnings ({warnings})")
-        # Every language's voice came: the player's before the game, the others after.
-        packages = sorted(f for f in os.listdir(site) if f.startswith("lang-") and
-                          f.endswith(".data"))
-        fetched = browser.evaluate("performance.getEntriesByType('resource')"
-                                   ".map(e => e.name.split('/').pop())")
-        check(packages and all(p in fetched for p in packages),
-              f"the page fetched every language's voice lines ({', '.join(packages)})")
+        # The page fetched the voice lines of the language it plays in, no other.
+        fetched = fetched_languages(browser)
+        check(fetched == ["en"], f"the page fetched the voice lines of English only ({fetched})")
 
         # A reload: the saved coins are there, and the second demo ends as the desktop's.
         _, end, warnings = page_demo(browser, base + "demo&fast")
@@ -187,6 +194,19 @@ def main():
                                        int(strip * scale)),
                            images.crop(hub, 0, 800 - strip, 1280, strip),
                            "a tap on the menu's play button opens the hub", lines=4))
+
+        # A tap on the menu's flag changes the language: now the page fetches that language's
+        # voice lines (the next after English), and only those. The language is saved: this
+        # comes last, and every page above asks for English in its address anyway.
+        browser.navigate(f"{base}scene=MainMenu")
+        browser.wait_for_console(lambda t: False, 2)
+        before = fetched_languages(browser)
+        browser.tap(FLAG_BUTTON[0] * scale, top + FLAG_BUTTON[1] * scale)
+        browser.wait_for_console(lambda t: False, 3)
+        after = fetched_languages(browser)
+        chosen = browser.evaluate("languages[languages.indexOf('en') + 1]")
+        check(before == ["en"] and after == sorted(["en", chosen]),
+              f"a tap on the flag fetches the voice of {chosen} ({before} before, {after} after)")
     finally:
         browser.close()
         server.shutdown()

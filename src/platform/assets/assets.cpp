@@ -8,6 +8,16 @@
 #include "platform/core/log.h"
 #include "platform/render/pixel_texture.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In the browser a language's voice lines come in a package of their own, which the page
+// fetches when the game first asks for that language (src/platform/web/page.html).
+EM_JS(void, ask_page_for_language, (const char* code), {
+    if (Module.loadLanguage) Module.loadLanguage(UTF8ToString(code));
+});
+#endif
+
 namespace nestling {
 
 Assets::Assets(std::filesystem::path directory, Log& log)
@@ -40,6 +50,9 @@ bool Assets::set_language(const std::string& code) {
     const auto& known = index_.languages;
     if (std::find(known.begin(), known.end(), code) == known.end()) return false;
     language_ = code;
+#ifdef __EMSCRIPTEN__
+    ask_page_for_language(code.c_str());
+#endif
     const auto it = texts_.by_language.find(code);
     translations_ = it == texts_.by_language.end() ? nullptr : &it->second;
     return true;
@@ -101,15 +114,15 @@ Sprite Assets::writable_picture(const std::string& path) {
 }
 
 std::string Assets::sound(const std::string& path) {
-    const BakedAsset* asset = find(path, Want::sound);
+    const BakedAsset* asset = indexed(path, Want::sound);
     if (!asset) return {};
+    if (asset->takes.empty()) return readable_or_reported(path, asset->file);
+    // A voice line: its take in the language, else (no words in it) the source language's.
+    // A take that is not there is silence, not another language's take: in the browser the
+    // language's package may still be on its way, and once it has come the line plays.
     const auto take = asset->takes.find(language_);
-    if (take != asset->takes.end() && take->second != asset->file) {
-        if (readable(take->second)) return (directory_ / take->second).string();
-        report(path + "@" + language_,
-               "has no readable " + language_ + " take " + (directory_ / take->second).string());
-    }
-    return (directory_ / asset->file).string();
+    if (take == asset->takes.end()) return readable_or_reported(path, asset->file);
+    return readable_or_reported(path + "@" + language_, take->second);
 }
 
 std::string Assets::file_for(const std::string& path) {
@@ -118,14 +131,16 @@ std::string Assets::file_for(const std::string& path) {
 }
 
 std::vector<std::string> Assets::check() {
+    // A voice line's takes come with their language (in the browser, in a package fetched when
+    // the language is chosen): a take is looked for when the line is asked for, not here.
     std::vector<std::string> missing;
     for (const auto& [path, asset] : index_.assets) {
-        if (!find(path, Want::any)) missing.push_back(path);
+        if (asset.takes.empty() && !find(path, Want::any)) missing.push_back(path);
     }
     return missing;
 }
 
-const BakedAsset* Assets::find(const std::string& path, Want want) {
+const BakedAsset* Assets::indexed(const std::string& path, Want want) {
     const auto it = index_.assets.find(path);
     if (it == index_.assets.end()) {
         if (index_read_) report(path, "is not in the catalogue");
@@ -141,22 +156,31 @@ const BakedAsset* Assets::find(const std::string& path, Want want) {
         report(path, "is a picture, not a sound");
         return nullptr;
     }
-    if (!readable(asset.file)) {
-        report(path, "has no readable baked file " + (directory_ / asset.file).string());
-        return nullptr;
-    }
     return &asset;
 }
 
+const BakedAsset* Assets::find(const std::string& path, Want want) {
+    const BakedAsset* asset = indexed(path, want);
+    return asset && !readable_or_reported(path, asset->file).empty() ? asset : nullptr;
+}
+
+std::string Assets::readable_or_reported(const std::string& what, const std::string& file) {
+    if (readable(file)) return (directory_ / file).string();
+    report(what, "has no readable baked file " + (directory_ / file).string());
+    return {};
+}
+
 bool Assets::readable(const std::string& file) {
-    const auto [known, first_time] = file_readable_.try_emplace(file, false);
-    if (!first_time) return known->second;
+    // Only a file found is remembered: one missing now may come later (in the browser, a
+    // language's package arrives while the game runs).
+    if (readable_files_.count(file)) return true;
     const std::filesystem::path at = directory_ / file;
     std::error_code error;
-    known->second = std::filesystem::is_regular_file(at, error) &&
-                    std::filesystem::file_size(at, error) > 0 && !error &&
-                    static_cast<bool>(std::ifstream(at, std::ios::binary));
-    return known->second;
+    const bool there = std::filesystem::is_regular_file(at, error) &&
+                       std::filesystem::file_size(at, error) > 0 && !error &&
+                       static_cast<bool>(std::ifstream(at, std::ios::binary));
+    if (there) readable_files_.insert(file);
+    return there;
 }
 
 void Assets::report(const std::string& path, const std::string& why) {

@@ -74,9 +74,14 @@ public:
 
 private:
     enum class Want { picture, sound, any };
-    // The indexed asset if it is there, of the wanted kind and its file is readable.
+    // The indexed asset if it is there and of the wanted kind.
+    const BakedAsset* indexed(const std::string& path, Want want);
+    // The same if its file is readable too.
     const BakedAsset* find(const std::string& path, Want want);
-    // Whether the baked `file` (relative to the directory) is there and not empty, looked at once.
+    // The baked `file` (relative to the directory) as a path to open, or empty (reported once
+    // under `what`) when it is not there.
+    std::string readable_or_reported(const std::string& what, const std::string& file);
+    // Whether the baked `file` is there and not empty; once found, not looked at again.
     bool readable(const std::string& file);
     void report(const std::string& path, const std::string& why);
 
@@ -88,8 +93,8 @@ private:
     std::string language_;
     // The translations into the language, or none for the source language.
     const std::unordered_map<std::string, std::string>* translations_ = nullptr;
-    std::unordered_map<std::string, bool> file_readable_;  // by baked file
-    std::unordered_set<std::string> reported_;             // paths already named on the log
+    std::unordered_set<std::string> readable_files_;  // baked files found
+    std::unordered_set<std::string> reported_;        // paths already named on the log
 };
 
 }  // namespace nestling

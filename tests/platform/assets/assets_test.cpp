@@ -119,8 +119,8 @@ TEST_F(AssetsTest, BadIndexLinesAreContentErrorsAndTheRestStillServes) {
     EXPECT_EQ(assets.picture("crib/On").width, 128);
 }
 
-// A line plays in the language set, in the source language where it has no take in that one or
-// its take is not there; an unknown language leaves the language as it was.
+// A line plays in the language set, in the source language where it has no take in that one;
+// an unknown language leaves the language as it was.
 TEST_F(AssetsTest, AVoiceLinePlaysInTheLanguageSetOrElseInTheSourceLanguage) {
     fs::create_directories(dir_ / "@en");
     fs::create_directories(dir_ / "@es");
@@ -141,11 +141,29 @@ TEST_F(AssetsTest, AVoiceLinePlaysInTheLanguageSetOrElseInTheSourceLanguage) {
     EXPECT_EQ(assets.sound("bye"), (dir_ / "@en/bye.wav").string());
     EXPECT_FALSE(assets.set_language("xx"));
     EXPECT_EQ(assets.language(), "es");
-    EXPECT_TRUE(assets.set_language("fr"));
-    EXPECT_EQ(assets.sound("hi"), (dir_ / "@en/hi.wav").string());  // the fr take is missing
+    EXPECT_TRUE(assets.check().empty());
+    EXPECT_TRUE(lines_.empty());
+}
+
+// In the browser a language's takes arrive in a package of their own while the game runs: a
+// take not there yet is silence (not the source language's), reported once, and the line plays
+// once the take has come. Nor does a missing source take silence a language whose take is there.
+TEST_F(AssetsTest, AVoiceLineWhoseTakeIsNotThereYetIsSilentUntilItComes) {
+    write("index.txt", "language en\nlanguage fr\nline hi en @en/hi.wav\nline hi fr @fr/hi.wav\n");
+    write("texts.txt", "");
+    fs::create_directories(dir_ / "@en");
+    write("@en/hi.wav", "wav");
+    Assets assets(dir_, log_);
     EXPECT_EQ(assets.sound("hi"), (dir_ / "@en/hi.wav").string());
+    ASSERT_TRUE(assets.set_language("fr"));
+    EXPECT_EQ(assets.sound("hi"), "");
+    EXPECT_EQ(assets.sound("hi"), "");
     ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_NE(lines_[0].find("asset 'hi@fr' has no readable fr take"), std::string::npos);
+    EXPECT_NE(lines_[0].find("asset 'hi@fr' has no readable baked file"), std::string::npos);
+    fs::create_directories(dir_ / "@fr");
+    write("@fr/hi.wav", "wav");
+    fs::remove_all(dir_ / "@en");
+    EXPECT_EQ(assets.sound("hi"), (dir_ / "@fr/hi.wav").string());
 }
 
 TEST_F(AssetsTest, ATextReadsInTheLanguageSetAndAsWrittenWhereItHasNoTranslation) {
