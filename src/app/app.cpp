@@ -136,7 +136,7 @@ int run_window_app(Engine& engine, AppServices& s, std::unique_ptr<SdlWindow> wi
 }  // namespace
 
 int run_app(const Options& o) {
-    keep_few_heap_arenas();
+    keep_heap_lean();
     RunFiles files;
     if (const std::string refused = claim_run_files(o, files); !refused.empty()) {
         std::fprintf(stderr, "nestling: %s\n", refused.c_str());

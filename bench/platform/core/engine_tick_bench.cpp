@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -74,20 +75,24 @@ BENCHMARK(BM_EngineTick)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
 
-// Leaving that scene for an empty one: every object, collider and tween torn down.
+// Leaving that scene for an empty one: every object, collider and tween torn down. Only that
+// tick is timed, not the engine's own end after it.
 void BM_UnloadScene(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        Engine e(7);
-        e.scenes().add_to_build("Synthetic", [n](Scene& s) { build(s, n); });
-        e.scenes().add_to_build("Empty", [](Scene&) {});
-        e.scenes().load("Synthetic");
-        e.tick();
-        e.tick();
-        e.scenes().load("Empty");
+        auto e = std::make_unique<Engine>(7);
+        e->scenes().add_to_build("Synthetic", [n](Scene& s) { build(s, n); });
+        e->scenes().add_to_build("Empty", [](Scene&) {});
+        e->scenes().load("Synthetic");
+        e->tick();
+        e->tick();
+        e->scenes().load("Empty");
         state.ResumeTiming();
-        e.tick();  // the load, and the unload of the synthetic scene, at the end of the tick
+        e->tick();  // the load, and the unload of the synthetic scene, at the end of the tick
+        state.PauseTiming();
+        e.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_UnloadScene)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -10,6 +10,7 @@
 //   on_destroy   once, when it or its object is destroyed, or its scene unloaded.
 // Pointer handlers run on the object whose collider or widget was pressed; trigger handlers on
 // both objects of an overlapping pair.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -34,7 +35,9 @@ public:
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
-    virtual void update() {}
+    // Doing nothing, the base notes that this behaviour does not update, and the engine stops
+    // calling it (most behaviours only answer events). So an override must not call it.
+    virtual void update() { updates_ = false; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
 
@@ -74,8 +77,11 @@ private:
     friend class Engine;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_enabled_ = false;  // on_enable has run without a matching on_disable
+    bool live_enabled_ = false;    // on_enable has run without a matching on_disable
+    bool awaiting_start_ = false;  // in the engine's list of behaviours that may start
     bool hears_stays_ = true;
+    bool updates_ = true;
+    std::uint64_t order_ = 0;  // of attaching to the engine, from 1
     std::vector<std::pair<std::string, std::function<void()>>> events_;
 };
 

@@ -46,30 +46,72 @@ bool Engine::is_live(const Object& o) const {
     return o.persistent() || (o.scene() && o.scene()->live());
 }
 
+// In order of attaching, as a pass over every behaviour would start them: one woken by an
+// earlier start() in this pass starts in it when it was attached after the one that woke it,
+// else on the next tick; one attached during the pass starts on the next tick.
 void Engine::run_starts() {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        auto b = behaviours_[i].lock();
-        if (!b || b->started_ || !b->awoken_ || b->destroy_pending()) continue;
+    if (unstarted_.empty()) return;
+    const std::uint64_t limit = next_order_;
+    auto by_order = [](const Unstarted& p, const Unstarted& q) { return p.order < q.order; };
+    starting_.swap(unstarted_);
+    std::sort(starting_.begin(), starting_.end(), by_order);
+    std::uint64_t at = 0;
+    for (std::size_t i = 0; i < starting_.size(); ++i) {
+        Unstarted due = std::move(starting_[i]);
+        auto b = due.b.lock();
+        if (!b) continue;
+        if (due.order >= limit || due.order < at) {
+            unstarted_.push_back(std::move(due));
+            continue;
+        }
+        at = due.order;
+        b->awaiting_start_ = false;
+        if (b->started_ || !b->awoken_ || b->destroy_pending()) continue;
         if (!b->active_and_enabled() || !is_live(b->object())) continue;
         b->started_ = true;
         b->start();
+        // Woken by that start(): still due in this pass if attached after it (and before it).
+        for (std::size_t j = 0; j < unstarted_.size();) {
+            if (unstarted_[j].order > at && unstarted_[j].order < limit) {
+                const auto where =
+                    std::upper_bound(starting_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                     starting_.end(), unstarted_[j], by_order);
+                starting_.insert(where, std::move(unstarted_[j]));
+                unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(j));
+            } else {
+                ++j;
+            }
+        }
     }
+    starting_.clear();
 }
 
+// Behaviours gone, and those whose update turned out to be the base's, leave the list in the
+// same pass; those attached during it follow in order.
 void Engine::run_updates() {
     const std::size_t n = behaviours_.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        auto b = behaviours_[i].lock();
-        if (!b || !b->started_ || !b->active_and_enabled() || !is_live(b->object())) continue;
-        b->update();
+        const auto b = behaviours_[i].lock();
+        if (!b) continue;
+        if (b->started_ && b->active_and_enabled() && is_live(b->object())) {
+            b->update();
+            if (!b->updates_) continue;
+        }
+        if (kept != i) behaviours_[kept] = std::move(behaviours_[i]);
+        ++kept;
     }
-    std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& w) { return w.expired(); });
+    behaviours_.erase(behaviours_.begin() + static_cast<std::ptrdiff_t>(kept),
+                      behaviours_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
 void Engine::wake_behaviour(Behaviour& b) {
+    if (!b.started_ && !b.awaiting_start_) {
+        b.awaiting_start_ = true;
+        unstarted_.push_back({b.order_, std::static_pointer_cast<Behaviour>(b.shared_from_this())});
+    }
     if (!b.awoken_) {
         b.awoken_ = true;
         b.awake();
@@ -78,6 +120,11 @@ void Engine::wake_behaviour(Behaviour& b) {
         b.live_enabled_ = true;
         b.on_enable();
     }
+}
+
+void Engine::register_behaviour(Behaviour& b) {
+    b.order_ = next_order_++;
+    behaviours_.push_back(std::static_pointer_cast<Behaviour>(b.shared_from_this()));
 }
 
 void Engine::sleep_behaviour(Behaviour& b) {
@@ -92,7 +139,7 @@ void Engine::wake_subtree(Object& o) {
     // Copies: handlers may add components or children while we walk.
     auto comps = o.components_;
     for (auto& c : comps)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) wake_behaviour(*b);
+        if (auto* b = c->as_behaviour()) wake_behaviour(*b);
     auto kids = o.children_;
     for (auto& k : kids)
         if (k->parent_ == &o) wake_subtree(*k);
@@ -101,7 +148,7 @@ void Engine::wake_subtree(Object& o) {
 void Engine::sleep_subtree(Object& o) {
     auto comps = o.components_;
     for (auto& c : comps) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->as_behaviour()) {
             sleep_behaviour(*b);
             scheduler_.forget(*b);
         }
@@ -112,12 +159,11 @@ void Engine::sleep_subtree(Object& o) {
 }
 
 void Engine::attached(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c))
-        behaviours_.push_back(std::static_pointer_cast<Behaviour>(b->shared_from_this()));
+    if (auto* b = c.as_behaviour()) register_behaviour(*b);
     c.on_attached();
     Object& o = c.object();
     if (!is_live(o) || !o.active_in_hierarchy()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) wake_behaviour(*b);
+    if (auto* b = c.as_behaviour()) wake_behaviour(*b);
 }
 
 void Engine::go_live(Scene& scene) {
@@ -139,7 +185,7 @@ void Engine::queue_destroy(Object& o) { doomed_objects_.push_back(o.weak_from_th
 void Engine::queue_destroy(Component& c) { doomed_components_.push_back(c.weak_from_this()); }
 
 void Engine::tear_down(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.as_behaviour()) {
         if (is_live(c.object())) sleep_behaviour(*b);
         scheduler_.forget(*b);
         if (b->awoken_) b->on_destroy();
@@ -305,9 +351,10 @@ Object& Engine::instantiate(const Object& original, Vec3 world_position, Object*
     for (auto& [c, owner] : copies) {
         c->object_ = owner;
         c->destroy_pending_ = false;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->as_behaviour()) {
             b->awoken_ = false;
             b->started_ = false;
+            b->awaiting_start_ = false;
             b->live_enabled_ = false;
             b->events_.clear();  // bound to the original; awake binds the copy's own
         }
@@ -316,8 +363,7 @@ Object& Engine::instantiate(const Object& original, Vec3 world_position, Object*
         owner->components_.push_back(c);
     }
     for (auto& [c, owner] : copies) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            behaviours_.push_back(std::static_pointer_cast<Behaviour>(b->shared_from_this()));
+        if (auto* b = c->as_behaviour()) register_behaviour(*b);
         c->on_attached();
     }
     if (is_live(*root) && root->active_in_hierarchy()) wake_subtree(*root);

@@ -115,6 +115,7 @@ private:
     void wake_behaviour(Behaviour& b);
     void sleep_behaviour(Behaviour& b);
     void attached(Component& c);
+    void register_behaviour(Behaviour& b);
     void queue_destroy(Object& o);
     void queue_destroy(Component& c);
     void apply_destroys();
@@ -136,7 +137,17 @@ private:
     std::unique_ptr<Input> input_;
     SceneManager scenes_{*this};
     std::vector<std::shared_ptr<Object>> persistent_;
-    std::vector<std::weak_ptr<Behaviour>> behaviours_;  // in order of attaching
+    // In order of attaching: those that update, or have not been seen to do nothing yet.
+    std::vector<std::weak_ptr<Behaviour>> behaviours_;
+    std::uint64_t next_order_ = 1;  // of attaching
+    // Behaviours woken (awoken or enabled on an active, live object) and not started since: the
+    // only ones a start phase visits. One that cannot start yet leaves the list; waking again
+    // brings it back.
+    struct Unstarted {
+        std::uint64_t order;
+        std::weak_ptr<Behaviour> b;
+    };
+    std::vector<Unstarted> unstarted_, starting_;
     std::vector<std::weak_ptr<Object>> doomed_objects_;
     std::vector<std::weak_ptr<Component>> doomed_components_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> run_state_;

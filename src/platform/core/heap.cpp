@@ -8,9 +8,12 @@
 
 namespace nestling {
 
-void keep_few_heap_arenas() {
+void keep_heap_lean() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 2);
+    // Set, the thresholds stay where they are put (glibc's own default, 128 kB).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
 }
 

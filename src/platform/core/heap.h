@@ -7,8 +7,11 @@
 namespace nestling {
 
 // At start, before any worker thread: at most two arenas, one for the main thread and one the
-// workers share.
-void keep_few_heap_arenas();
+// workers share; and large blocks (pictures, surfaces, screenshots) mapped on their own, so that
+// freeing one gives its pages back at once. glibc otherwise raises that threshold to the size of
+// the largest block freed so far (a 4 MB screenshot), after which such blocks come from the
+// arenas and their pages stay with the process until a scene change trims them.
+void keep_heap_lean();
 
 // Gives free pages back to the system: after a scene change has released the last scene's
 // pictures and texts.

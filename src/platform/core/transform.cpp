@@ -18,8 +18,13 @@ const Transform* Transform::parent() const {
     return p ? &p->transform : nullptr;
 }
 
-Affine2 Transform::local_matrix() const {
-    return Affine2::trs(local_position_.xy(), local_rotation_, {local_scale_.x, local_scale_.y});
+const Affine2& Transform::local_matrix() const {
+    if (!local_valid_) {
+        local_ =
+            Affine2::trs(local_position_.xy(), local_rotation_, {local_scale_.x, local_scale_.y});
+        local_valid_ = true;
+    }
+    return local_;
 }
 
 const Affine2& Transform::local_to_world() const {
@@ -110,7 +115,7 @@ void Transform::copy_values_from(const Transform& o) {
     size_ = o.size_;
     anchor_ = o.anchor_;
     pivot_ = o.pivot_;
-    moved();
+    changed();
 }
 
 }  // namespace nestling

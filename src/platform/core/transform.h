@@ -4,6 +4,9 @@
 //
 // Units: world objects are in world units (the camera shows 16 x 10); interface objects sit
 // under a canvas whose scale is 1/80, so their local numbers are canvas units.
+#include <bit>
+#include <cstdint>
+
 #include "platform/core/math.h"
 
 namespace nestling {
@@ -16,21 +19,26 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    // Local values, relative to the parent.
+    // Local values, relative to the parent. Setting the very value a transform already has
+    // (bit for bit: -0 is not 0) changes nothing, so an animation holding a pose keeps the maps
+    // below it.
     Vec3 local_position() const { return local_position_; }
     void set_local_position(Vec3 p) {
+        if (same_bits(p, local_position_)) return;
         local_position_ = p;
-        moved();
+        changed();
     }
     float local_rotation() const { return local_rotation_; }  // degrees about z
     void set_local_rotation(float degrees) {
+        if (same_bits(degrees, local_rotation_)) return;
         local_rotation_ = degrees;
-        moved();
+        changed();
     }
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) {
+        if (same_bits(s, local_scale_)) return;
         local_scale_ = s;
-        moved();
+        changed();
     }
 
     // World values. Rotation is the sum of the chain's rotations, normalised to [0, 360);
@@ -71,7 +79,18 @@ public:
     void moved();
 
 private:
-    Affine2 local_matrix() const;
+    static bool same_bits(float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
+    static bool same_bits(Vec3 a, Vec3 b) {
+        return same_bits(a.x, b.x) && same_bits(a.y, b.y) && same_bits(a.z, b.z);
+    }
+    // A local value changed: both maps are stale.
+    void changed() {
+        local_valid_ = false;
+        moved();
+    }
+    const Affine2& local_matrix() const;
     Vec2 anchor_offset() const;
     const Transform* parent() const;
 
@@ -87,6 +106,10 @@ private:
     // all the way down, and moved() stops at the first one already invalid.
     mutable Affine2 world_{};
     mutable bool world_valid_ = false;
+    // The local map, kept until a local value changes: a child that only rides along with a
+    // moving parent costs one product, not a sine and a cosine.
+    mutable Affine2 local_{};
+    mutable bool local_valid_ = false;
 };
 
 }  // namespace nestling

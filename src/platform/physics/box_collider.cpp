@@ -15,7 +15,27 @@ void build_box(const Object& o, Vec2 size, Vec2 offset, WorldShape& out) {
     out.set_outline(o.transform.local_to_world(), corners, offset, true);
 }
 
+// The box's corners lie within its mapped centre plus or minus the mapped half sides' absolute
+// components. Widened by far more than the rounding by which the corners, mapped one by one,
+// may come out beyond that (a few units in the last place of the largest term summed); a NaN
+// makes every side of the box compare false, so it touches everything.
+Rect box_reach(const Object& o, Vec2 size, Vec2 offset) {
+    const Affine2& m = o.transform.local_to_world();
+    const Vec2 c = m.apply(offset);
+    const float hx = std::abs(size.x) * 0.5f, hy = std::abs(size.y) * 0.5f;
+    const float terms = std::abs(m.tx) + std::abs(m.ty) +
+                        (std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d)) *
+                            (std::abs(offset.x) + std::abs(offset.y) + hx + hy);
+    const float slack = 1e-5f * terms;
+    const float ex = std::abs(m.a) * hx + std::abs(m.c) * hy + slack;
+    const float ey = std::abs(m.b) * hx + std::abs(m.d) * hy + slack;
+    return {c.x - ex, c.y - ey, 2.0f * ex, 2.0f * ey};
+}
+
 }  // namespace
+
+Rect BoxCollider2D::reach() { return box_reach(object(), size, offset); }
+Rect BoxCollider3D::reach() { return box_reach(object(), {size.x, size.y}, {centre.x, centre.y}); }
 
 void BoxCollider2D::fit_to_object() {
     const Object& o = object();

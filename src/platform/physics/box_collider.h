@@ -23,6 +23,8 @@ public:
     // object with neither keeps the box as it is.
     void fit_to_object();
 
+    Rect reach() override;
+
 protected:
     void build_shape(WorldShape& out) const override;
     void on_attached() override;
@@ -41,6 +43,8 @@ public:
     Vec3 centre{};
 
     bool is_3d() const override { return true; }
+    // The footprint's reach: z is not bounded.
+    Rect reach() override;
 
 protected:
     void build_shape(WorldShape& out) const override;

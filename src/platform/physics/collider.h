@@ -26,6 +26,9 @@ public:
 
     // The shape in world units from the transform as it is now (rebuilt on each call).
     const WorldShape& world_shape();
+    // A box in world units that holds that shape, never smaller than its bounds, found more
+    // cheaply where a kind of collider can (by default: the shape's bounds, rebuilt).
+    virtual Rect reach() { return world_shape().bounds(); }
 
 protected:
     Collider() = default;
@@ -42,8 +45,10 @@ private:
     friend class RigidBody;
     WorldShape shape_;
     std::uint64_t serial_ = 0;  // order of registering, from 1: fixes the order of events
-    // What the trigger phase last saw of it (see Triggers): its shape and trigger flag, the
-    // step it was seen in, and whether either differed from the step before.
+    // What the trigger phase last saw of it (see Triggers): the step it last took part in; its
+    // shape and trigger flag, the step it last needed them in, and whether either differed
+    // from the step before.
+    std::uint64_t present_in_ = 0;
     WorldShape stepped_shape_;
     bool stepped_trigger_ = false;
     std::uint64_t stepped_in_ = 0;

@@ -59,22 +59,28 @@ void Physics::step() {
     for (const auto& w : colliders_) {
         auto c = w.lock();
         if (!c || !c->takes_part()) continue;
-        c->world_shape();
         present_.push_back(std::move(c));
     }
+    const bool shaped = move_bodies();
+    triggers_.step(present_, engine_.scenes().active(), shaped);
+    present_.clear();
+    kept_.clear();
+}
 
+bool Physics::move_bodies() {
     const float dt = engine_.time().delta_time();
-    bool moved = false;
+    bool any = false, moved = false;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const auto b = bodies_[i].lock();
-        if (b && in_play(*b) && b->advance(dt, present_)) moved = true;
+        if (!b || !in_play(*b)) continue;
+        if (!any)
+            for (const auto& c : present_) c->world_shape();
+        any = true;
+        if (b->advance(dt, present_)) moved = true;
     }
     if (moved)
         for (const auto& c : present_) c->world_shape();
-
-    triggers_.step(present_, engine_.scenes().active());
-    present_.clear();
-    kept_.clear();
+    return any;
 }
 
 template <class Fn>

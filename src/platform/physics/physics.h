@@ -1,9 +1,11 @@
 #pragma once
 // The engine's physics: every collider and rigid body registers here when attached and leaves
 // when torn down (held weakly). Each tick's physics phase (Engine::tick) runs step():
-//   1. the world shapes of the colliders taking part (see Collider);
-//   2. rigid bodies move over the scaled tick delta and land (see RigidBody);
-//   3. trigger contacts are found and their events sent (see Triggers).
+//   1. the colliders taking part (see Collider);
+//   2. while a rigid body is in play, every world shape, then the bodies move over the scaled
+//      tick delta and land (see RigidBody), and the shapes follow them;
+//   3. trigger contacts are found and their events sent (see Triggers, which builds the world
+//      shapes it needs when step 2 did not).
 // Point queries read the transforms as they are at the call.
 #include <cstdint>
 #include <memory>
@@ -48,6 +50,8 @@ private:
     template <class Fn>
     void for_each_hit(Vec2 point, std::uint32_t layer_mask, Fn&& fn);
     void drop_detached();
+    // Step 2; whether a body was in play (and so every shape is built).
+    bool move_bodies();
 
     Engine& engine_;
     std::uint64_t next_serial_ = 1;

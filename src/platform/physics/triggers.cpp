@@ -6,6 +6,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/world_shape.h"
 
 namespace nestling {
 namespace {
@@ -48,23 +49,74 @@ bool key_less(std::uint64_t a_old, std::uint64_t a_young, std::uint64_t b_old,
 }  // namespace
 
 void Triggers::step(const std::vector<std::shared_ptr<Collider>>& present,
-                    const Scene* active_scene) {
+                    const Scene* active_scene, bool shaped) {
     ++steps_;
     follow_woken(present);
-    if (note_changes(present)) {
+    const std::vector<std::shared_ptr<Collider>>& swept =
+        shaped ? present : heard_and_reached(present);
+    if (note_changes(swept)) {
         for (Contact& c : contacts_) c.fresh = false;
     } else {
-        find_pairs(present);
-        update_contacts(present);
+        find_pairs(swept);
+        update_contacts(swept);
     }
     send(active_scene);
 }
 
-bool Triggers::note_changes(const std::vector<std::shared_ptr<Collider>>& present) {
-    bool same = present.size() == last_present_.size();
-    last_present_.resize(present.size());
-    for (std::size_t i = 0; i < present.size(); ++i) {
-        Collider& c = *present[i];
+const std::vector<std::shared_ptr<Collider>>& Triggers::heard_and_reached(
+    const std::vector<std::shared_ptr<Collider>>& present) {
+    // What the heard colliders cover, per world (2D, 3D): all of them, and their triggers. A
+    // deaf trigger may pair with any of them, a deaf solid only with a trigger.
+    struct Cover {
+        Rect box;
+        bool any = false;
+        void add(const Rect& r) {
+            if (!any) {
+                box = r;
+                any = true;
+                return;
+            }
+            const float x0 = std::min(box.x, r.x), y0 = std::min(box.y, r.y);
+            const float x1 = std::max(box.x + box.w, r.x + r.w);
+            const float y1 = std::max(box.y + box.h, r.y + r.h);
+            box = {x0, y0, x1 - x0, y1 - y0};
+        }
+        // Sides compared so that a NaN touches.
+        bool touches(const Rect& r) const {
+            return any && !(r.x > box.x + box.w || box.x > r.x + r.w || r.y > box.y + box.h ||
+                            box.y > r.y + r.h);
+        }
+    };
+    std::size_t deaf = 0;
+    for (const std::shared_ptr<Collider>& c : present) deaf += !c->heard_;
+    if (deaf == 0) {
+        for (const std::shared_ptr<Collider>& c : present) c->world_shape();
+        return present;
+    }
+    Cover all[2], triggers[2];
+    for (const std::shared_ptr<Collider>& c : present) {
+        if (!c->heard_) continue;
+        const Rect& r = c->world_shape().bounds();
+        all[c->is_3d()].add(r);
+        if (c->is_trigger) triggers[c->is_3d()].add(r);
+    }
+    swept_.clear();
+    for (const std::shared_ptr<Collider>& c : present) {
+        if (!c->heard_) {
+            const Cover& partners = c->is_trigger ? all[c->is_3d()] : triggers[c->is_3d()];
+            if (!partners.touches(c->reach())) continue;
+            c->world_shape();
+        }
+        swept_.push_back(c);
+    }
+    return swept_;
+}
+
+bool Triggers::note_changes(const std::vector<std::shared_ptr<Collider>>& swept) {
+    bool same = swept.size() == last_present_.size();
+    last_present_.resize(swept.size());
+    for (std::size_t i = 0; i < swept.size(); ++i) {
+        Collider& c = *swept[i];
         c.changed_ = c.stepped_in_ == 0 || c.stepped_in_ + 1 != steps_ ||
                      c.is_trigger != c.stepped_trigger_ || !(c.shape_ == c.stepped_shape_);
         if (c.changed_) {
@@ -78,11 +130,19 @@ bool Triggers::note_changes(const std::vector<std::shared_ptr<Collider>>& presen
     return same;
 }
 
+const WorldShape& Triggers::last_shape(Collider& c) const {
+    return c.stepped_in_ + 1 == steps_ ? c.stepped_shape_ : c.world_shape();
+}
+
+bool Triggers::last_trigger(const Collider& c) const {
+    return c.stepped_in_ + 1 == steps_ ? c.stepped_trigger_ : c.is_trigger;
+}
+
 void Triggers::follow_woken(const std::vector<std::shared_ptr<Collider>>& present) {
     woken_.clear();
     for (std::uint32_t i = 0; i < present.size(); ++i) {
         const Collider& c = *present[i];
-        if (!c.heard_ && c.object().has_behaviours() && c.stepped_in_ + 1 == steps_)
+        if (!c.heard_ && c.object().has_behaviours() && c.present_in_ + 1 == steps_)
             woken_.push_back(i);
     }
     for (std::uint32_t w : woken_) {
@@ -90,11 +150,11 @@ void Triggers::follow_woken(const std::vector<std::shared_ptr<Collider>>& presen
         for (const std::shared_ptr<Collider>& b : present) {
             // Pairs with a partner heard at the last step were followed; two woken colliders
             // are one pair.
-            if (b->heard_ || b->stepped_in_ + 1 != steps_ || b == a) continue;
+            if (b->heard_ || b->present_in_ + 1 != steps_ || b == a) continue;
             if (b->object().has_behaviours() && b->serial_ < a->serial_) continue;
-            if (!a->stepped_trigger_ && !b->stepped_trigger_) continue;
+            if (!last_trigger(*a) && !last_trigger(*b)) continue;
             if (a->is_3d() != b->is_3d() || &a->object() == &b->object()) continue;
-            if (!a->stepped_shape_.overlaps(b->stepped_shape_)) continue;
+            if (!last_shape(*a).overlaps(last_shape(*b))) continue;
             const bool a_older = a->serial_ < b->serial_;
             const std::shared_ptr<Collider>& o = a_older ? a : b;
             const std::shared_ptr<Collider>& y = a_older ? b : a;
@@ -102,7 +162,10 @@ void Triggers::follow_woken(const std::vector<std::shared_ptr<Collider>>& presen
                 next_.push_back({o->serial_, y->serial_, o, y, false});
         }
     }
-    for (const std::shared_ptr<Collider>& c : present) c->heard_ = c->object().has_behaviours();
+    for (const std::shared_ptr<Collider>& c : present) {
+        c->heard_ = c->object().has_behaviours();
+        c->present_in_ = steps_;
+    }
     if (next_.empty()) return;
     std::move(next_.begin(), next_.end(), std::back_inserter(contacts_));
     next_.clear();
@@ -134,33 +197,31 @@ void Triggers::find_pairs(const std::vector<std::shared_ptr<Collider>>& present)
     }
     const bool along_x = !(hi_y - lo_y > hi_x - lo_x);
     for (std::uint32_t i = 0; i < present.size(); ++i) {
-        const Rect& r = present[i]->shape_.bounds();
-        proxies_.push_back(along_x ? Proxy{r.x, r.x + r.w, i} : Proxy{r.y, r.y + r.h, i});
+        const Collider& c = *present[i];
+        const Rect& r = c.shape_.bounds();
+        const float x1 = r.x + r.w, y1 = r.y + r.h;
+        proxies_.push_back({along_x ? r.x : r.y, along_x ? x1 : y1, along_x ? r.y : r.x,
+                            along_x ? y1 : x1, &c.object(), i, c.is_trigger, c.heard_, c.is_3d()});
     }
     std::sort(proxies_.begin(), proxies_.end(),
               [](const Proxy& p, const Proxy& q) { return p.min < q.min; });
     for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        Collider& a = *present[proxies_[i].index];
-        const Rect& ra = a.shape_.bounds();
-        for (std::size_t j = i + 1; j < proxies_.size() && proxies_[j].min <= proxies_[i].max;
-             ++j) {
-            Collider& b = *present[proxies_[j].index];
-            if (!a.is_trigger && !b.is_trigger) continue;
-            if (!a.heard_ && !b.heard_) continue;  // nobody would hear it
-            if (a.is_3d() != b.is_3d() || &a.object() == &b.object()) continue;
-            const Rect& rb = b.shape_.bounds();
-            const bool apart = along_x ? ra.y + ra.h < rb.y || rb.y + rb.h < ra.y
-                                       : ra.x + ra.w < rb.x || rb.x + rb.w < ra.x;
-            if (apart) continue;
+        const Proxy& p = proxies_[i];
+        for (std::size_t j = i + 1; j < proxies_.size() && proxies_[j].min <= p.max; ++j) {
+            const Proxy& q = proxies_[j];
+            if (!p.trigger && !q.trigger) continue;
+            if (!p.heard && !q.heard) continue;  // nobody would hear it
+            if (p.in_3d != q.in_3d || p.object == q.object) continue;
+            if (p.hi < q.lo || q.hi < p.lo) continue;  // apart along the other axis
+            Collider& a = *present[p.index];
+            Collider& b = *present[q.index];
             const bool overlap = a.changed_ || b.changed_
                                      ? a.shape_.overlaps(b.shape_)
                                      : was_in_contact(std::min(a.serial_, b.serial_),
                                                       std::max(a.serial_, b.serial_));
             if (!overlap) continue;
-            const bool a_older = a.serial_ < b.serial_;
-            const std::uint32_t ia = proxies_[i].index, ib = proxies_[j].index;
-            pairs_.push_back(a_older ? Pair{a.serial_, b.serial_, ia, ib}
-                                     : Pair{b.serial_, a.serial_, ib, ia});
+            pairs_.push_back(a.serial_ < b.serial_ ? Pair{a.serial_, b.serial_, p.index, q.index}
+                                                   : Pair{b.serial_, a.serial_, q.index, p.index});
         }
     }
     std::sort(pairs_.begin(), pairs_.end(), [](const Pair& p, const Pair& q) {

@@ -113,20 +113,19 @@ void WorldShape::set_outline(const Affine2& m, std::span<const Vec2> local, Vec2
     kind_ = Kind::Polygon;
     convex_ = convex;
     has_depth_ = false;
-    points_.clear();
-    for (Vec2 p : local) points_.push_back(m.apply(p + offset));
+    points_.resize(local.size());
     if (points_.empty()) {
         bounds_ = {};
         return;
     }
-    float x0 = points_[0].x, x1 = x0, y0 = points_[0].y, y1 = y0;
-    for (Vec2 p : points_) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
+    Vec2 lo = m.apply(local[0] + offset), hi = lo;
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        const Vec2 p = m.apply(local[i] + offset);
+        points_[i] = p;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    bounds_ = {x0, y0, x1 - x0, y1 - y0};
+    bounds_ = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 void WorldShape::set_circle(Vec2 centre, float radius) {

@@ -283,8 +283,9 @@ bool FrameRenderer::repainted_since_drawn(const Sprite& sprite) {
 const Picture* FrameRenderer::picture_of(const Sprite& sprite, float scale) {
     if (!sprite.pixels) return textures_.picture(sprite, scale);
     // A writable picture uploads its changed pixels when drawn: the hash walk only notes that
-    // there are some.
-    const Picture* p = hashing_ ? textures_.uploaded(sprite) : textures_.picture(sprite);
+    // there are some, and the walk that makes a first frame ready makes its texture.
+    const Picture* p =
+        hashing_ && !preparing_now() ? textures_.uploaded(sprite) : textures_.picture(sprite);
     hash_.mix(sprite.pixels->changed().empty() ? 0 : 1);
     return p;
 }

@@ -1,6 +1,10 @@
 // Behaviour lifecycle: awake, enable, start once, disable, destroy, and adding at run time.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/core/behaviour.h"
 #include "support/harness.h"
 
@@ -76,6 +80,79 @@ TEST_F(Fixture, AddedAtRunTimeStartsOnTheNextTick) {
     EXPECT_FALSE(late.started());
     h.tick();
     EXPECT_TRUE(late.started());
+}
+
+// Starts go in order of attaching, as one pass over every behaviour would take them: what a
+// start() wakes starts in the same pass when it was attached later, else on the next tick.
+TEST(StartOrder, FollowsAttachingAndWhatAStartWakes) {
+    testing::Harness h;
+    std::vector<std::string> started;
+    struct Logs : Behaviour {
+        std::vector<std::string>* log;
+        std::function<void()> then;
+        explicit Logs(std::vector<std::string>* l) : log(l) {}
+        void start() override {
+            log->push_back(object().name);
+            if (then) then();
+        }
+    };
+    Object *early = nullptr, *waker = nullptr, *late = nullptr, *lazy = nullptr;
+    h.add_scene("S", [&](Scene& s) {
+        int n = 0;
+        for (Object** o : {&early, &waker, &late, &lazy}) {  // attached in this order
+            *o = &s.create(std::to_string(++n));
+            (*o)->add<Logs>(&started);
+        }
+        early->set_active(false);
+        late->set_active(false);
+        lazy->set_active(false);
+        waker->get<Logs>()->then = [&] {
+            late->set_active(true);   // woken first, attached after the waker: this pass
+            early->set_active(true);  // attached before the waker: the next tick
+        };
+    });
+    h.open("S");
+    h.tick();
+    EXPECT_EQ(started, (std::vector<std::string>{"2", "3"}));
+    // Woken, then put away before its first tick: it starts once it is back.
+    lazy->set_active(true);
+    lazy->set_active(false);
+    h.tick();
+    EXPECT_EQ(started, (std::vector<std::string>{"2", "3", "1"}));
+    h.tick();
+    lazy->set_active(true);
+    h.tick();
+    EXPECT_EQ(started, (std::vector<std::string>{"2", "3", "1", "4"}));
+}
+
+// Behaviours without an update of their own leave the update list; those around them, and
+// those added while it is walked, go on updating.
+TEST(Updates, OnlyBehavioursThatUpdateAreCalledAndNoneIsLost) {
+    testing::Harness h;
+    struct Quiet : Behaviour {};
+    struct Ticks : Behaviour {
+        int n = 0;
+        std::function<void()> first;
+        void update() override {
+            if (++n == 1 && first) first();
+        }
+    };
+    Ticks *a = nullptr, *b = nullptr, *added = nullptr;
+    h.add_scene("S", [&](Scene& s) {
+        Object& o = s.create("o");
+        o.add<Quiet>();
+        a = &o.add<Ticks>();
+        o.add<Quiet>();
+        b = &o.add<Ticks>();
+        o.add<Quiet>();
+        a->first = [&] { added = &s.create("late").add<Ticks>(); };
+    });
+    h.open("S");
+    h.tick(3);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(a->n, 3);
+    EXPECT_EQ(b->n, 3);
+    EXPECT_EQ(added->n, 2);  // started on the tick after it was added
 }
 
 TEST_F(Fixture, UnloadDisablesAndDestroys) {

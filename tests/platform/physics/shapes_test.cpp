@@ -52,6 +52,38 @@ TEST(BoxShape, FollowsRotationScaleAndMirroring) {
     }
 }
 
+TEST(BoxShape, ItsReachHoldsItsBoundsUnderEveryTransform) {
+    struct Case {
+        const char* what;
+        float rotation;
+        Vec2 scale, offset, at;
+    };
+    const Case cases[] = {
+        {"upright", 0, {1, 1}, {}, {0.3f, -0.2f}},
+        {"turned 30", 30, {1, 1}, {}, {}},
+        {"turned 135, stretched", 135, {3, 0.5f}, {}, {1, 1}},
+        {"mirrored, offset", 0, {-1, 1}, {2, 0}, {}},
+        {"mirrored both ways, turned", 250, {-2, -1}, {0.5f, -1}, {-3, 4}},
+        {"far offset brought back by the position", 10, {1, 1}, {1000, 0}, {-985, 0}},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        Object& parent = place(e, "parent", c.at, c.rotation, c.scale);
+        Object& o = e.create_persistent("box");
+        o.set_parent(&parent, false);
+        o.transform.set_local_rotation(15);
+        auto& box = o.add<BoxCollider2D>(Vec2{2, 1}, c.offset);
+        const Rect r = box.reach(), b = box.world_shape().bounds();
+        EXPECT_LE(r.x, b.x) << c.what;
+        EXPECT_LE(r.y, b.y) << c.what;
+        EXPECT_GE(r.x + r.w, b.x + b.w) << c.what;
+        EXPECT_GE(r.y + r.h, b.y + b.h) << c.what;
+        // And not much more (a reach that tells nothing would hold everything).
+        EXPECT_NEAR(r.w, b.w, 0.1f) << c.what;
+        EXPECT_NEAR(r.h, b.h, 0.1f) << c.what;
+    }
+}
+
 TEST(BoxShape, TurnedBoxesOverlapByTheirShapesNotTheirBounds) {
     Engine e;
     auto& diamond = place(e, "diamond", {}, 45).add<BoxCollider2D>(Vec2{2, 2});

@@ -123,6 +123,33 @@ TEST_F(Triggers2D, AnObjectGivenItsFirstBehaviourOverAnotherHearsTheContactGoOn)
     EXPECT_EQ(tick(), (EventLog{"a exit b", "c exit b", "a stay c", "c stay a"}));
 }
 
+TEST_F(Triggers2D, ADeafColliderCarriedToOneThatHearsMeetsItOnTheTickItArrives) {
+    // A patch without behaviours on a turned carrier: only its corner can reach the tool.
+    Object& carrier = e.create_persistent("carrier");
+    carrier.transform.set_rotation(45);
+    Object& patch = e.create_persistent("patch");
+    patch.set_parent(&carrier, false);
+    auto& patch_box = patch.add<BoxCollider2D>(Vec2{1, 1});
+    patch_box.is_trigger = true;
+    Object& tool = box("tool", {0, 0}, false);
+    carrier.transform.set_position({5, 0, 0});
+    EXPECT_EQ(tick(), EventLog{});
+    carrier.transform.set_position({1.22f, 0, 0});  // the corner 0.013 short of the tool
+    EXPECT_EQ(tick(), EventLog{});
+    carrier.transform.set_position({1.2f, 0, 0});  // the corner 0.007 into it
+    EXPECT_EQ(tick(), (EventLog{"tool enter patch"}));
+    EXPECT_EQ(tick(), (EventLog{"tool stay patch"}));
+    carrier.transform.set_position({3, 0, 0});
+    EXPECT_EQ(tick(), (EventLog{"tool exit patch"}));
+
+    // Two solids never pair; a deaf solid pairs with a heard trigger.
+    patch_box.is_trigger = false;
+    carrier.transform.set_position({0.5f, 0, 0});
+    EXPECT_EQ(tick(), EventLog{});
+    tool.get<Collider>()->is_trigger = true;
+    EXPECT_EQ(tick(), (EventLog{"tool enter patch"}));
+}
+
 TEST_F(Triggers2D, ATallColumnMeetsOnlyItsNeighbours) {
     // Far taller than wide: the sweep runs along y and must still test x.
     for (int i = 0; i < 6; ++i) box("row" + std::to_string(i), {0, 0.9f * static_cast<float>(i)});
