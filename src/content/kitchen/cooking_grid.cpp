@@ -20,7 +20,6 @@ constexpr Vec2 kGridSize{600.0f, 520.0f};
 // The list is as much taller than the grid as the hint scroll moves it.
 constexpr float kContentHeight = 866.0f;
 constexpr float kTile = 250.0f;
-constexpr float kPitch = 270.0f;
 constexpr float kDishPicture = 150.0f;
 
 struct Dish {

@@ -7,12 +7,16 @@
 
 namespace nestling {
 
+bool chain_in_play(const Object* o) {
+    for (; o; o = o->parent())
+        if (!o->active_self() || o->destroy_pending()) return false;
+    return true;
+}
+
 bool in_play(const Component& c) {
     if (!c.enabled() || c.destroy_pending()) return false;
     const Object& obj = c.object();
-    for (const Object* o = &obj; o; o = o->parent())
-        if (!o->active_self() || o->destroy_pending()) return false;
-    return obj.persistent() || obj.scene()->live();
+    return chain_in_play(&obj) && (obj.persistent() || obj.scene()->live());
 }
 
 // A copy is a new collider: it registers afresh and has no history.

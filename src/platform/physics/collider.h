@@ -13,6 +13,7 @@
 
 namespace nestling {
 
+class Object;
 class Scene;
 
 class Collider : public Component {
@@ -64,5 +65,7 @@ private:
 // Whether a physics component's object is in play: active in the hierarchy, no pending destroy
 // on it or above it, live. Shared by colliders and rigid bodies.
 bool in_play(const Component& c);
+// Whether an object (nullptr: none) and every one above it are active, no destroy pending.
+bool chain_in_play(const Object* o);
 
 }  // namespace nestling

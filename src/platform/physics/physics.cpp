@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 
@@ -56,9 +57,20 @@ void Physics::step() {
     drop_detached();
     kept_.swap(departed_);
     present_.clear();
+    // What takes_part() asks, with the chain above a collider's object walked once for the
+    // colliders of one parent, which register together (a grid of patches).
+    const Object* parent = nullptr;
+    bool parent_in_play = true;
     for (const auto& w : colliders_) {
         auto c = w.lock();
-        if (!c || !c->takes_part()) continue;
+        if (!c || c->detached_ || !c->enabled() || c->destroy_pending()) continue;
+        const Object& o = c->object();
+        if (!o.active_self() || o.destroy_pending()) continue;
+        if (o.parent() != parent) {
+            parent = o.parent();
+            parent_in_play = chain_in_play(parent);
+        }
+        if (!parent_in_play || !(o.persistent() || o.scene()->live())) continue;
         present_.push_back(std::move(c));
     }
     const bool shaped = move_bodies();

@@ -474,9 +474,13 @@ bool FrameRenderer::copy_rect(Rect r, const Affine2& m, const Picture* picture, 
     // Pixel rows grow downwards: an upright picture has m.d < 0, unless its rows are stored
     // from the bottom.
     const bool flip_x = m.a < 0.0f, flip_y = (m.d > 0.0f) != picture->bottom_up;
-    if (on_cpu_ && source.steady && (!is_white(colour) || flip_x || flip_y))
-        if (const Picture* v =
-                variants_.variant(*picture, colour, flip_x, flip_y, source.repainted, clip_)) {
+    const bool resized = px.w != picture->width || px.h != picture->height;
+    // A resized copy is at most as large as the output: a picture zoomed far past the screen
+    // is left to the renderer.
+    const bool fits = px.w <= output_w_ && px.h <= output_h_;
+    if (on_cpu_ && source.steady && fits && (!is_white(colour) || flip_x || flip_y || resized))
+        if (const Picture* v = variants_.variant(*picture, colour, flip_x, flip_y, px.w, px.h,
+                                                 source.repainted, clip_)) {
             copy_picture(*v, px, {255, 255, 255, colour.a});
             return true;
         }
@@ -528,7 +532,9 @@ bool FrameRenderer::fill_rounded(Rect r, float radius, const Affine2& m, SDL_Col
         const SDL_Rect dst{dx, dy, rx, ry};
         // The white ellipse in the panel's colour, when the frame prepares one.
         const Picture* tinted =
-            on_cpu_ && !white ? variants_.variant(*e, colour, false, false, false, clip_) : nullptr;
+            on_cpu_ && !white
+                ? variants_.variant(*e, colour, false, false, e->width, e->height, false, clip_)
+                : nullptr;
         if (tinted)
             copy_picture(*tinted, dst, {255, 255, 255, colour.a}, &src);
         else

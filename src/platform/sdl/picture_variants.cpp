@@ -22,7 +22,8 @@ void PictureVariants::release() {
 void PictureVariants::end_frame() {
     ++frame_;
     for (auto it = variants_.begin(); it != variants_.end();) {
-        if (frame_ - it->second.last_asked > PicturePixels::kKeepFrames) {
+        const int keep = it->second.resized ? kKeepResized : PicturePixels::kKeepFrames;
+        if (frame_ - it->second.last_asked > static_cast<std::uint64_t>(keep)) {
             destroy(it->second.picture);
             it = variants_.erase(it);
         } else {
@@ -32,9 +33,11 @@ void PictureVariants::end_frame() {
 }
 
 const Picture* PictureVariants::variant(const Picture& picture, SDL_Color tint, bool flip_x,
-                                        bool flip_y, bool repainted, const SDL_Rect& clip) {
+                                        bool flip_y, int width, int height, bool repainted,
+                                        const SDL_Rect& clip) {
+    if (width <= 0 || height <= 0) return nullptr;
     if (repainted) {
-        for (auto it = variants_.lower_bound({&picture, 0, 0});
+        for (auto it = variants_.lower_bound({&picture, 0, 0, 0, 0});
              it != variants_.end() && std::get<0>(it->first) == &picture;) {
             destroy(it->second.picture);
             it = variants_.erase(it);
@@ -42,22 +45,23 @@ const Picture* PictureVariants::variant(const Picture& picture, SDL_Color tint, 
         return nullptr;
     }
     const Uint32 rgb = Uint32{tint.r} << 16 | Uint32{tint.g} << 8 | tint.b;
-    Variant& v = variants_[{&picture, rgb, (flip_x ? 1 : 0) | (flip_y ? 2 : 0)}];
+    Variant& v = variants_[{&picture, rgb, (flip_x ? 1 : 0) | (flip_y ? 2 : 0), width, height}];
     if (v.source != picture.texture) {  // new, or a new picture at a freed one's address
         destroy(v.picture);
         v.source = picture.texture;
         v.last_asked = 0;
     }
-    const bool asked_last_frame = v.last_asked + 1 == frame_;
+    const bool asked_last_frame = v.last_asked != 0 && v.last_asked + 1 == frame_;
     v.last_asked = frame_;
     if (v.picture.texture) return &v.picture;
-    if (!asked_last_frame || !make(v, picture, tint, flip_x, flip_y, clip)) return nullptr;
+    if (!asked_last_frame || !make(v, picture, tint, flip_x, flip_y, width, height, clip))
+        return nullptr;
     return &v.picture;
 }
 
 // Each channel times the tint's, in whole steps of 1/255 as SDL's own modulation rounds.
 bool PictureVariants::make(Variant& v, const Picture& picture, SDL_Color tint, bool flip_x,
-                           bool flip_y, const SDL_Rect& clip) {
+                           bool flip_y, int width, int height, const SDL_Rect& clip) {
     const PicturePixels::Pixels* p = pixels_.of(picture, false, clip);
     if (!p) return false;
     const int w = p->width, h = p->height;
@@ -74,15 +78,32 @@ bool PictureVariants::make(Variant& v, const Picture& picture, SDL_Color tint, b
             to[x] = (c & 0xff000000u) | red << 16 | green << 8 | blue;
         }
     }
+    if (width != w || height != h) {
+        // The renderer's own bilinear stretch, as its scaled copies make.
+        std::vector<Uint32> resized(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height));
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), w, h, 32, w * 4,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(resized.data(), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_ARGB8888);
+        const bool stretched = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+        if (!stretched) return false;
+        out = std::move(resized);
+    }
     // An opaque picture stays one, in the window's format: drawn at full alpha it is a copy.
     const Uint32 format = picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) return false;
-    SDL_UpdateTexture(t, nullptr, out.data(), w * 4);
+    SDL_UpdateTexture(t, nullptr, out.data(), width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    v.picture = picture;  // its sizes and the part it holds
+    v.picture = picture;  // the part of its baked picture it holds
     v.picture.texture = t;
+    v.picture.width = width;
+    v.picture.height = height;
+    v.resized = width != w || height != h;
     v.picture.bottom_up = false;  // its rows are as drawn, mirrored or not
     return true;
 }

@@ -194,13 +194,36 @@ void SdlWindow::run(Engine& engine, FrameRenderer& frame, const Hooks& hooks) {
             fast_ ? std::numeric_limits<int>::max() : step.ticks_due(seconds(last, now));
         last = now;
         int ran = 0;
-        for (; ran < ticks; ++ran) {
+        for (; ran < ticks && !quit_asked(); ++ran) {
             if (fast_ && seconds(now, SDL_GetPerformanceCounter()) >= kFastShare * period) break;
             engine.tick();
             if (hooks.after_tick) hooks.after_tick();
-            if (quit_asked()) return false;
         }
         if (ran > 0) look_again = true;
+        auto show = [&] {
+            frame.draw();
+            if (hooks.after_draw) hooks.after_draw(frame.letterbox());
+            SDL_RenderPresent(renderer_);
+            ++presents_;
+            presented = now;
+            exposed = false;
+        };
+
+        // The run is over (its ticks ran out, or the game asked to stop): what stays in the
+        // window, or on the page, is the game as it ended, though a new scene's pictures may
+        // still have been on their way (a run of a few ticks straight into a scene ends before
+        // they are). The wait is bounded: a run must end.
+        if (quit_asked()) {
+            constexpr double kLastFrameWait = 5.0;
+            const Uint64 asked = SDL_GetPerformanceCounter();
+            bool ready = frame.ready();
+            while (!ready && seconds(asked, SDL_GetPerformanceCounter()) < kLastFrameWait) {
+                SDL_Delay(1);
+                ready = frame.ready();
+            }
+            if (ready && (exposed || look_again)) show();
+            return false;
+        }
 
         // At most one present per display refresh, and none when the frame would look as the
         // last one did: a still screen costs a tick and a look at its draw list. A minimised
@@ -211,16 +234,9 @@ void SdlWindow::run(Engine& engine, FrameRenderer& frame, const Hooks& hooks) {
         if (!minimised && due && (exposed || look_again) && frame.ready()) {
             look_again = false;
             const bool wanted = hooks.wants_frame && hooks.wants_frame();
-            if (exposed || wanted || frame.changed()) {
-                frame.draw();
-                if (hooks.after_draw) hooks.after_draw(frame.letterbox());
-                SDL_RenderPresent(renderer_);
-                ++presents_;
-                presented = now;
-                exposed = false;
-            }
+            if (exposed || wanted || frame.changed()) show();
         }
-        return !quit_asked();
+        return true;
     };
 #ifdef __EMSCRIPTEN__
     browser_loop(pass);

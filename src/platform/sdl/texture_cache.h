@@ -10,7 +10,8 @@
 // Pictures are held at the size they are shown, never above the baked one: a picture the
 // window shows at 0.8 of its pixels is resampled once, when decoded, to 0.8 of its size (0.64
 // of the memory), and an upright one is then drawn by a plain copy. The sprite's size in units
-// still comes from the baked size.
+// still comes from the baked size. A picture keeps the size it was loaded at while it is held:
+// a window made larger shows the scene's pictures a little soft until a scene loads them anew.
 //
 // Pictures can be asked for ahead (request): their files are decoded and resampled on worker
 // threads, and make_ready() turns them into textures a few at a time, so that a new scene's

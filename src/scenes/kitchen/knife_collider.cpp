@@ -113,7 +113,7 @@ void KnifeCollider::cut_half(Collider& half, int index) {
             .tweens()
             .move_local(object(), CookingScene::kKnifeGone, kLeaveSeconds)
             .ease(Ease::Linear)
-            .on_complete([this] {
+            .on_complete([] {
                 if (CookingScene* kitchen = CookingScene::instance.get()) kitchen->PlateCome();
             });
     });

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/core/scene.h"
 #include "platform/headless/headless_screen.h"
@@ -154,6 +155,29 @@ TEST(CheapDraws, AMirroredTintedPictureLooksTheSameEveryFrame) {
         SDL_Surface* s = scene.screen.draw();
         EXPECT_TRUE(same(pixel_at(s, 620, 400), c.left, 2));
         EXPECT_TRUE(same(pixel_at(s, 660, 400), c.right, 2));
+    }
+}
+
+// Shown at another size than it is held, a picture gets a copy at that size once it keeps it:
+// the renderer's own bilinear scaling, pixel for pixel.
+TEST(CheapDraws, AResizedPictureLooksAsTheRendererScalesIt) {
+    Halves scene;
+    scene.halves().transform.set_local_scale({1.37f, 0.8f, 1.0f});
+    scene.halves().get<SpriteRenderer>()->color = {0.6f, 1, 1, 0.9f};
+    std::vector<Rgb> first;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        scene.h.tick();
+        SDL_Surface* s = scene.screen.draw();
+        // The sprite covers about 585..695 by 368..432.
+        int i = 0;
+        for (int y = 360; y < 440; y += 3)
+            for (int x = 575; x < 705; ++x, ++i) {
+                if (frame == 0)
+                    first.push_back(pixel_at(s, x, y));
+                else if (!same(pixel_at(s, x, y), first[static_cast<std::size_t>(i)], 2))
+                    ADD_FAILURE() << "at " << x << ", " << y;
+            }
     }
 }
 
