@@ -52,19 +52,14 @@ constexpr Vec2 kGlassShine{0.36f, 0.62f};
 constexpr Vec2 kGlassHintAt{0.25f, -1.45f};
 constexpr float kGlassScale = 80.0f;
 
-// A thin stream of milk falling from a spout; `direction` in the spout's frame.
+// Milk pours a little faster and in fuller drops than the game's stream; `direction` in the
+// spout's frame.
 ParticleSettings milk_stream(float direction) {
-    ParticleSettings s;
-    s.looping = true;
-    s.rate = 45.0f;
-    s.max_particles = 60;
+    ParticleSettings s = stream_of_drops({1.0f, 0.99f, 0.95f, 1.0f}, direction);
     s.lifetime_min = 0.45f, s.lifetime_max = 0.55f;
     s.speed_min = 1.1f, s.speed_max = 1.3f;
-    s.direction = direction;
     s.spread = 6.0f;
-    s.gravity = {0.0f, -9.0f};
     s.size_min = 0.13f, s.size_max = 0.18f;
-    s.colors = {{1.0f, 0.99f, 0.95f, 1.0f}};
     return s;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/assets/assets.h"
 #include "platform/core/object.h"
 #include "platform/fx/animator.h"
+#include "platform/fx/particle_presets.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -92,21 +93,6 @@ Object& effect(Object& parent, const std::string& name, Vec2 at, ParticleSetting
     return o;
 }
 
-ParticleSettings stream(Color colour, float direction) {
-    ParticleSettings s;
-    s.looping = true;
-    s.rate = 45.0f;
-    s.max_particles = 60;
-    s.lifetime_min = 0.4f, s.lifetime_max = 0.5f;
-    s.speed_min = 0.8f, s.speed_max = 1.1f;
-    s.direction = direction;
-    s.spread = 8.0f;
-    s.gravity = {0.0f, -9.0f};
-    s.size_min = 0.1f, s.size_max = 0.15f;
-    s.colors = {colour};
-    return s;
-}
-
 // Bits tipped or shaken out of a thing into the pot: flour, vegetable pieces, salt grains. They
 // leave at `direction` (degrees in the thing's own frame, so that they follow its tilt) and fall.
 ParticleSettings tipped_out(float direction, float size, std::vector<Color> colours,
@@ -128,22 +114,10 @@ ParticleSettings tipped_out(float direction, float size, std::vector<Color> colo
     return s;
 }
 
-ParticleSettings steam() {
-    ParticleSettings s;
-    s.looping = true;
-    s.rate = 6.0f;
-    s.max_particles = 20;
-    s.shape = EmitterShape::Line;
+// The game's steam, from a line as wide as the pot.
+ParticleSettings pot_steam() {
+    ParticleSettings s = steam();
     s.shape_size = 1.2f;
-    s.lifetime_min = 1.4f, s.lifetime_max = 1.8f;
-    s.speed_min = 0.5f, s.speed_max = 0.7f;
-    s.direction = 90.0f;
-    s.spread = 20.0f;
-    s.sway = 0.15f;
-    s.size_min = 0.35f, s.size_max = 0.5f;
-    s.size_over_life = {{0.0f, 0.6f}, {1.0f, 1.6f}};
-    s.colors = {{1.0f, 1.0f, 1.0f, 0.45f}};
-    s.color_over_life = {{0.0f, {1, 1, 1, 0}}, {0.2f, {1, 1, 1, 1}}, {1.0f, {1, 1, 1, 0}}};
     return s;
 }
 
@@ -203,7 +177,7 @@ void add_oil_and_flour(const Builder& b, Object& panel, SoupMaking& soup) {
                            {kWaitingX, SoupMaking::kIngredientHere.y}, kWaitingOrder);
     oil.tag = "milk";
     oil.transform.set_local_rotation(kOilUpright);
-    effect(oil, "OilStream", kOilSpout, stream({0.98f, 0.85f, 0.3f, 1.0f}, 200.0f));  // 0
+    effect(oil, "OilStream", kOilSpout, stream_of_drops({0.98f, 0.85f, 0.3f, 1.0f}, 200.0f));  // 0
     b.sprite(oil, "OilShine", "emoji/sparkles", {-10.0f, 24.0f}, kWaitingOrder + 1)
         .transform.set_local_scale({0.25f, 0.25f, 1.0f});  // 1
     hint(b, oil, "OilHint", {0.0f, -100.0f}, false);       // 2
@@ -308,7 +282,7 @@ void add_soup_panel(const Builder& b) {
     ui::on_click(cooker.knob, soup, &SoupMaking::StoveBtn);
     soup.StoveColl = cooker.top.ref();
     cooker.top.add<StoveColl2>();
-    Object& vapour = effect(cooker.fire, "Steam", {0.0f, 90.0f}, steam(), {}, kEffectOrder);
+    Object& vapour = effect(cooker.fire, "Steam", {0.0f, 90.0f}, pot_steam(), {}, kEffectOrder);
     vapour.get<ParticleSystem>()->play_on_start = true;
     soup.Steam = vapour.get<ParticleSystem>()->ref<ParticleSystem>();
 

@@ -170,6 +170,21 @@ ParticleSettings celebration(Celebration kind) {
     return confetti();
 }
 
+ParticleSettings stream_of_drops(Color colour, float direction) {
+    ParticleSettings s;
+    s.looping = true;
+    s.rate = 45.0f;
+    s.max_particles = 60;
+    s.lifetime_min = 0.4f, s.lifetime_max = 0.5f;
+    s.speed_min = 0.8f, s.speed_max = 1.1f;
+    s.direction = direction;
+    s.spread = 8.0f;
+    s.gravity = {0.0f, -9.0f};
+    s.size_min = 0.1f, s.size_max = 0.15f;
+    s.colors = {colour};
+    return s;
+}
+
 ParticleSettings shower_water() {
     ParticleSettings s;
     s.looping = true;

@@ -26,5 +26,8 @@ ParticleSettings shower_water();  // a stream of drops, downwards from an unrota
 ParticleSettings foam();          // soap foam puffing around the emitter
 ParticleSettings steam();         // soft puffs rising and widening
 ParticleSettings coin_burst();    // a one-shot fountain of coins that falls back
+// A thin stream of drops poured from a spout, leaving at `direction` (degrees in the spout's
+// frame, so that it follows the tilt) and falling; loops until stopped.
+ParticleSettings stream_of_drops(Color colour, float direction);
 
 }  // namespace nestling
