@@ -7,8 +7,10 @@
 // Mom sits on the left; the board stands in the middle of the table, the plate comes from the
 // right and is brought before her for eating; the grid stands on the right.
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
+#include "platform/fx/particle_system.h"
 #include "platform/render/sprite.h"
 
 namespace nestling {
@@ -45,6 +47,11 @@ inline constexpr Vec2 kMouth{-470.0f, 128.0f};
 // mom; its feeding spoon's bowl lies this far from the spoon's middle (canvas units).
 inline constexpr Vec2 kSoupPanelAt{130.0f, 0.0f};
 inline constexpr Vec2 kSoupSpoonBowl{-110.0f, -40.0f};
+
+// A particle effect: a child of `parent` at `at` (in the parent's units) drawn at `order`;
+// without pictures its particles are soft dots.
+Object& add_effect(Object& parent, const std::string& name, Vec2 at, ParticleSettings s, int order,
+                   std::vector<Sprite> pictures = {});
 
 struct Builder {
     Scene& scene;

@@ -17,6 +17,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
 #include "platform/fx/animator.h"
+#include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/widgets.h"
@@ -25,6 +26,14 @@
 
 namespace nestling {
 namespace cooking {
+
+Object& add_effect(Object& parent, const std::string& name, Vec2 at, ParticleSettings s, int order,
+                   std::vector<Sprite> pictures) {
+    Object& o = parent.create_child(name);
+    o.transform.set_local_position({at.x, at.y, 0});
+    o.add<ParticleSystem>(std::move(s), std::move(pictures)).sorting_order = order;
+    return o;
+}
 
 Sprite Builder::picture(const std::string& path) const {
     Sprite s = art.picture(path);

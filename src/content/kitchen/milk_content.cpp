@@ -63,13 +63,6 @@ ParticleSettings milk_stream(float direction) {
     return s;
 }
 
-Object& add_effect(Object& parent, const std::string& name, Vec2 at, ParticleSettings s) {
-    Object& o = parent.create_child(name);
-    o.transform.set_local_position({at.x, at.y, 0});
-    o.add<ParticleSystem>(std::move(s)).sorting_order = kEffectOrder;
-    return o;
-}
-
 // A hand pointing up at an item from below (its child, hidden until its step).
 void add_hint(const Builder& b, Object& item, const std::string& name, Vec2 at,
               bool canvas_units = true) {
@@ -97,8 +90,9 @@ void add_pan(const Builder& b, Object& panel, MilkBoiling& milk) {
     Object& in_pan = b.sprite(pan, "PanMilk", "kitchen/pan_milk", kPanInside, kPanMilkOrder);
     in_pan.transform.set_local_scale({0.0f, 0.0f, 0.0f});
     b.sprite(pan, "PanRim", "kitchen/pan_rim", {}, kPanRimOrder);
-    Object& vapour = add_effect(pan, "Steam", {kPanInside.x, kPanInside.y + 10.0f}, steam());
-    add_effect(pan, "PanPour", kPanLip, milk_stream(-62.0f));
+    Object& vapour =
+        add_effect(pan, "Steam", {kPanInside.x, kPanInside.y + 10.0f}, steam(), kEffectOrder);
+    add_effect(pan, "PanPour", kPanLip, milk_stream(-62.0f), kEffectOrder);
     add_hint(b, pan, "PanHint", {20.0f, -105.0f});
     add_hint(b, pan, "PanPourHint", {20.0f, -105.0f});
     milk.Pan = pan.ref();
@@ -112,7 +106,7 @@ void add_carton(const Builder& b, Object& panel, MilkBoiling& milk) {
     carton.tag = "milk";
     Object& label = b.sprite(carton, "MilkLabel", "kitchen/milk_label", kCartonLabel, kLabelOrder);
     label.transform.set_local_rotation(kCartonTipDrawn);
-    add_effect(carton, "MilkStream", kSpout, milk_stream(-126.0f));
+    add_effect(carton, "MilkStream", kSpout, milk_stream(-126.0f), kEffectOrder);
     add_hint(b, carton, "MilkHint", {20.0f, -125.0f});
     milk.Milk = carton.ref();
 }

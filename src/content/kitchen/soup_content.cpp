@@ -85,14 +85,6 @@ constexpr std::array<Vegetable, SoupMaking::kVegetables> kVegetables = {{
     {"tomamto", "kitchen/veg_tomato", "kitchen/pot_tomato"},
 }};
 
-Object& effect(Object& parent, const std::string& name, Vec2 at, ParticleSettings s,
-               std::vector<Sprite> pictures = {}, int order = kPourOrder) {
-    Object& o = parent.create_child(name);
-    o.transform.set_local_position({at.x, at.y, 0});
-    o.add<ParticleSystem>(std::move(s), std::move(pictures)).sorting_order = order;
-    return o;
-}
-
 // Bits tipped or shaken out of a thing into the pot: flour, vegetable pieces, salt grains. They
 // leave at `direction` (degrees in the thing's own frame, so that they follow its tilt) and fall.
 ParticleSettings tipped_out(float direction, float size, std::vector<Color> colours,
@@ -177,7 +169,8 @@ void add_oil_and_flour(const Builder& b, Object& panel, SoupMaking& soup) {
                            {kWaitingX, SoupMaking::kIngredientHere.y}, kWaitingOrder);
     oil.tag = "milk";
     oil.transform.set_local_rotation(kOilUpright);
-    effect(oil, "OilStream", kOilSpout, stream_of_drops({0.98f, 0.85f, 0.3f, 1.0f}, 200.0f));  // 0
+    add_effect(oil, "OilStream", kOilSpout, stream_of_drops({0.98f, 0.85f, 0.3f, 1.0f}, 200.0f),
+               kPourOrder);  // 0
     b.sprite(oil, "OilShine", "emoji/sparkles", {-10.0f, 24.0f}, kWaitingOrder + 1)
         .transform.set_local_scale({0.25f, 0.25f, 1.0f});  // 1
     hint(b, oil, "OilHint", {0.0f, -100.0f}, false);       // 2
@@ -188,9 +181,10 @@ void add_oil_and_flour(const Builder& b, Object& panel, SoupMaking& soup) {
     flour.tag = "flour";
     b.sprite(flour, "FlourHeap", "kitchen/flour_heap", kFlourHeap, 10);               // 0
     b.sprite(flour, "FlourShadow", "kitchen/shadow", {0.0f, -64.0f}, kWaitingOrder);  // 1
-    Object& dust = effect(flour, "Flourp", kFlourHeap,
-                          tipped_out(90.0f, 0.14f, {{1, 1, 1, 1}, {0.96f, 0.93f, 0.86f, 1}}));  // 2
-    hint(b, flour, "FlourHint", {0.0f, -110.0f}, false);                                        // 3
+    Object& dust = add_effect(flour, "Flourp", kFlourHeap,
+                              tipped_out(90.0f, 0.14f, {{1, 1, 1, 1}, {0.96f, 0.93f, 0.86f, 1}}),
+                              kPourOrder);                // 2
+    hint(b, flour, "FlourHint", {0.0f, -110.0f}, false);  // 3
     soup.Ingredients.push_back(flour.ref());
     soup.Flourp = dust.get<ParticleSystem>()->ref<ParticleSystem>();
 }
@@ -206,9 +200,9 @@ void add_vegetables_and_shakers(const Builder& b, Object& panel, SoupMaking& sou
         vegetables.transform.set_local_scale({kVegetableSize, kVegetableSize, 1.0f});
         b.sprite(bowl, "BowlFront", "kitchen/veg_bowl_front", {}, kWaitingOrder + 2, false);  // 1
         b.sprite(bowl, "BowlShadow", "kitchen/shadow", kShadowAt, kWaitingOrder - 1, false);  // 2
-        effect(bowl, "Falling", kBowlDrops,
-               tipped_out(kBowlDropsWay, 0.18f, {{1, 1, 1, 1}}, 3.0f, 0.35f),
-               {b.art.picture(v.picture)});                                // 3
+        add_effect(bowl, "Falling", kBowlDrops,
+                   tipped_out(kBowlDropsWay, 0.18f, {{1, 1, 1, 1}}, 3.0f, 0.35f), kPourOrder,
+                   {b.art.picture(v.picture)});                            // 3
         hint(b, bowl, std::string(v.name) + "Hint", {0.0f, -0.9f}, true);  // 4
         soup.Bowl.push_back(bowl.ref());
     }
@@ -223,7 +217,8 @@ void add_vegetables_and_shakers(const Builder& b, Object& panel, SoupMaking& sou
         hint(b, shaker, std::string(name) + "Hint", {0.0f, -0.8f}, true);  // 0
         const Color grain =
             std::string(name) == "salt" ? Color{1, 1, 1, 1} : Color{0.2f, 0.17f, 0.15f, 1};
-        effect(shaker, "Grains", kShakerCap, tipped_out(90.0f, 0.07f, {grain}));  // 1
+        add_effect(shaker, "Grains", kShakerCap, tipped_out(90.0f, 0.07f, {grain}),
+                   kPourOrder);  // 1
         soup.Bowl.push_back(shaker.ref());
     }
 }
@@ -282,7 +277,7 @@ void add_soup_panel(const Builder& b) {
     ui::on_click(cooker.knob, soup, &SoupMaking::StoveBtn);
     soup.StoveColl = cooker.top.ref();
     cooker.top.add<StoveColl2>();
-    Object& vapour = effect(cooker.fire, "Steam", {0.0f, 90.0f}, pot_steam(), {}, kEffectOrder);
+    Object& vapour = add_effect(cooker.fire, "Steam", {0.0f, 90.0f}, pot_steam(), kEffectOrder);
     vapour.get<ParticleSystem>()->play_on_start = true;
     soup.Steam = vapour.get<ParticleSystem>()->ref<ParticleSystem>();
 
