@@ -51,9 +51,9 @@ struct Soup : ::testing::Test {
         h.carry_world(world(thing), {world("StoveColl")}, 20);
         h.tick(2);
     }
-    // From the lit stove to the spoon ready to stir: the pot, the oil, the flour, the five bowls
-    // and the two shakers, each carried to the stove as it comes.
-    void fill_the_pot() {
+    // From the stove's knob to the salt shaker carried to the stove: the pot, the oil, the flour
+    // and the five bowls, each carried to the stove as it comes.
+    void fill_through_the_salt() {
         h.tap("btnoff");
         until("pot ready", 1.5f);
         put_on_stove("pan");
@@ -65,10 +65,14 @@ struct Soup : ::testing::Test {
             until(std::string(v) + " ready", 6.0f);
             put_on_stove(v);
         }
-        for (const std::string shaker : {"salt", "peper"}) {
-            until(shaker + " ready", 6.0f);
-            put_on_stove(shaker);
-        }
+        until("salt ready", 6.0f);
+        put_on_stove("salt");
+    }
+    // From the lit stove to the spoon ready to stir: everything above, then the pepper.
+    void fill_the_pot() {
+        fill_through_the_salt();
+        until("peper ready", 6.0f);
+        put_on_stove("peper");
         until("spoon ready", 6.0f);
     }
     // Holds the stirring spoon; each stir is one drag step, a little to one side and back.
@@ -139,19 +143,7 @@ TEST_F(Soup, EachThingPutOnTheStoveGoesIntoThePotInTurn) {
 }
 
 TEST_F(Soup, TheSaltShakesThreeYoyoRunsAndEndsAtItsFarPointBeforeTurningUpright) {
-    h.tap("btnoff");
-    until("pot ready", 1.5f);
-    put_on_stove("pan");
-    for (const std::string thing : {"oil", "flour"}) {
-        until(thing + " ready", 6.0f);
-        put_on_stove(thing);
-    }
-    for (const char* v : kVegetables) {
-        until(std::string(v) + " ready", 6.0f);
-        put_on_stove(v);
-    }
-    until("salt ready", 6.0f);
-    put_on_stove("salt");
+    fill_through_the_salt();
     Object& salt = h.obj("salt");
     auto turn = [&] { return salt.transform.local_rotation(); };
     for (int t = 0; t < 90 && turn() < 100.16f - 1e-3f; ++t) h.tick();  // over the pot, tipped
